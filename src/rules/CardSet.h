@@ -1,0 +1,101 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <initializer_list>
+
+#include "rules/Card.h"
+#include "rules/Trump.h"
+
+namespace vantorra {
+
+/// A set of cards, one bit each. It iterates in hand order: descending card number, the ace of spades first.
+class CardSet {
+public:
+    class Iterator {
+    public:
+        using value_type = Card;
+        using difference_type = std::ptrdiff_t;
+
+        constexpr Iterator() = default;
+        constexpr explicit Iterator(std::uint64_t rest) : rest_(rest) {}
+        constexpr Card operator*() const { return CardSet(rest_).highest(); }
+        constexpr Iterator& operator++() {
+            rest_ ^= bit(**this);
+            return *this;
+        }
+        constexpr Iterator operator++(int) {
+            const Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend constexpr bool operator==(Iterator, Iterator) = default;
+
+    private:
+        std::uint64_t rest_ = 0;
+    };
+
+    constexpr CardSet() = default;
+    constexpr CardSet(std::initializer_list<Card> cards) {
+        for (const Card card : cards) insert(card);
+    }
+
+    static constexpr CardSet all() { return CardSet((std::uint64_t{1} << kCardCount) - 1); }
+    static constexpr CardSet of(Suit suit) { return CardSet(kOneSuit << (static_cast<int>(suit) * kRankCount)); }
+    /// Empty while no trump is chosen.
+    static constexpr CardSet of(Trump trump) { return trump == Trump::None ? CardSet() : of(suitOf(trump)); }
+    static constexpr CardSet of(Rank rank) { return CardSet(kTwos << static_cast<int>(rank)); }
+    /// The ranks `low` to `high`, both included, of every suit.
+    static constexpr CardSet ofRanks(Rank low, Rank high) {
+        return CardSet(kTwos * ((2U << static_cast<int>(high)) - (1U << static_cast<int>(low))));
+    }
+    /// The cards of the same suit that outrank `card`.
+    static constexpr CardSet above(Card card) { return CardSet(~(2 * bit(card) - 1)) & of(card.suit()); }
+
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr bool any() const { return bits_ != 0; }
+    constexpr int size() const { return std::popcount(bits_); }
+    constexpr bool contains(Card card) const { return (bits_ & bit(card)) != 0; }
+
+    /// The first card in hand order. Requires a card.
+    constexpr Card highest() const { return Card(static_cast<int>(std::bit_width(bits_)) - 1); }
+    /// The last card in hand order. Requires a card.
+    constexpr Card lowest() const { return Card(std::countr_zero(bits_)); }
+    /// The card at `index` in hand order. Requires `index < size()`.
+    constexpr Card at(int index) const {
+        Iterator card = begin();
+        while (index-- > 0) ++card;
+        return *card;
+    }
+    /// How many cards stand before `card` in hand order.
+    constexpr int indexOf(Card card) const { return std::popcount(bits_ >> card.cardID() >> 1); }
+
+    constexpr CardSet inSuit(Suit suit) const { return *this & of(suit); }
+    constexpr CardSet without(Card card) const { return CardSet(bits_ & ~bit(card)); }
+    /// This set, or `fallback` when it is empty: "these if able, else those".
+    constexpr CardSet orElse(CardSet fallback) const { return any() ? *this : fallback; }
+
+    constexpr void insert(Card card) { bits_ |= bit(card); }
+    constexpr void erase(Card card) { bits_ &= ~bit(card); }
+
+    constexpr Iterator begin() const { return Iterator(bits_); }
+    constexpr Iterator end() const { return Iterator(); }
+
+    friend constexpr CardSet operator&(CardSet a, CardSet b) { return CardSet(a.bits_ & b.bits_); }
+    friend constexpr CardSet operator|(CardSet a, CardSet b) { return CardSet(a.bits_ | b.bits_); }
+    friend constexpr CardSet operator-(CardSet a, CardSet b) { return CardSet(a.bits_ & ~b.bits_); }
+    constexpr CardSet& operator|=(CardSet other) { return *this = *this | other; }
+    constexpr CardSet& operator-=(CardSet other) { return *this = *this - other; }
+    friend constexpr bool operator==(CardSet, CardSet) = default;
+
+private:
+    static constexpr std::uint64_t kOneSuit = (1U << kRankCount) - 1;
+    static constexpr std::uint64_t kTwos = ((std::uint64_t{1} << kCardCount) - 1) / kOneSuit;
+
+    constexpr explicit CardSet(std::uint64_t bits) : bits_(bits) {}
+    static constexpr std::uint64_t bit(Card card) { return std::uint64_t{1} << card.cardID(); }
+
+    std::uint64_t bits_ = 0;
+};
+
+}  // namespace vantorra
