@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "account/ChangeSignal.h"
+#include "account/CoinWallet.h"
+#include "account/EncryptedPreferences.h"
+#include "account/OfflineCoins.h"
+#include "account/PlayerEvents.h"
+#include "account/PlayerProfile.h"
+#include "account/PlayerRecord.h"
+#include "account/RememberedRoom.h"
+#include "account/RemoteSettings.h"
+#include "account/UserSettings.h"
+
+namespace vantorra {
+
+class RoomClient;
+
+struct AccountHooks {
+    /// Whether the app is paused.
+    std::function<bool()> gamePauseStatus = [] { return false; };
+    /// The last step of a login: a lobby that waits to be shown shows itself.
+    std::function<void(bool isDailyWheelPrize)> showLobbyIfWaiting = [](bool) {};
+    std::function<void(int level, int bonus)> showLevelUp = [](int, int) {};
+};
+
+/// The player's account as the rest of the client sees it. Anybody may read `profile`; it changes through the
+/// operations here, which keep the backend, the device, the other players and the screens in step with it.
+class AccountDataScript {
+public:
+    AccountDataScript(BackendClient& backend, RoomClient& rooms, Preferences& preferences, PreferenceCipher cipher,
+                      const Clock& clock, const Log& log);
+    AccountDataScript(const AccountDataScript&) = delete;
+    AccountDataScript& operator=(const AccountDataScript&) = delete;
+
+    /// Asks the backend to add (or, below 0, subtract) coins; `profile.BC_COIN` follows when it answers. An add that
+    /// fails is owed to the player at his next login. `updatePhoton` publishes the player's properties at once.
+    void SaveCoinState(int coin, bool updatePhoton);
+
+    /// Adds coins at most once for `key`, however often it is asked. An add that fails is not owed: the caller asks
+    /// again with the same key.
+    void SaveCoinState(int coin, const std::string& key, std::function<void(bool isBooked)> done);
+
+    /// Takes the balance from the backend, after somebody else has changed it.
+    void refreshBalance();
+
+    /// The end of a match for this player: prize, counters, XP and level. Nothing while nobody is logged in.
+    void SavePlayerState(int coin, bool isWin, bool isUnfinished, int xp, int addToWeekly);
+
+    /// Brings `profile.LEVEL` in line with the XP, and says whether it changed. With `canOpenLevelUpPanel` a rise is
+    /// announced and paid.
+    bool FindUserLevel(bool canOpenLevelUpPanel);
+
+    /// Connects to the room service, unless the app is paused or a connection exists or is being made.
+    void ConnectToPhotonNetwork();
+
+    /// Shows balance, level, id, name, kind of login and Facebook id to the other players.
+    void UpdatePhotonCustomProperties();
+
+    /// Sets the name that this player and the others see.
+    void setDisplayName(std::string name);
+
+    /// The last step of a login.
+    void CheckAllDatasIsLoaded();
+
+    AccountHooks hooks;
+    /// The balance, the XP, the level, the name or the login has changed.
+    ChangeSignal changed;
+
+    PlayerProfile profile;
+    RemoteSettings remote;
+    UserSettings settings;
+    RememberedRoom rememberedRoom;
+    EncryptedPreferences encrypted;
+    OfflineCoins offlineCoins;
+    PlayerRecord record;
+    PlayerEvents events;
+
+private:
+    void VirtualCurrencyUpdated(int balance);
+
+    RoomClient& rooms_;
+    CoinWallet wallet_;
+};
+
+}  // namespace vantorra

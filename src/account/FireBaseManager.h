@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantorra {
+
+class CloudClient;
+class Log;
+
+/// Analytics events and deal records. Neither ever fails towards its caller, and nothing is retried.
+class FireBaseManager {
+public:
+    FireBaseManager(CloudClient& cloud, const Log& log) : cloud_(cloud), log_(log) {}
+
+    /// The names of unexpected states begin with "error_".
+    void setFirebaseCustomEvent(const std::string& event_name);
+
+    /// Stores a deal's record in the variant's `directory`, replacing the room's previous deal.
+    void UploadJson(std::string_view directory, std::string_view roomName, std::string_view json);
+
+private:
+    CloudClient& cloud_;
+    const Log& log_;
+};
+
+}  // namespace vantorra
