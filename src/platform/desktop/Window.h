@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Geometry.h"
+#include "platform/engine/Time.h"
+
+namespace vantorra {
+
+class Engine;
+class Fonts;
+
+struct WindowOptions {
+    std::string title;
+    std::string dataFolder;    ///< Holds assets/.
+    std::optional<Vec2> size;  ///< By default, the reference shape fitted to the desktop's height.
+};
+
+/// The game's resizable window and its frame loop.
+class Window {
+public:
+    /// Throws `std::runtime_error`, with one line for the player, if there is no display or no assets folder.
+    /// `fonts` must outlive the window.
+    Window(const WindowOptions& options, const Fonts& fonts);
+    ~Window();
+
+    /// The screen size to give the engine.
+    Vec2 pixelSize() const;
+
+    /// Runs until the engine quits, which closing the window, SIGINT and SIGTERM make it do. Each turn hands it the
+    /// input, calls `frame`, which must call `Engine::update`, and draws if anything changed. Turns come 60 times a
+    /// second while something moves, and at least 30 times when nothing does.
+    /// Throws `std::runtime_error` if an asset is missing.
+    void run(Engine& engine, const std::function<void(Seconds elapsed)>& frame);
+
+private:
+    class Display;
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace vantorra

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Geometry.h"
+#include "platform/engine/TextMetrics.h"
+
+namespace vantorra {
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+inline constexpr float smallestTextSize = 20;
+
+struct TextStyle {
+    float size = 28;
+    Weight weight = Weight::Regular;
+    Color color;
+    Align align = Align::Centre;
+    bool wrap = false;  ///< Breaks lines at the box's width; '\n' always breaks.
+    float letterSpacing = 0;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    float lineHeight = 1.25f;  ///< From one line to the next, in font sizes.
+};
+
+struct TextLine {
+    std::string text;
+    std::size_t offset = 0;  ///< Where the line starts in the whole text, in bytes.
+    float width = 0;
+    Vec2 centre;  ///< From the centre of the box.
+};
+
+struct TextLayout {
+    Font font;
+    std::vector<TextLine> lines;
+    Vec2 size;
+    bool overflows = false;
+};
+
+/// Sets `text` in `box`, of which a side of 0 is unbounded. The font shrinks until the text fits, but not below
+/// `smallestTextSize`; what still does not fit is cut off with an ellipsis.
+TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box, const TextMetrics& metrics);
+
+}  // namespace vantorra
