@@ -58,7 +58,8 @@ def pip(suit, x, y, size, colour, turn=0):
 
 
 def letter(rank, x, y, scale, colour):
-    return place(shapes_of(HERE / "ranks" / f"{rank}.svg"), (24, 22), x, y, scale, colour)
+    centre = (21, 22) if rank == "10" else (24, 22)  # the widest one keeps clear of the card's edge
+    return place(shapes_of(HERE / "ranks" / f"{rank}.svg"), centre, x, y, scale, colour)
 
 
 def box(width, height, radius, style, drop=0):
