@@ -1,0 +1,34 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+
+namespace vantorra {
+
+/// A borrowed standard random generator of at least 32 bits. Its draws are the same with every standard library,
+/// which the standard distributions' are not, so a seed replays anywhere.
+class Chance {
+public:
+    template <class Generator>
+    requires(!std::same_as<Generator, Chance> && Generator::min() == 0 && Generator::max() >= UINT32_MAX)
+        Chance(Generator& generator)
+        : generator_(&generator),
+          draw_([](void* source) { return static_cast<std::uint32_t>((*static_cast<Generator*>(source))()); }) {}
+
+    /// A uniform integer from 0 to `bound` - 1.
+    int below(int bound) const {
+        // Scales a 32-bit draw into the range, rejecting the few draws that would favour some results.
+        const auto range = static_cast<std::uint32_t>(bound);
+        for (;;) {
+            const std::uint64_t scaled = std::uint64_t{draw_(generator_)} * range;
+            const auto fraction = static_cast<std::uint32_t>(scaled);
+            if (fraction >= range || fraction >= -range % range) return static_cast<int>(scaled >> 32);
+        }
+    }
+
+private:
+    void* generator_;
+    std::uint32_t (*draw_)(void*);
+};
+
+}  // namespace vantorra

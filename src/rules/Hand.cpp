@@ -1,0 +1,36 @@
+#include "rules/Hand.h"
+
+namespace vantorra {
+
+Hand::Hand(CardSet cards) : cards_(cards) {
+    auto slot = slots_.begin();
+    for (const Card card : cards) *slot++ = card;
+}
+
+std::optional<Hand> Hand::fromIDs(std::span<const int> cardIDs) {
+    if (cardIDs.size() > kMaxHandSize) return std::nullopt;
+    Hand hand;
+    for (std::size_t slot = 0; slot < cardIDs.size(); ++slot) {
+        if (cardIDs[slot] == kNoCardID) continue;
+        const auto card = Card::fromID(cardIDs[slot]);
+        if (!card || hand.cards_.contains(*card)) return std::nullopt;
+        hand.cards_.insert(*card);
+        hand.slots_[slot] = card;
+    }
+    return hand;
+}
+
+std::optional<Card> Hand::at(int slot) const {
+    if (slot < 0 || slot >= kMaxHandSize) return std::nullopt;
+    const auto card = slots_[static_cast<std::size_t>(slot)];
+    return card && cards_.contains(*card) ? card : std::nullopt;
+}
+
+std::optional<int> Hand::slotOf(Card card) const {
+    for (int slot = 0; slot < kMaxHandSize; ++slot) {
+        if (at(slot) == card) return slot;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vantorra

@@ -1,0 +1,24 @@
+#include "rules/LegalCards.h"
+
+namespace vantorra {
+namespace {
+
+CardSet legalLeads(CardSet hand, Trump trump, bool isKozAtildi) {
+    return isKozAtildi ? hand : (hand - CardSet::of(trump)).orElse(hand);
+}
+
+}  // namespace
+
+CardSet legalCards(CardSet hand, const Trick& trick, Trump trump, bool isKozAtildi) {
+    if (trick.empty()) return legalLeads(hand, trump, isKozAtildi);
+    const CardSet bound = hand.inSuit(trick.ledSuit()).orElse(hand & CardSet::of(trump)).orElse(hand);
+    // Only cards of the winning card's suit are above it, so a trumped trick frees those who follow suit.
+    return (bound & CardSet::above(trick.winningCard(trump))).orElse(bound);
+}
+
+CardSet legalCardsFollowingSuit(CardSet hand, const Trick& trick, Trump trump, bool isKozAtildi) {
+    if (trick.empty()) return legalLeads(hand, trump, isKozAtildi);
+    return hand.inSuit(trick.ledSuit()).orElse(hand);
+}
+
+}  // namespace vantorra

@@ -1,0 +1,47 @@
+#include "rules/Scoring.h"
+
+#include <climits>
+
+namespace vantorra {
+namespace {
+
+constexpr std::int64_t kWinnersStakes = 3;
+constexpr std::int64_t kRefundedStakes = 3;
+
+}  // namespace
+
+int clampToInt(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, INT_MIN, INT_MAX));
+}
+
+int scaleStake(int stake, float factor) {
+    return clampToInt(static_cast<std::int64_t>(static_cast<float>(stake) * factor));
+}
+
+PerSeat<int> scoreContract(const Deal& deal) {
+    PerSeat<int> scores;
+    for (const Seat seat : seats(deal.size.seatCount)) {
+        const int tricks = deal.playersTempPoints[seat];
+        const int needed = deal.isOnDeclarersSide(seat) ? deal.contract() : 1;
+        scores[seat] = tricks >= needed ? tricks : -deal.contract();
+    }
+    return scores;
+}
+
+Prizes prizesOfFour(int stake) {
+    return {.first = kWinnersStakes * stake, .second = stake};
+}
+
+int refundOfFour(int stake) {
+    return clampToInt(kRefundedStakes * stake);
+}
+
+int xpPerPoint(int total) {
+    return std::max(total, 1);
+}
+
+int xpPerTenPoints(int total) {
+    return xpPerPoint(total / 10);
+}
+
+}  // namespace vantorra
