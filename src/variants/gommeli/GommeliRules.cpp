@@ -9,7 +9,7 @@ namespace {
 constexpr TableSize kSize{.seatCount = 3, .handSize = 16};
 constexpr float kWinnersStakes = 2.7F;
 constexpr float kSecondsStakes = 0.3F;
-constexpr float kRefundedStakes = 2.3F;
+constexpr std::int64_t kRefundPercent = 230;
 
 Card lead(const Deal& deal) {
     const auto card = topOfShortSuit(deal);
@@ -29,7 +29,7 @@ Prizes prizesOfThree(int stake) {
 }
 
 int refundOfThree(int stake) {
-    return scaleStake(stake, kRefundedStakes);
+    return clampToInt(kRefundPercent * stake / 100);
 }
 
 constexpr VariantRules kGommeli{

@@ -1,0 +1,39 @@
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+#include "sim/SelfPlay.h"
+#include "variants/esli/EsliRules.h"
+#include "variants/gommeli/GommeliRules.h"
+#include "variants/ihaleli/IhaleliRules.h"
+#include "variants/ihalesiz/IhalesizRules.h"
+
+namespace vantorra::sim {
+namespace {
+
+void playDeals(benchmark::State& state, const VariantRules& rules, SelfPlay::Players players) {
+    std::mt19937_64 generator;
+    SelfPlay play(rules, players, generator);
+    for (auto _ : state) benchmark::DoNotOptimize(rules.scoreDeal(play.playDeal()));
+}
+
+void random_deal(benchmark::State& state, const VariantRules& rules) {
+    playDeals(state, rules, SelfPlay::Players::Random);
+}
+
+void bot_deal(benchmark::State& state, const VariantRules& rules) {
+    playDeals(state, rules, SelfPlay::Players::Bots);
+}
+
+BENCHMARK_CAPTURE(random_deal, ihaleli, ihaleliRules());
+BENCHMARK_CAPTURE(random_deal, ihalesiz, ihalesizRules(false));
+BENCHMARK_CAPTURE(random_deal, esli, esliRules());
+BENCHMARK_CAPTURE(random_deal, gommeli, gommeliRules());
+BENCHMARK_CAPTURE(bot_deal, ihaleli, ihaleliRules());
+BENCHMARK_CAPTURE(bot_deal, ihalesiz, ihalesizRules(false));
+BENCHMARK_CAPTURE(bot_deal, ihalesiz_new, ihalesizRules(true));
+BENCHMARK_CAPTURE(bot_deal, esli, esliRules());
+BENCHMARK_CAPTURE(bot_deal, gommeli, gommeliRules());
+
+}  // namespace
+}  // namespace vantorra::sim
