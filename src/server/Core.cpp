@@ -1,0 +1,28 @@
+#include "server/Core.h"
+
+#include <algorithm>
+
+#include "server/Connection.h"
+
+namespace vantorra::server {
+namespace {
+
+/// Time that the server itself stood still is not held against its clients, whose messages are waiting to be read.
+constexpr std::chrono::milliseconds longestSweepStep{1'000};
+
+}  // namespace
+
+Core::Core(Host& host, CoreOptions options)
+    : host_(host),
+      web_(host, std::move(options.web)),
+      rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers),
+      lastSweep_(host.uptime()) {}
+
+void Core::tick() {
+    const auto elapsed = host_.uptime() - lastSweep_;
+    if (elapsed < tickInterval) return;
+    lastSweep_ += elapsed;
+    for (Connection* connection : connections_) connection->countSilence(std::min(elapsed, longestSweepStep));
+}
+
+}  // namespace vantorra::server

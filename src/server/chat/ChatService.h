@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/Peer.h"
+#include "server/Session.h"
+
+namespace vantorra::server {
+
+/// Private messages between accounts, and public channels. Nothing is kept for those who are away.
+class ChatService {
+public:
+    std::unique_ptr<Session> admit(Peer& peer, std::string account);
+
+private:
+    class ChatSession;
+
+    /// Links, by the name under which they can be reached.
+    class Audiences {
+    public:
+        void add(const std::string& name, Peer& peer) { peers_[name].push_back(&peer); }
+        void remove(const std::string& name, Peer& peer);
+        void send(const std::string& name, const Outgoing& message, const Peer* except = nullptr) const;
+
+    private:
+        std::map<std::string, std::vector<Peer*>> peers_;
+    };
+
+    Audiences devices_;
+    Audiences subscribers_;
+};
+
+}  // namespace vantorra::server

@@ -1,0 +1,193 @@
+#include "server/rooms/RoomSession.h"
+
+#include <algorithm>
+
+#include "server/rooms/RoomFilter.h"
+
+namespace vantorra::server {
+
+namespace op = wire::op;
+using wire::Refusal;
+using wire::Value;
+
+namespace {
+
+enum class Needs { Nothing, Lobby, Room };
+
+Verdict judgeWrite(const wire::Properties& properties, const Value& changes, std::size_t limit) {
+    if (!wire::isProperties(changes)) return Refusal::Malformed;
+    std::size_t size = properties.size();
+    for (const auto& change : changes.members()) size += properties.contains(change.first) ? 0 : 1;
+    return size > limit ? Verdict(Refusal::TooMany) : std::nullopt;
+}
+
+bool includes(const wire::Properties& properties, const wire::Properties& expected) {
+    return std::ranges::all_of(expected, [&](const auto& wanted) {
+        const auto property = properties.find(wanted.first);
+        return property != properties.end() && property->second == wanted.second;
+    });
+}
+
+}  // namespace
+
+RoomSession::~RoomSession() {
+    if (member_.room) leaveRoom();
+    service_.release(realm_);
+}
+
+Verdict RoomSession::handle(std::string_view op, Value& request) {
+    struct Route {
+        std::string_view op;
+        Needs needs;
+        Verdict (RoomSession::*handle)(Value&);
+    };
+    static constexpr Route routes[] = {
+        {op::rpc, Needs::Room, &RoomSession::rpc},
+        {op::instantiate, Needs::Room, &RoomSession::instantiate},
+        {op::setRoom, Needs::Room, &RoomSession::setRoom},
+        {op::leave, Needs::Room, &RoomSession::leave},
+        {op::create, Needs::Lobby, &RoomSession::create},
+        {op::join, Needs::Lobby, &RoomSession::join},
+        {op::joinRandom, Needs::Lobby, &RoomSession::joinRandom},
+        {op::list, Needs::Lobby, &RoomSession::list},
+        {op::signIn, Needs::Nothing, &RoomSession::signIn},
+        {op::setPlayer, Needs::Nothing, &RoomSession::setPlayer},
+    };
+    const auto* route = std::ranges::find(routes, op, &Route::op);
+    if (route == std::end(routes)) return Refusal::Malformed;
+    if (route->needs != Needs::Nothing) {
+        if (member_.player.name.empty()) return Refusal::NotSignedIn;
+        if ((route->needs == Needs::Room) != (member_.room != nullptr)) return Refusal::OutOfOrder;
+    }
+    return (this->*route->handle)(request);
+}
+
+Value::Object RoomSession::status() const {
+    return {{"online", realm_.online}};
+}
+
+std::chrono::milliseconds RoomSession::silenceLimit() const {
+    return member_.room ? wire::silenceLimitInRoom : wire::silenceLimit;
+}
+
+Verdict RoomSession::signIn(Value& request) {
+    const auto account = service_.accountOf_(request["ticket"].text());
+    // The others in a room know him by his name, so there it stays.
+    if (!member_.room) member_.player.name = account.value_or("");
+    if (!account) return Refusal::NotSignedIn;
+    return *account == member_.player.name ? std::nullopt : Verdict(Refusal::OutOfOrder);
+}
+
+Verdict RoomSession::setPlayer(Value& request) {
+    const Value& changes = request["properties"];
+    if (const Verdict refusal = judgeWrite(member_.player.properties, changes, wire::maxPlayerProperties))
+        return refusal;
+    wire::merge(member_.player.properties, changes.members());
+    if (member_.room) tellOthers(op::setPlayer, {{"properties", changes}});
+    return std::nullopt;
+}
+
+Verdict RoomSession::create(Value& request) {
+    auto options = wire::decodeRoomOptions(request);
+    const Value& wanted = request["name"];
+    if (!options || !(wanted.isNull() || wire::isName(wanted))) return Refusal::Malformed;
+    const std::string name = wanted.isNull() ? service_.newRoomName() : wanted.text();
+    const auto [room, isNew] = realm_.rooms.try_emplace(name, name, std::move(*options));
+    if (!isNew) return Refusal::RoomExists;
+    room->second.add(member_);
+    return std::nullopt;
+}
+
+Verdict RoomSession::join(Value& request) {
+    const auto found = realm_.rooms.find(request["name"].text());
+    if (found == realm_.rooms.end()) return Refusal::RoomNotFound;
+    Room& room = found->second;
+    // His own dead link, not yet timed out, must not keep a player from his seat.
+    if (room.isFull() && !room.holds(member_.player.name)) return Refusal::RoomFull;
+    room.add(member_);
+    return std::nullopt;
+}
+
+Verdict RoomSession::joinRandom(Value& request) {
+    const auto rooms = search(request);
+    if (!rooms) return Refusal::Malformed;
+    if (rooms->empty()) return Refusal::NoMatch;
+    rooms->front()->add(member_);
+    return std::nullopt;
+}
+
+Verdict RoomSession::list(Value& request) {
+    auto rooms = search(request);
+    if (!rooms) return Refusal::Malformed;
+    rooms->resize(std::min(rooms->size(), wire::maxListedRooms));
+    Value::Array listings;
+    for (const Room* room : *rooms) listings.emplace_back(wire::encode(room->listing()));
+    reply(op::list, {{"rooms", std::move(listings)}});
+    return std::nullopt;
+}
+
+Verdict RoomSession::leave(Value&) {
+    leaveRoom();
+    reply(op::left, status());
+    return std::nullopt;
+}
+
+Verdict RoomSession::setRoom(Value& request) {
+    const Value& changes = request["properties"];
+    if (const Verdict refusal = judgeWrite(member_.room->properties(), changes, wire::maxRoomProperties))
+        return refusal;
+    member_.room->setProperties(changes.members());
+    tellOthers(op::setRoom, {{"properties", changes}});
+    reply(op::roomSet);
+    return std::nullopt;
+}
+
+Verdict RoomSession::rpc(Value& request) {
+    if (!wire::isName(request["method"]) || !wire::isRpcArguments(request["args"])) return Refusal::Malformed;
+    const bool isForOthersOnly = request["othersOnly"].asBool().value_or(false);
+    // The request itself goes out again, to spare a copy of every move: stamped, and with nothing else in it.
+    std::erase_if(*request.asObject(), [](const auto& member) {
+        return member.first != "op" && member.first != "method" && member.first != "args";
+    });
+    member_.room->broadcast(request.set("actor", member_.player.actor), isForOthersOnly ? &member_ : nullptr);
+    return std::nullopt;
+}
+
+Verdict RoomSession::instantiate(Value& request) {
+    if (!wire::isName(request["template"])) return Refusal::Malformed;
+    tellOthers(op::instantiate, {{"template", request["template"]}});
+    return std::nullopt;
+}
+
+std::optional<std::vector<Room*>> RoomSession::search(const Value& request) const {
+    const auto query = wire::decodeRoomQuery(request);
+    const auto filter = query ? RoomFilter::parse(query->filter) : std::nullopt;
+    if (!filter) return std::nullopt;
+    std::vector<Room*> rooms;
+    for (auto& [name, room] : realm_.rooms) {
+        if (room.isFull() || room.lobby() != query->lobby) continue;
+        // A filter decides alone: the expected properties hold texts in the player's own language.
+        const bool fits = filter->isBlank() ? includes(room.properties(), query->expectedProperties)
+                                            : filter->matches(room.properties());
+        if (fits && !room.holds(member_.player.name)) rooms.push_back(&room);
+    }
+    std::ranges::stable_sort(rooms, std::greater{}, &Room::size);
+    return rooms;
+}
+
+void RoomSession::leaveRoom() {
+    Room& room = *member_.room;
+    room.remove(member_);
+    if (room.size() == 0) realm_.rooms.erase(realm_.rooms.find(room.name()));
+}
+
+void RoomSession::reply(std::string_view op, Value::Object members) {
+    member_.peer.send(outgoing(wire::message(op, std::move(members))));
+}
+
+void RoomSession::tellOthers(std::string_view op, Value::Object members) {
+    members.emplace("actor", member_.player.actor);
+    member_.room->broadcast(wire::message(op, std::move(members)), &member_);
+}
+
+}  // namespace vantorra::server

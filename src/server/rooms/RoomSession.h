@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/Session.h"
+#include "server/rooms/RoomService.h"
+
+namespace vantorra::server {
+
+/// Judges and carries out one link's requests to the room service.
+class RoomSession final : public Session {
+public:
+    RoomSession(RoomService& service, Realm& realm, Peer& peer) : service_(service), realm_(realm), member_{peer} {}
+    ~RoomSession() override;
+
+    Verdict handle(std::string_view op, wire::Value& request) override;
+    wire::Value::Object status() const override;
+    std::chrono::milliseconds silenceLimit() const override;
+
+private:
+    Verdict signIn(wire::Value& request);
+    Verdict setPlayer(wire::Value& request);
+
+    Verdict create(wire::Value& request);
+    Verdict join(wire::Value& request);
+    Verdict joinRandom(wire::Value& request);
+    Verdict list(wire::Value& request);
+
+    Verdict leave(wire::Value& request);
+    Verdict setRoom(wire::Value& request);
+    Verdict rpc(wire::Value& request);
+    Verdict instantiate(wire::Value& request);
+
+    /// The rooms that fit the query and have a place for this account, fullest first; empty for an unsound query.
+    std::optional<std::vector<Room*>> search(const wire::Value& request) const;
+    void leaveRoom();
+    void reply(std::string_view op, wire::Value::Object members = {});
+    void tellOthers(std::string_view op, wire::Value::Object members);
+
+    RoomService& service_;
+    Realm& realm_;
+    Member member_;
+};
+
+}  // namespace vantorra::server
