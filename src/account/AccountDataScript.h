@@ -43,6 +43,10 @@ public:
     /// again with the same key.
     void SaveCoinState(int coin, const std::string& key, std::function<void(bool isBooked)> done);
 
+    /// Pays what failed adds have left owing to this player, if the operator allows it, and reports it either way.
+    /// Answers the coins that are being paid.
+    int AddOfflineCoin();
+
     /// Takes the balance from the backend, after somebody else has changed it.
     void refreshBalance();
 

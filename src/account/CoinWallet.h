@@ -3,36 +3,45 @@
 #include <functional>
 #include <string>
 
+#include "platform/services/Reply.h"
+
 namespace vantorra {
 
 class BackendClient;
+class Clock;
 class Log;
 class OfflineCoins;
+struct CoinAdd;
 struct PlayerProfile;
 
-/// The requests that move coins. The balance is the backend's: the client only asks for a change, and is told the
-/// result.
+/// The requests that move coins. The balance is the backend's: the client asks for a change, and is told the result.
 class CoinWallet {
 public:
-    /// `onBalance` hears every balance that the backend answers for the player who is logged in.
-    CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins, BackendClient& backend, const Log& log,
-               std::function<void(int balance)> onBalance);
+    /// `onBalance` hears every balance that the backend answers for the current account.
+    CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins, BackendClient& backend, const Clock& clock,
+               const Log& log, std::function<void(int balance)> onBalance);
 
-    /// Adds or subtracts; a failed add is kept as offline coins.
+    /// Adds or subtracts; an add that fails is kept as offline coins.
     void change(int coin);
-    /// Adds at most once for `key`.
+    /// Adds at most once for `key`, and leaves a failure to the caller.
     void addOnce(int coin, const std::string& key, std::function<void(bool isBooked)> done);
+    /// Sends the player's offline coins again; what fails again stays owed.
+    void payOfflineCoins();
     void refresh();
 
 private:
+    void addOrOwe(CoinAdd add);
     int cutToFit(int coin) const;
-    void report(const std::string& playerId, int balance) const;
+    std::function<void(int)> balanceHandler() const;
 
     const PlayerProfile& profile_;
     OfflineCoins& offlineCoins_;
     BackendClient& backend_;
+    const Clock& clock_;
     const Log& log_;
     std::function<void(int balance)> onBalance_;
+    int keysMade_ = 0;
+    Lifetime lifetime_;
 };
 
 }  // namespace vantorra

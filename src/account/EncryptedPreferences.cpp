@@ -8,7 +8,7 @@
 namespace vantorra {
 namespace {
 
-/// Only numbers, dates and ids are stored; a block that was tampered with decrypts to noise.
+/// Only ASCII is stored; a block that was tampered with decrypts to noise.
 bool isPrintableAscii(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
 }

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <map>
 #include <string>
+
+#include "platform/services/BackendClient.h"
 
 namespace vantorra {
 
-class BackendClient;
 class Log;
 class RoomClient;
-struct PlayerProfile;
 struct RemoteSettings;
 
 /// Facts about the player for the operator's analysis. Nothing waits for them, and one that fails is lost.
 class PlayerEvents {
 public:
-    PlayerEvents(const PlayerProfile& profile, const RemoteSettings& remote, BackendClient& backend,
-                 const RoomClient& rooms, const Log& log)
-        : profile_(profile), remote_(remote), backend_(backend), rooms_(rooms), log_(log) {}
+    PlayerEvents(const RemoteSettings& remote, BackendClient& backend, const RoomClient& rooms, const Log& log)
+        : remote_(remote), backend_(backend), rooms_(rooms), log_(log) {}
 
     /// The login found coins of a failed add.
     void PlayfabCoinAddedEvent(int coin);
@@ -24,14 +22,19 @@ public:
     /// The master has started a deal: who sits in the `seatCount` seats of the room, and for what stake.
     void PlayerGameStartedPlayfabEvent(int seatCount);
 
-private:
-    std::map<std::string, std::string> seatedPlayers(int seatCount) const;
+    /// The session of the last login, which a telemetry event must carry.
+    AuthenticationContext pfContext;
 
-    const PlayerProfile& profile_;
+private:
+    TextMap seatedPlayers(int seatCount) const;
+    void writePlayerEvent(const std::string& name, const wire::Value& body);
+    void writeTelemetryEvent(const std::string& name, TextMap tags);
+
     const RemoteSettings& remote_;
     BackendClient& backend_;
     const RoomClient& rooms_;
     const Log& log_;
+    Lifetime lifetime_;
 };
 
 }  // namespace vantorra

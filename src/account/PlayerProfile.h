@@ -20,8 +20,6 @@ struct PlayerProfile {
     static constexpr int kLevelNotComputed = -1;
 
     std::string PLAYFAB_ID;  ///< The backend id, which is also the player's name on the room service.
-    std::string ENTITY_ID;
-    std::string ENTITY_TYPE;
     bool IS_NEWLY_CREATED = false;
     LoginType LOGIN_TYPE = LoginType::LOGIN_NOT_EXIST;
     std::string LABEL_DISPLAY_NAME;

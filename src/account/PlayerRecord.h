@@ -6,6 +6,7 @@
 #include <string>
 
 #include "account/PlayerProfile.h"
+#include "platform/services/Reply.h"
 
 namespace vantorra {
 
@@ -24,6 +25,11 @@ inline constexpr std::array<Counter, 4> kMatchCounters{{{"NUM_PLAYED", &PlayerPr
                                                         {"NUM_WIN", &PlayerProfile::NUM_WIN},
                                                         {"NUM_UNFINISHED", &PlayerProfile::NUM_UNFINISHED},
                                                         {"XP", &PlayerProfile::XP}}};
+inline constexpr Counter kTournamentsPlayed{"TT_NUM_PLAYED", &PlayerProfile::TT_NUM_PLAYED};
+inline constexpr std::array<Counter, 3> kTournamentRanks{{{"TT_RANK_1", &PlayerProfile::TT_RANK_1},
+                                                          {"TT_RANK_2", &PlayerProfile::TT_RANK_2},
+                                                          {"TT_RANK_3", &PlayerProfile::TT_RANK_3}}};
+inline constexpr Counter kGameErrors{"NUM_GAME_ERROR", &PlayerProfile::NUM_GAME_ERROR};
 
 struct PlayerRecordHooks {
     /// The time of the daily prize is on record, so the wheel may pay.
@@ -35,7 +41,7 @@ struct PlayerRecordHooks {
 /// Writes the player's record and statistics to the backend. A write that fails is logged and not repeated.
 class PlayerRecord {
 public:
-    using Entries = std::map<std::string, std::string>;
+    using Entries = std::map<std::string, std::string, std::less<>>;
 
     PlayerRecord(PlayerProfile& profile, EncryptedPreferences& device, BackendClient& backend, const Log& log)
         : profile_(profile), device_(device), backend_(backend), log_(log) {}
@@ -57,15 +63,19 @@ public:
     void SaveLastLoginTime(const std::string& date);
     void SavePlayerEMail();
 
-    void write(Entries entries, std::function<void()> onSaved = {});
+    /// Sets these keys of the record, and leaves the others.
+    void write(const Entries& entries, std::function<void()> onSaved = {});
 
     PlayerRecordHooks hooks;
 
 private:
+    void writeStatistics(const std::map<std::string, int, std::less<>>& statistics);
+
     PlayerProfile& profile_;
     EncryptedPreferences& device_;
     BackendClient& backend_;
     const Log& log_;
+    Lifetime lifetime_;
 };
 
 }  // namespace vantorra

@@ -12,7 +12,7 @@ class Log;
 struct RemoteSettings;
 
 /// The operator's settings, as every login answers them.
-using TitleData = std::map<std::string, std::string>;
+using TitleData = std::map<std::string, std::string, std::less<>>;
 
 /// The JSON records among the settings, which belong to the shop, the ads and the offer. Each hook gets the record's
 /// text, and only when the key is present. One that answers false could not read it, which ends its block of settings.

@@ -35,19 +35,19 @@ TEST_F(EncryptedStore, ADamagedValueReadsAsAbsent) {
 }
 
 TEST_F(EncryptedStore, FailedAddsAreSummedWithoutOverflow) {
-    offline.add("ADA", 500);
-    OfflineCoins(store).add("ADA", 300);  // after a restart
+    offline.add("ADA", {"a", 500});
+    OfflineCoins(store).add("ADA", {"b", 300});  // after a restart
     EXPECT_EQ(cipher.Decrypt(preferences.getString("MIZO")), "800");
     EXPECT_EQ(cipher.Decrypt(preferences.getString("TEVU")), "ADA");
 
-    offline.add("ADA", INT_MAX);
+    offline.add("ADA", {"c", INT_MAX});
     EXPECT_EQ(offline.owedTo("ADA"), INT_MAX);
 }
 
 TEST_F(EncryptedStore, TwoAccountsOnOneDeviceAreEachOwedTheirOwnCoins) {
-    offline.add("ADA", 500);
-    offline.add("BOB", 70);
-    offline.add("ADA", 1);
+    offline.add("ADA", {"a", 500});
+    offline.add("BOB", {"b", 70});
+    offline.add("ADA", {"c", 1});
     EXPECT_EQ(offline.owedTo("ADA"), 501);
     EXPECT_EQ(offline.owedTo("BOB"), 70);
 
