@@ -1,0 +1,79 @@
+#include "account/ui/Buttons.h"
+
+#include "account/ui/Ui.h"
+
+namespace vantorra {
+namespace {
+
+constexpr float kLipHeight = 5;
+constexpr float kLargeButtonHeight = 100;
+constexpr float kCaptionIconSize = 38;
+constexpr float kCaptionIconRoom = 52;
+
+TextStyle captionStyle(ButtonKind kind, float height) {
+    TextStyle style{.size = 26, .weight = Weight::Bold, .wrap = true, .letterSpacing = 0.5f, .lineHeight = 1.15f};
+    if (kind == ButtonKind::Tile) style.size = 32;
+    if (kind == ButtonKind::Primary) {
+        style.size = height >= kLargeButtonHeight ? 36 : 29;
+        style.weight = Weight::ExtraBold;
+        style.color = theme::ink;
+    }
+    return style;
+}
+
+const BoxStyle& faceOf(ButtonKind kind) {
+    switch (kind) {
+        case ButtonKind::Primary: return theme::goldBox;
+        case ButtonKind::Danger: return theme::redBox;
+        case ButtonKind::Tile: return theme::tileBox;
+        case ButtonKind::Secondary: break;
+    }
+    return theme::glassBox;
+}
+
+Label& addLook(Node& button, Ui& ui, ButtonKind kind, Caption caption) {
+    if (kind == ButtonKind::Primary)
+        button.add<Box>("Lip", {.at = {0, kLipHeight}, .stretch = Stretch::Both}, theme::goldLipBox);
+    button.add<Box>("Face", fillParent(), faceOf(kind));
+    const Vec2 margins{kind == ButtonKind::Tile ? 16.0f : 40.0f, 12};
+    return button.add<Label>("Label", {.size = -margins, .stretch = Stretch::Both}, ui, std::move(caption),
+                             captionStyle(kind, button.size().y));
+}
+
+}  // namespace
+
+ClickButton::ClickButton(NodeSetup setup, Ui& ui, std::function<void()> onClick)
+    : Button(std::move(setup), std::move(onClick)), sound_(ui.sound) {}
+
+void ClickButton::clicked() {
+    sound_.PlayButtonClickSound();
+    Button::clicked();
+}
+
+TextButton::TextButton(NodeSetup setup, Ui& ui, ButtonKind kind, Caption caption, std::function<void()> onClick)
+    : ClickButton(std::move(setup), ui, std::move(onClick)), label_(addLook(*this, ui, kind, std::move(caption))) {}
+
+void TextButton::addIcon(std::string asset) {
+    add<Image>("Icon", {{kCaptionIconRoom - 4, 0}, {kCaptionIconSize, kCaptionIconSize}, Anchor::Left},
+               std::move(asset), ImageStyle{.color = label_.color()});
+    Place beside = label_.place();
+    beside.at.x += kCaptionIconRoom / 2;
+    beside.size.x -= kCaptionIconRoom;
+    label_.setPlace(beside);
+}
+
+IconButton::IconButton(NodeSetup setup, Ui& ui, IconKind kind, std::string asset, std::function<void()> onClick)
+    : ClickButton(std::move(setup), ui, std::move(onClick)) {
+    if (size() == Vec2{}) setSize({theme::touchSize, theme::touchSize});
+    const float side = std::min(size().x, size().y);
+    const auto square = [side](float share) { return Place{.size = Vec2{side, side} * share}; };
+
+    // The gold disc is smaller than its target, so that it fits inside a pill.
+    const bool isGold = kind == IconKind::Gold;
+    if (isGold) add<Box>("Face", square(0.64f), theme::goldBox);
+    if (kind == IconKind::Round) add<Box>("Face", square(1), theme::roundButtonBox);
+    icon_ = &add<Image>("Icon", square(isGold ? 0.44f : 0.6f), std::move(asset),
+                        ImageStyle{.color = isGold ? theme::ink : theme::white});
+}
+
+}  // namespace vantorra

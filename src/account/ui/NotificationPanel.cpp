@@ -1,0 +1,68 @@
+#include "account/ui/NotificationPanel.h"
+
+#include "account/ui/Ui.h"
+
+namespace vantorra {
+namespace {
+
+constexpr Seconds kSlideTime = 750ms;
+constexpr Vec2 kSize{710, 96};
+constexpr Vec2 firstPos{0, -80};
+constexpr Vec2 referanceToNotifications{0, 56};
+/// Below the notch.
+constexpr Vec2 referanceToNotificationsIphoneX{0, 120};
+
+Label& addLook(Node& banner, Ui& ui, const BannerLook& look) {
+    BoxStyle frame = theme::dialogBox;
+    frame.radius = 26;
+    banner.add<Box>("Shadow", {.at = {0, 6}, .size = {24, 24}, .stretch = Stretch::Both}, theme::shadowBox);
+    banner.add<Box>("Frame", fillParent(), frame);
+    const bool isLineIcon = look.icon.starts_with("icons/");
+    banner.add<Image>("Icon", {{54, 0}, {48, 48}, Anchor::Left}, look.icon,
+                      ImageStyle{.color = isLineIcon ? theme::gold : theme::white});
+    return banner.add<Label>("Message", {.at = {38, 0}, .size = {-124, -12}, .stretch = Stretch::Both}, ui, look.text,
+                             theme::wrapped(theme::sized(theme::nameText, 24)));
+}
+
+}  // namespace
+
+NotificationPanel::NotificationPanel(NodeSetup setup, Ui& ui, const BannerLook& look)
+    : Node(std::move(setup)),
+      ui_(ui),
+      waitTime(look.waitTime),
+      child(add("Content", {firstPos, kSize, Anchor::Top})),
+      label_(addLook(child, ui, look)) {
+    setActive(false);
+}
+
+void NotificationPanel::show() {
+    bringToFront();
+    if (isShown()) slideIn();
+    setActive(true);
+}
+
+void NotificationPanel::show(Caption text) {
+    label_.setCaption(std::move(text));
+    show();
+}
+
+void NotificationPanel::SendItBackToFirstPos() {
+    if (!isShown()) return setActive(false);
+    tasks_.stopAll();
+    tweens_.restart("slide").append(moveTo(child, firstPos, kSlideTime)).then([this] { setActive(false); });
+}
+
+void NotificationPanel::shownChanged(bool isShown) {
+    if (isShown) return slideIn();
+    tasks_.stopAll();
+    tweens_.killAll();
+    child.setPosition(firstPos);
+}
+
+void NotificationPanel::slideIn() {
+    const Vec2 aim = ui_.isTallScreen() ? referanceToNotificationsIphoneX : referanceToNotifications;
+    tweens_.restart("slide").append(moveTo(child, aim, kSlideTime));
+    tasks_.restart("wait").after(waitTime, [this] { SendItBackToFirstPos(); });
+}
+
+}  // namespace vantorra

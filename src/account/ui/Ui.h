@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "account/ui/FadeInFadeOutPanel.h"
+#include "account/ui/SoundPlayer.h"
+#include "platform/engine/Node.h"
+
+namespace vantorra {
+
+class Dialog;
+class LocalizationManager;
+
+/// From back to front, over the felt.
+enum class Layer {
+    Screens,   ///< Login, lobby and table.
+    Dialogs,   ///< The one opened last is in front.
+    Banners,   ///< Notices that come and go by themselves.
+    Overlays,  ///< What blocks everything while the player has to wait.
+    Alerts,    ///< Dialogs that must be reachable even then.
+};
+
+/// What every panel is built on: the layers of the scene, the texts and the sounds.
+class Ui {
+public:
+    /// `isGameSound` is the player's sound switch; like the others, it must outlive this.
+    Ui(Engine& engine, LocalizationManager& texts, Audio& audio, const bool& isGameSound);
+
+    Engine& engine;
+    LocalizationManager& texts;
+    SoundPlayer sound;
+    FadeInFadeOutPanel fades;
+
+    /// As large as the canvas.
+    Node& layer(Layer layer) const { return *layers_[static_cast<std::size_t>(layer)]; }
+
+    /// Builds `T(NodeSetup, Ui&, args...)` over the whole of a layer.
+    template <class T, class... Args>
+    T& add(Layer to, std::string name, Args&&... args) {
+        return layer(to).add<T>(std::move(name), fillParent(), *this, std::forward<Args>(args)...);
+    }
+
+    /// The open dialog that is furthest in front, if any.
+    Dialog* topDialog() const;
+    /// At least twice as high as wide.
+    bool isTallScreen() const;
+
+    std::string text(std::string_view key) const;
+    /// With the thousands separators of the current language: "5,000".
+    std::string number(long long value) const;
+    /// "12,4K".
+    std::string compactCoins(int coins) const;
+
+    /// Runs `write` after every change of language, for as long as `owner` lives. Labels do this by themselves.
+    void onLanguageChanged(Node& owner, std::function<void()> write);
+    /// Writes every text on screen again.
+    void relabel();
+
+private:
+    struct Writer {
+        Handle<Node> owner;
+        std::function<void()> write;
+    };
+
+    std::array<Node*, static_cast<std::size_t>(Layer::Alerts) + 1> layers_{};
+    std::vector<Writer> writers_;
+};
+
+}  // namespace vantorra
