@@ -29,6 +29,7 @@ private:
     void settle(float velocity) override;
     bool wheel(float notchesDown) override;
     void select(int page);
+    int nearestPage(int page) const;
 
     float pitch_;
     int page_ = 0;

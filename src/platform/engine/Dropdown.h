@@ -23,6 +23,7 @@ struct DropdownStyle {
 class Dropdown : public Button {
 public:
     Dropdown(NodeSetup setup, const DropdownStyle& style);
+    ~Dropdown() override;
 
     const std::vector<std::string>& options() const { return options_; }
     void setOptions(std::vector<std::string> options);

@@ -9,6 +9,8 @@
 
 namespace vantorra {
 
+class EditedText;
+
 struct InputFieldStyle {
     BoxStyle box;
     Color focusedBorder = noColor;  ///< Replaces the box's border while the field is edited, unless transparent.
@@ -45,22 +47,19 @@ public:
     std::function<void(const std::string& text)> onEndEdit;
 
 private:
-    class View;
-
     void tapped(Vec2 point) override;
     void focusChanged(bool hasFocus) override;
     bool keyPressed(Key key) override;
     void textTyped(std::string_view typed) override;
-    void insert(std::string_view typed);
-    void erase(std::size_t from, std::size_t to);
+    void replace(std::size_t from, std::size_t to, std::string_view typed);
+    std::string accepted(std::string_view typed, std::size_t room) const;
     void moveCaret(std::size_t offset);
-    void announce(std::function<void(const std::string&)> listener) const;
 
     InputFieldStyle style_;
     InputRules rules_;
     Box& box_;
     Text& placeholder_;
-    View& view_;
+    EditedText& view_;
     Tasks tasks_{*this};
     std::string text_;
     std::size_t caret_ = 0;  ///< In bytes, always at the start of a character.

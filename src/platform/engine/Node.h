@@ -31,6 +31,8 @@ struct Place {
     Vec2 size;
     Anchor anchor = Anchor::Centre;
     Stretch stretch = Stretch::None;
+
+    friend constexpr bool operator==(const Place&, const Place&) = default;
 };
 
 constexpr Place fillParent(float margin = 0) {
@@ -82,7 +84,7 @@ public:
     Node& child(std::size_t index) const { return *children_.at(index); }
     /// A copy, so that the tree may change during a walk.
     std::vector<Node*> children() const;
-    /// Becomes the last child of `parent`, staying where it is on screen.
+    /// Becomes the last child of `parent`, with its centre staying where it is on screen.
     void setParent(Node& parent);
     std::size_t siblingIndex() const;
     /// An index past the end means the last.
@@ -162,6 +164,11 @@ protected:
         field = value;
         changed();
     }
+    /// Calls a listener, if there is one. It is a copy, so it may replace the original while it runs.
+    template <class Listener, class... Args>
+    static void notify(Listener listener, Args... args) {
+        if (listener) listener(args...);
+    }
     /// A widget's own passing tint and scale: they show, but move no hit box and leave `tint` and `scale` alone.
     void setFeedback(Color tint, float scale);
 
@@ -182,12 +189,15 @@ protected:
 
 private:
     friend class DrawList;
+    friend class Engine;
     friend class Input;
 
     Node& adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     void markDestroyed();
-    void announceShown(bool isShown);
+    void announceShown(bool isNowShown);
+    void collectActive(std::vector<Node*>& nodes);
+    bool matches(std::string_view path, const Node& top) const;
     void collectDescendants(std::vector<Node*>& nodes) const;
     Vec2 sizeIn(Vec2 parentSize) const;
     Transform transformIn(Vec2 parentSize) const;

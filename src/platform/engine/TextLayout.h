@@ -41,6 +41,13 @@ struct TextLayout {
     bool overflows = false;
 };
 
+/// The length in bytes of the longest start of `line` that is no wider than `width`.
+std::size_t fittingLength(std::string_view line, const Font& font, float width, const TextMetrics& metrics);
+
+/// Breaks at every '\n' and, unless `width` is 0, at the last space that fits, or inside a word too long for a line.
+/// The lines are measured but not placed.
+std::vector<TextLine> breakLines(std::string_view text, const Font& font, float width, const TextMetrics& metrics);
+
 /// Sets `text` in `box`, of which a side of 0 is unbounded. The font shrinks until the text fits, but not below
 /// `smallestTextSize`; what still does not fit is cut off with an ellipsis.
 TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box, const TextMetrics& metrics);

@@ -14,7 +14,7 @@ namespace vantorra {
 class Animator;
 class Graphic;
 class Shape;
-struct SequenceState;
+class Timeline;
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack };
 
@@ -39,8 +39,7 @@ public:
     Tween then(std::function<void()> action) &&;
 
 private:
-    friend class Animator;
-    friend struct SequenceState;
+    friend class Timeline;
 
     Handle<Node> node_;
     Ticks duration_;
@@ -87,9 +86,9 @@ public:
 
 private:
     friend class Tweens;
-    explicit Sequence(std::shared_ptr<SequenceState> state) : state_(std::move(state)) {}
+    explicit Sequence(std::shared_ptr<Timeline> timeline) : timeline_(std::move(timeline)) {}
 
-    std::shared_ptr<SequenceState> state_;
+    std::shared_ptr<Timeline> timeline_;
 };
 
 /// A component's tweens; they end with it. A callback may kill any tween, and may destroy its node or the owner.
@@ -119,7 +118,7 @@ public:
 private:
     Animator& animator_;
     std::shared_ptr<const bool> isOwnerAlive_;
-    std::vector<std::shared_ptr<SequenceState>> sequences_;
+    std::vector<std::shared_ptr<Timeline>> sequences_;
 };
 
 }  // namespace vantorra
