@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "account/text/LocalizationManager.h"
+#include "account/ui/Buttons.h"
 #include "account/ui/CardImage.h"
 #include "account/ui/CoinAmount.h"
-#include "account/ui/Buttons.h"
 #include "account/ui/Effects.h"
 #include "account/ui/ListView.h"
 #include "account/ui/MessageDialog.h"
@@ -21,7 +21,9 @@ namespace {
 
 class UiKit : public testing::Test {
 protected:
-    UiKit() { texts.hooks.ChangeRemainingTextsToSelectedLang = [this] { ui.relabel(); }; }
+    UiKit() {
+        texts.hooks.ChangeRemainingTextsToSelectedLang = [this] { ui.relabel(); };
+    }
 
     /// False if no tap can reach it.
     bool tap(std::string_view path) {
@@ -138,10 +140,10 @@ TEST_F(UiKit, ADialogHiddenWithItsScreenWhileLeavingDoesNotComeBack) {
 
 TEST_F(UiKit, AQuestionIsAnsweredOnceAndDismissingItCancels) {
     std::string answers;
-    auto& question = ui.add<MessageDialog>(Layer::Alerts, "Question",
-                                           DialogMessage{.onConfirm = [&] { answers += "yes "; },
-                                                         .cancel = "Hayır",
-                                                         .onCancel = [&] { answers += "no "; }});
+    auto& question = ui.add<MessageDialog>(
+        Layer::Alerts, "Question",
+        DialogMessage{
+            .onConfirm = [&] { answers += "yes "; }, .cancel = "Hayır", .onCancel = [&] { answers += "no "; }});
     question.open();
     engine.update(1s);
     tap("Confirm");
@@ -209,7 +211,7 @@ TEST_F(UiKit, EffectsLeaveNothingRunningWhenTheyAreOver) {
 
 TEST(CardPictures, TheBuildComposesOneForEveryCard) {
     EXPECT_EQ(AllCardsHolder::cards_spriteSheet(Card(51)), "cards/maca_13");
-    const std::filesystem::path assets = std::filesystem::path(dataFolder()) / "assets";
+    const std::filesystem::path assets = dataFolder() / "assets";
     for (int id = 0; id < kCardCount; ++id)
         for (const std::string& name :
              {AllCardsHolder::cards_spriteSheet(Card(id)), AllCardsHolder::smallCardsSpriteSheet(Card(id)),
