@@ -1,6 +1,7 @@
 #include "rules/Scoring.h"
 
 #include <climits>
+#include <cmath>
 
 namespace vantorra {
 namespace {
@@ -14,8 +15,12 @@ int clampToInt(std::int64_t amount) {
     return static_cast<int>(std::clamp<std::int64_t>(amount, INT_MIN, INT_MAX));
 }
 
+int truncateToInt(float amount) {
+    return std::isnan(amount) ? 0 : static_cast<int>(std::clamp<double>(amount, INT_MIN, INT_MAX));
+}
+
 int scaleStake(int stake, float factor) {
-    return clampToInt(static_cast<std::int64_t>(static_cast<float>(stake) * factor));
+    return truncateToInt(static_cast<float>(stake) * factor);
 }
 
 PerSeat<int> scoreContract(const Deal& deal) {

@@ -6,7 +6,9 @@ namespace vantorra {
 
 /// Coins and XP are computed in 64 bits and then held to the range of an int.
 int clampToInt(std::int64_t amount);
-/// `stake` times `factor` in single precision, truncated toward zero and clamped.
+/// Toward zero, and held to the same range. Not a number gives 0.
+int truncateToInt(float amount);
+/// `stake` times `factor` in single precision, truncated.
 int scaleStake(int stake, float factor);
 
 /// A finished deal with a contract: each seat scores its tricks, or loses the contract when its side was to make it
@@ -28,10 +30,10 @@ int refundOfFour(int stake);
 int xpPerPoint(int total);
 int xpPerTenPoints(int total);
 
-enum class Place : std::uint8_t { First, Second, Unplaced };
+enum class Placing : std::uint8_t { First, Second, Unplaced };
 
 struct Award {
-    Place place = Place::Unplaced;
+    Placing place = Placing::Unplaced;
     int prize = 0;
     /// With the bonus for the place.
     int xp = 0;

@@ -5,14 +5,14 @@
 namespace vantorra {
 namespace {
 
-PerSeat<Place> rankSeats(const PerSeat<int>& totals, int seatCount) {
-    PerSeat<Place> places;
-    places.values.fill(Place::Unplaced);
+PerSeat<Placing> rankSeats(const PerSeat<int>& totals, int seatCount) {
+    PerSeat<Placing> places;
+    places.values.fill(Placing::Unplaced);
     const auto table = seats(seatCount);
     for (const Seat seat : table) {
         const auto seatsAhead = std::ranges::count_if(table, [&](Seat other) { return totals[other] > totals[seat]; });
-        if (seatsAhead == 0) places[seat] = Place::First;
-        if (seatsAhead == 1) places[seat] = Place::Second;
+        if (seatsAhead == 0) places[seat] = Placing::First;
+        if (seatsAhead == 1) places[seat] = Placing::Second;
     }
     return places;
 }
@@ -42,22 +42,22 @@ int VariantRules::timedOutBid(const Deal& deal) const {
 
 PerSeat<Award> VariantRules::settleMatch(const PerSeat<int>& totals, int stake) const {
     stake = clampToInt(std::abs(std::int64_t{stake}));
-    const PerSeat<Place> places = rankSeats(totals, size.seatCount);
-    const auto winners = std::ranges::count(places, Place::First);
-    const auto seconds = std::ranges::count(places, Place::Second);
+    const PerSeat<Placing> places = rankSeats(totals, size.seatCount);
+    const auto winners = std::ranges::count(places, Placing::First);
+    const auto seconds = std::ranges::count(places, Placing::Second);
     const Prizes shares = winners == 1 ? prizes(stake) : Prizes{.first = std::int64_t{stake} * size.seatCount};
 
     PerSeat<Award> awards;
     for (const Seat seat : seats(size.seatCount)) {
         const std::int64_t xp = matchXp(totals[seat]);
         switch (places[seat]) {
-            case Place::First:
-                awards[seat] = {Place::First, clampToInt(shares.first / winners), clampToInt(xp * 2)};
+            case Placing::First:
+                awards[seat] = {Placing::First, clampToInt(shares.first / winners), clampToInt(xp * 2)};
                 break;
-            case Place::Second:
-                awards[seat] = {Place::Second, clampToInt(shares.second / seconds), clampToInt(xp * 15 / 10)};
+            case Placing::Second:
+                awards[seat] = {Placing::Second, clampToInt(shares.second / seconds), clampToInt(xp * 15 / 10)};
                 break;
-            case Place::Unplaced: awards[seat] = {.xp = clampToInt(xp)}; break;
+            case Placing::Unplaced: awards[seat] = {.xp = clampToInt(xp)}; break;
         }
     }
     return awards;

@@ -40,21 +40,25 @@ void StepperRow::show(Caption value, bool canGoLeft, bool canGoRight) {
     right_->setInteractable(canGoRight);
 }
 
-SwitchRow::SwitchRow(NodeSetup setup, Ui& ui, std::string icon, Caption caption, std::function<void()> onClick)
+SettingRow::SettingRow(NodeSetup setup, Ui& ui, std::string icon, Caption caption, std::function<void()> onClick)
     : ClickButton(std::move(setup), ui, std::move(onClick)) {
     const auto line = [](float y) { return Place{.at = {-20, y}, .size = {-220, 34}, .stretch = Stretch::Width}; };
     add<Box>("Face", fillParent(), theme::rowBox);
     add<Image>("Icon", {{46, 0}, {42, 42}, Anchor::Left}, std::move(icon), ImageStyle{.color = theme::gold});
     add<Label>("Caption", line(-15), ui, std::move(caption), theme::nameText);
     value_ = &add<Label>("Value", line(17), ui, Caption{}, theme::left(theme::sized(theme::captionText, 20)));
+}
+
+SwitchRow::SwitchRow(NodeSetup setup, Ui& ui, std::string icon, Caption caption, std::function<void()> onClick)
+    : SettingRow(std::move(setup), ui, std::move(icon), std::move(caption), std::move(onClick)) {
     track_ =
         &add<Box>("Track", {{-66, 0}, {84, 48}, Anchor::Right}, BoxStyle{.fill = theme::white, .radius = fullyRound});
     knob_ = &track_->add<Box>("Knob", {.size = {38, 38}}, BoxStyle{.fill = theme::paper, .radius = fullyRound});
     show(false, {});
 }
 
-void SwitchRow::show(bool isOn, Caption value) {
-    value_->setCaption(std::move(value));
+void SwitchRow::show(bool isOn, Caption words) {
+    value().setCaption(std::move(words));
     track_->setColor(isOn ? theme::green : theme::bar);
     knob_->setPosition({isOn ? kKnobTravel : -kKnobTravel, 0});
 }

@@ -22,15 +22,25 @@ private:
     IconButton* right_;
 };
 
-/// A setting: icon, caption, its "Value" in words and a switch. The whole row is the button; its owner keeps the state.
-class SwitchRow : public ClickButton {
+/// A setting: icon, caption and its "Value" in words, with room at its right end. The whole row is the button.
+class SettingRow : public ClickButton {
 public:
-    SwitchRow(NodeSetup setup, Ui& ui, std::string icon, Caption caption, std::function<void()> onClick);
+    SettingRow(NodeSetup setup, Ui& ui, std::string icon, Caption caption, std::function<void()> onClick);
 
-    void show(bool isOn, Caption value);
+    Label& value() const { return *value_; }
 
 private:
     Label* value_;
+};
+
+/// A setting with a switch. Its owner keeps the state.
+class SwitchRow : public SettingRow {
+public:
+    SwitchRow(NodeSetup setup, Ui& ui, std::string icon, Caption caption, std::function<void()> onClick);
+
+    void show(bool isOn, Caption words);
+
+private:
     Box* track_;
     Box* knob_;
 };
