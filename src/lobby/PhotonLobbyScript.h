@@ -1,0 +1,64 @@
+#pragma once
+
+#include "lobby/LobbyConnection.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/LobbyState.h"
+#include "lobby/Matchmaker.h"
+#include "lobby/Rejoiner.h"
+#include "lobby/RoomArrival.h"
+#include "lobby/WaitingRoom.h"
+#include "lobby/view/LobbyNotices.h"
+#include "lobby/view/LobbyScreen.h"
+
+namespace vantorra {
+
+/// The lobby: it owns the ways to a table, and decides what the player meets when he enters or comes back.
+class PhotonLobbyScript final : private RoomListener {
+public:
+    PhotonLobbyScript(Ui& ui, const Clock& clock, Random& random, RoomClient& rooms, AccountDataScript& account,
+                      OwnPhoto& photo, FireBaseManager& firebase, PhotonCommonGame& table,
+                      UIManagerIhaleliIhalesizEsli& tableScreen);
+    ~PhotonLobbyScript() override;
+    PhotonLobbyScript(const PhotonLobbyScript&) = delete;
+    PhotonLobbyScript& operator=(const PhotonLobbyScript&) = delete;
+
+    /// Enters the lobby, and from there the match in progress, the prize wheel or the special offer.
+    void ShowPanel(bool useWheelOfFortune);
+    /// The end of a login: enters the lobby if the room service was reached first.
+    void showPanelIfWaiting(bool useWheelOfFortune);
+    /// Gives way to the login screen, dropping out of a table if need be, and waits for the next login.
+    void leaveLobby();
+    /// The table has been left, or the way to one.
+    void onLeftTable(bool isForGood);
+
+    bool isInGameScreen() const { return state.isInGameScreen; }
+
+    LobbyHooks hooks;
+    LobbyState state;
+    LobbyScreen screen;
+    LobbyNotices notices;
+    LobbyConnection connection;
+    WaitingRoom waitingRoom;
+    Matchmaker matchmaker;
+
+private:
+    void onConnectedToMaster() override;
+    void onDisconnected() override { isPanelWaiting = false; }
+
+    std::array<RoomListener*, 5> listeners();
+    void openFirstPanel(bool useWheelOfFortune);
+
+    Ui& ui_;
+    RoomClient& rooms_;
+    AccountDataScript& account_;
+    PhotonCommonGame& table_;
+    Rejoiner rejoiner_;
+    RoomArrival arrival_;
+
+    /// The lobby is due as soon as a login ends.
+    bool isPanelWaiting = false;
+    bool isFirstShown = true;
+    bool isComingFromInGame = false;
+};
+
+}  // namespace vantorra

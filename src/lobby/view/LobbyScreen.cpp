@@ -1,0 +1,105 @@
+#include "lobby/view/LobbyScreen.h"
+
+#include "account/text/SceneKeys.h"
+#include "account/ui/Buttons.h"
+#include "account/ui/Ui.h"
+#include "lobby/LobbyHooks.h"
+#include "lobby/view/LobbyTopBar.h"
+#include "lobby/view/ModeCard.h"
+#include "platform/engine/Carousel.h"
+
+namespace vantorra {
+namespace {
+
+constexpr float kBottomBarHeight = 146;
+/// A tall phone keeps its notch and its home bar clear.
+constexpr float kTallTopInset = 60;
+constexpr float kTallBottomInset = 30;
+
+constexpr float kCardsY = 30;
+constexpr float kCardPitch = ModeCard::kSize.x + 30;
+constexpr float kDotsY = kCardsY + ModeCard::kSize.y / 2 + 42;
+constexpr float kDotPitch = 30;
+constexpr float kTabPitch = 240;
+
+}  // namespace
+
+LobbyScreen::LobbyScreen(Ui& ui, AccountDataScript& account, OwnPhoto& photo, const LobbyHooks& hooks,
+                         std::function<void(GameMode)> playNow)
+    : ui_(ui), root_(ui.layer(Layer::Screens).add("PanelLobby", fillParent())) {
+    const float top = LobbyTopBar::kHeight + (ui.isTallScreen() ? kTallTopInset : 0);
+    const float bottom = kBottomBarHeight + (ui.isTallScreen() ? kTallBottomInset : 0);
+    body_ = &root_.add("Body", {.at = {0, (top - bottom) / 2}, .size = {0, -top - bottom}, .stretch = Stretch::Both});
+    buildCarousel(hooks, std::move(playNow));
+    root_.add<LobbyTopBar>("topBarInLobby", {{0, top / 2}, {0, top}, Anchor::Top, Stretch::Width}, ui, account, photo,
+                           hooks);
+    buildBottomBar(hooks, bottom);
+    ui.fades.addPanel(FadePanel::Lobby, {root_});
+}
+
+void LobbyScreen::buildCarousel(const LobbyHooks& hooks, std::function<void(GameMode)> playNow) {
+    const ModeActions actions{.playNow = std::move(playNow),
+                              .openTable = [&hooks](GameMode mode) { hooks.openTable(mode); },
+                              .searchTable = [&hooks](GameMode mode) { hooks.searchTable(mode); }};
+    gameModesScrollView = &body_->add<Carousel>(
+        "gameModesScrollView", {.at = {0, kCardsY}, .size = {0, ModeCard::kSize.y + 56}, .stretch = Stretch::Width},
+        kCardPitch);
+    for (const GameMode mode : kPlayableModes) {
+        const int page = static_cast<int>(cards_.size());
+        cards_.push_back(&gameModesScrollView->content().add<ModeCard>(ModeCard::nodeName(mode),
+                                                                       {.size = ModeCard::kSize}, ui_, mode, actions));
+        const float x = (static_cast<float>(page) - (kPlayableModes.size() - 1) / 2.0f) * kDotPitch;
+        dots_.push_back(
+            &body_->add<Box>("Dot", {{x, kDotsY}, {14, 14}}, BoxStyle{.fill = theme::white, .radius = fullyRound}));
+    }
+    gameModesScrollView->arrange();
+    gameModesScrollView->onPageChanged = [this](int page) { markPage(page); };
+    markPage(0);
+}
+
+void LobbyScreen::buildBottomBar(const LobbyHooks& hooks, float height) {
+    auto& bar =
+        root_.add<Box>("BottomBar", {{0, -height / 2}, {0, height}, Anchor::Bottom, Stretch::Width}, theme::barBox);
+    const auto addTab = [&](const char* name, float x, const char* icon, const char* caption,
+                            const LobbyHooks::Call& hook) {
+        auto& tab = bar.add<ClickButton>(name, {{x, kBottomBarHeight / 2}, {kTabPitch, kBottomBarHeight}, Anchor::Top},
+                                         ui_, [&hook] { hook(); });
+        tab.add<Image>("Icon", {{0, -20}, {60, 60}}, icon);
+        tab.add<Label>("Label", {{0, 36}, {kTabPitch - 16, 32}}, ui_, caption, theme::captionText);
+    };
+    addTab("Friends", -kTabPitch, "icons/friends", sceneKey::friends, hooks.openFriends);
+    addTab("Leaders", 0, "icons/trophy", "lobby.leaders", hooks.openLeaders);
+    addTab("Shop", kTabPitch, "icons/shop", "lobby.shop", hooks.openShop);
+}
+
+void LobbyScreen::markPage(int page) {
+    for (Box* dot : dots_) dot->setColor(dot == dots_.at(page) ? theme::gold : theme::white.withAlpha(0.3f));
+}
+
+void LobbyScreen::show() {
+    ui_.fades.OnPanelEnableEvent();
+    ui_.fades.OnEnableEvent(FadePanel::Lobby);
+}
+
+void LobbyScreen::hide() {
+    ui_.fades.OnPanelDisableEvent();
+    ui_.fades.OnDisableEvent(FadePanel::Lobby);
+}
+
+void LobbyScreen::showPlayersOnline(int count) {
+    for (ModeCard* card : cards_) card->showPlayersOnline(count);
+}
+
+void LobbyScreen::setModeEnabled(GameMode mode, bool isEnabled) {
+    cards_.at(std::ranges::find(kPlayableModes, mode) - kPlayableModes.begin())->setEnabled(isEnabled);
+}
+
+GameMode LobbyScreen::selectedMode() const {
+    return kPlayableModes.at(gameModesScrollView->page());
+}
+
+void LobbyScreen::scrollToFirstMode() {
+    gameModesScrollView->jumpTo(0);
+}
+
+}  // namespace vantorra
