@@ -6,34 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "wire/Value.h"
+#include "server/cloud/ArchiveRecords.h"
 
 namespace vantorra::server {
 
-struct Backend;
+struct Stores;
 
 /// The operator's view of the data, for the simulator and the tests. Each call waits for the disk, and throws
 /// `std::runtime_error` when it names an account that does not exist.
 class BackOffice {
 public:
-    enum class Channel { Player, Telemetry, Analytics, Attribution };
-
-    struct Event {
-        std::string accountId;  ///< empty for analytics and attribution
-        std::string name;
-        wire::Value body;
-    };
-    struct Mail {
-        std::string from;
-        std::string subject;
-        std::string body;
-    };
-    struct Report {
-        std::string reporterId;
-        std::string reporteeId;
-    };
-
-    explicit BackOffice(Backend& backend) : backend_(backend) {}
+    explicit BackOffice(Stores& stores) : stores_(stores) {}
 
     /// For the logins from now on; no value takes the setting away.
     void setTitleData(const std::string& key, const std::optional<std::string>& value);
@@ -50,14 +33,14 @@ public:
     std::string contactEmail(const std::string& accountId) const;
 
     /// Each oldest first.
-    std::vector<Event> events(Channel channel) const;
+    std::vector<LoggedEvent> events(EventChannel channel) const;
     std::vector<Mail> mails() const;
-    std::vector<Report> reports() const;
+    std::vector<PlayerReport> reports() const;
     /// The uploaded deal records, by their name inside the bucket.
     std::map<std::string, std::string> storedObjects() const;
 
 private:
-    Backend& backend_;
+    Stores& stores_;
 };
 
 }  // namespace vantorra::server

@@ -43,7 +43,7 @@ private:
     struct Services;
 
     Host& host_;
-    std::shared_ptr<Services> services_;
+    std::unique_ptr<Services> services_;
 };
 
 }  // namespace vantorra::server

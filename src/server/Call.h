@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "wire/Http.h"
+#include "wire/Value.h"
+
+namespace vantorra::server {
+
+struct Stores;
+
+/// One HTTP request, read and (where its route asks for it) authenticated.
+struct Call {
+    wire::HttpTarget target;
+    /// What the "*" of the route's path stood for.
+    std::string wildcard;
+    /// The token of the Authorization header, unchecked.
+    std::string bearer;
+    /// The caller, on a route for players.
+    std::string accountId;
+    /// The JSON object of a POST.
+    wire::Value body;
+};
+
+struct Route {
+    enum class Access { Anyone, Player };
+
+    std::string_view method;
+    /// May hold one "*".
+    std::string_view path;
+    Access access;
+    /// Runs inside the request's transaction, and refuses by throwing `Refusal`.
+    wire::HttpResponse (*handle)(Stores&, const Call&);
+};
+
+wire::HttpResponse jsonAnswer(const wire::Value& body = wire::Value::Object{}, int status = wire::status::ok);
+
+/// In characters. Ids, names, keys and tokens all fit.
+inline constexpr std::size_t maxShortText = 256;
+
+// Each of these refuses with "InvalidParams" what is missing, of another kind, or too long.
+std::string_view checkedText(std::string_view text, std::string_view what, std::size_t maxLength = maxShortText);
+const std::string& requireText(const wire::Value& object, std::string_view key, std::size_t maxLength = maxShortText);
+/// Empty where the member is missing.
+const std::string& optionalText(const wire::Value& object, std::string_view key, std::size_t maxLength = maxShortText);
+int requireInt(const wire::Value& object, std::string_view key);
+const wire::Value& requireObject(const wire::Value& object, std::string_view key);
+
+/// The characters of UTF-8 text.
+std::size_t lengthOf(std::string_view text);
+
+}  // namespace vantorra::server

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "server/backend/Accounts.h"
+#include "server/backend/Friends.h"
+#include "server/backend/PlayerRecords.h"
+#include "server/backend/Sessions.h"
+#include "server/backend/Statistics.h"
+#include "server/backend/TitleData.h"
+#include "server/backend/Wallets.h"
+#include "server/backend/WeeklyContest.h"
+#include "server/cloud/Archive.h"
+#include "server/cloud/Pushes.h"
+#include "server/cloud/SignInProvider.h"
+#include "server/store/Database.h"
+
+namespace vantorra::server {
+
+/// Everything the web services keep. Apart from `Sessions::accountOf`, it is touched only inside `transact`.
+struct Stores {
+    Stores(Host& host, Database opened, TitleData titleData, int passwordCost)
+        : host(host), database(std::move(opened)), titleData(std::move(titleData)), signIn(database, host, passwordCost) {}
+
+    /// Runs `work` alone, in the current week, and whole or not at all. Returns once that is on the disk.
+    template <class Work>
+    void transact(Work work) {
+        const std::scoped_lock lock(mutex);
+        Transaction transaction(database);
+        closeFinishedWeek(*this);
+        work();
+        transaction.commit();
+    }
+
+    Host& host;
+    std::mutex mutex;
+    Database database;
+    TitleData titleData;
+
+    Accounts accounts{database, host};
+    Sessions sessions{database, host};
+    Wallets wallets{database};
+    PlayerRecords records{database};
+    Statistics statistics{database};
+    Friends friends{database};
+
+    Archive archive{database, host};
+    Pushes pushes{database};
+    SignInProvider signIn;
+};
+
+}  // namespace vantorra::server

@@ -1,0 +1,46 @@
+#include "server/cloud/Pushes.h"
+
+#include "server/store/Secrets.h"
+#include "wire/Json.h"
+
+namespace vantorra::server {
+
+std::string Pushes::addressOf(std::string_view deviceId) {
+    return hashSecret("push", deviceId);
+}
+
+void Pushes::registerDevice(const std::string& accountId, const std::string& address) {
+    database_.execute("REPLACE INTO push_devices VALUES (?, ?)", {address, accountId});
+    for (const wire::Value& dropped : database_.rows(
+             "DELETE FROM push_devices WHERE rowid IN"
+             " (SELECT rowid FROM push_devices WHERE account_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)"
+             " RETURNING address",
+             {accountId, maxDevicesPerAccount}))
+        take(dropped[0].text());
+}
+
+void Pushes::sendToDevice(const std::string& address, std::string_view text, wire::Value::Object data) {
+    data["default"] = text;
+    const wire::Value message = wire::Value::Object{
+        {"From", "vantorra-server"}, {"Title", "Vantorra Online"}, {"Body", text}, {"Data", std::move(data)}};
+    database_.execute("INSERT INTO pushes (address, message) VALUES (?, ?)", {address, wire::toJson(message)});
+    database_.execute(
+        "DELETE FROM pushes WHERE id IN (SELECT id FROM pushes WHERE address = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {address, maxWaitingPerDevice});
+}
+
+int Pushes::sendToAccount(const std::string& accountId, std::string_view text, const wire::Value::Object& data) {
+    const auto devices = database_.rows("SELECT address FROM push_devices WHERE account_id = ?", {accountId});
+    for (const wire::Value& device : devices) sendToDevice(device[0].text(), text, data);
+    return static_cast<int>(devices.size());
+}
+
+wire::Value::Array Pushes::take(const std::string& address) {
+    wire::Value::Array messages;
+    for (const wire::Value& row : database_.rows("SELECT message FROM pushes WHERE address = ? ORDER BY id", {address}))
+        messages.push_back(wire::parseJson(row[0].text()).value_or(nullptr));
+    if (!messages.empty()) database_.execute("DELETE FROM pushes WHERE address = ?", {address});
+    return messages;
+}
+
+}  // namespace vantorra::server

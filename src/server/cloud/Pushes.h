@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/store/Database.h"
+
+namespace vantorra::server {
+
+/// Pushes wait here until their device fetches them.
+///
+/// A device's push token is only its address: fetching takes the device id, from which the address is derived.
+class Pushes {
+public:
+    /// Beyond either, the oldest goes.
+    static constexpr int maxDevicesPerAccount = 10;
+    static constexpr int maxWaitingPerDevice = 20;
+
+    explicit Pushes(Database& database) : database_(database) {}
+
+    static std::string addressOf(std::string_view deviceId);
+
+    /// A device gets the pushes of the account that registered it last.
+    void registerDevice(const std::string& accountId, const std::string& address);
+
+    /// `text` is the notification's body, and the data's "default".
+    void sendToDevice(const std::string& address, std::string_view text, wire::Value::Object data);
+    /// Answers with the number of devices.
+    int sendToAccount(const std::string& accountId, std::string_view text, const wire::Value::Object& data);
+
+    /// Hands the waiting pushes over, oldest first, and forgets them.
+    wire::Value::Array take(const std::string& address);
+
+private:
+    Database& database_;
+};
+
+}  // namespace vantorra::server

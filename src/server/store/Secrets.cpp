@@ -1,0 +1,74 @@
+#include "server/store/Secrets.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include "server/Host.h"
+
+namespace vantorra::server {
+namespace {
+
+constexpr std::size_t tokenBytes = 32;
+constexpr std::size_t saltBytes = 16;
+
+using Digest = std::array<std::uint8_t, SHA256_DIGEST_LENGTH>;
+
+std::string toHex(std::span<const std::uint8_t> bytes) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string text;
+    for (const std::uint8_t byte : bytes) text += {digits[byte / 16], digits[byte % 16]};
+    return text;
+}
+
+std::string scrypt(std::string_view password, std::string_view salt, int cost) {
+    constexpr int maxCost = 19;
+    constexpr std::uint64_t blockSize = 8;
+    constexpr std::uint64_t lanes = 1;
+    constexpr std::uint64_t maxMemory = std::uint64_t{1} << 30;
+    Digest digest{};
+    if (cost < 1 || cost > maxCost ||
+        !EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                        salt.size(), std::uint64_t{1} << cost, blockSize, lanes, maxMemory, digest.data(),
+                        digest.size()))
+        throw std::runtime_error("cannot hash a password");
+    return toHex(digest);
+}
+
+}  // namespace
+
+std::string randomHex(Host& host, std::size_t bytes) {
+    std::vector<std::uint8_t> random(bytes);
+    host.fillRandom(random);
+    return toHex(random);
+}
+
+std::string newToken(Host& host) {
+    return randomHex(host, tokenBytes);
+}
+
+std::string hashSecret(std::string_view purpose, std::string_view secret) {
+    const std::string text = std::string(purpose).append(":").append(secret);
+    Digest digest{};
+    if (!SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data()))
+        throw std::runtime_error("cannot hash a secret");
+    return toHex(digest);
+}
+
+PasswordHash PasswordHash::of(std::string_view password, int cost, Host& host) {
+    const std::string salt = randomHex(host, saltBytes);
+    return {cost, salt, scrypt(password, salt, cost)};
+}
+
+bool PasswordHash::matches(std::string_view password) const {
+    const std::string attempt = scrypt(password, salt, cost);
+    return attempt.size() == digest.size() && CRYPTO_memcmp(attempt.data(), digest.data(), digest.size()) == 0;
+}
+
+}  // namespace vantorra::server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vantorra::server {
+
+class Host;
+
+/// That many random bytes, as upper-case hexadecimal digits.
+std::string randomHex(Host& host, std::size_t bytes);
+
+/// A session ticket or an access token.
+std::string newToken(Host& host);
+
+/// What is stored in place of a secret too random to guess. Hashes for different purposes cannot be matched up.
+std::string hashSecret(std::string_view purpose, std::string_view secret);
+
+/// A password as it is stored: salted scrypt, with 2^cost rounds.
+struct PasswordHash {
+    int cost = 0;
+    std::string salt;
+    std::string digest;
+
+    static PasswordHash of(std::string_view password, int cost, Host& host);
+    bool matches(std::string_view password) const;
+};
+
+}  // namespace vantorra::server
