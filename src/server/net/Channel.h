@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+
+#include <boost/asio/steady_timer.hpp>
+
+#include "server/net/LinkLimits.h"
+#include "server/net/Transport.h"
+#include "wire/Http.h"
+
+namespace vantorra::server {
+
+class Channel;
+class Core;
+
+/// What the channels of one server share.
+struct Site {
+    Core& core;
+    std::function<void(wire::HttpRequest, wire::HttpCallback)> answer;
+    LinkLimits limits;
+    std::list<Channel*> channels;
+};
+
+/// One accepted socket. Its pending operations own it, so it is gone when the last of them has failed.
+class Channel : public std::enable_shared_from_this<Channel> {
+public:
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    virtual ~Channel() { site_.channels.erase(place_); }
+
+    /// Finishes what it owes its client, within `closeLimit`, and takes nothing new.
+    virtual void stop() = 0;
+
+protected:
+    static constexpr std::chrono::seconds closeLimit{2};
+
+    Channel(Site& site, const Transport::executor_type& executor)
+        : site_(site), timer_(executor), place_(site.channels.insert(site.channels.end(), this)) {}
+
+    virtual void abort() = 0;
+
+    /// Aborts the channel if it is still there by then. Replaces whatever the timer was waiting for.
+    void setDeadline(std::chrono::seconds limit) {
+        timer_.expires_after(limit);
+        timer_.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
+            if (const auto self = weak.lock(); self && !cancelled) self->abort();
+        });
+    }
+
+    Site& site_;
+    asio::steady_timer timer_;
+
+private:
+    std::list<Channel*>::iterator place_;
+};
+
+/// Serves HTTP on a socket that has just been accepted, and WebSocket once it asks for that.
+void startHttpChannel(Site& site, Transport transport);
+
+}  // namespace vantorra::server

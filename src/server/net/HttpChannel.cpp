@@ -1,0 +1,111 @@
+#include <optional>
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+
+#include "server/net/LinkChannel.h"
+#include "wire/Protocol.h"
+
+namespace vantorra::server {
+namespace {
+
+namespace http = boost::beast::http;
+
+/// For the TLS handshake, for a whole request to come in, and for its answer to go out.
+constexpr std::chrono::seconds stepLimit{30};
+
+wire::HttpRequest toWire(BeastRequest request) {
+    return {.method = request.method_string(),
+            .url = request.target(),
+            .authorization = request[http::field::authorization],
+            .contentType = request[http::field::content_type],
+            .body = std::move(request.body())};
+}
+
+class HttpChannel final : public Channel {
+public:
+    HttpChannel(Site& site, Transport transport)
+        : Channel(site, transport.get_executor()), transport_(std::move(transport)) {}
+
+    void start() {
+        setDeadline(stepLimit);
+        transport_.handshake([this, self = shared_from_this()](ErrorCode error) {
+            if (!error) read();
+        });
+    }
+
+    void stop() override {
+        isStopping_ = true;
+        isAnswering_ ? setDeadline(closeLimit) : abort();
+    }
+
+private:
+    void abort() override { transport_.abort(); }
+
+    void read() {
+        isAnswering_ = false;
+        setDeadline(stepLimit);
+        parser_.emplace();
+        parser_->header_limit(wire::maxHttpHeaderBytes);
+        parser_->body_limit(wire::maxHttpBodyBytes);
+        http::async_read(transport_, buffer_, *parser_,
+                         [this, self = shared_from_this()](ErrorCode error, std::size_t) {
+                             if (isStopping_) return;
+                             error ? refuse(error) : serve(parser_->release());
+                         });
+    }
+
+    void refuse(ErrorCode error) {
+        const bool isBadHttp = error.category() == make_error_code(http::error::bad_method).category();
+        if (!isBadHttp || error == http::error::end_of_stream) return;
+        const bool isTooLarge = error == http::error::body_limit || error == http::error::header_limit;
+        write({isTooLarge ? wire::status::payloadTooLarge : wire::status::badRequest, "text/plain", error.message()},
+              false);
+    }
+
+    void serve(BeastRequest request) {
+        if (boost::beast::websocket::is_upgrade(request) && std::string_view(request.target()) == wire::linkPath)
+            return startLinkChannel(site_, std::move(transport_), request);
+        isAnswering_ = true;
+        timer_.cancel();
+        // An answer to HEAD has a body here too, which must not be taken for the next answer.
+        const bool keepAlive = request.keep_alive() && request.method() != http::verb::head;
+        site_.answer(toWire(std::move(request)),
+                     [this, self = shared_from_this(), keepAlive](wire::HttpResponse answer) {
+                         write(std::move(answer), keepAlive);
+                     });
+    }
+
+    void write(wire::HttpResponse answer, bool keepAlive) {
+        response_ = {};
+        response_.result(static_cast<unsigned>(answer.status));
+        if (!answer.contentType.empty()) response_.set(http::field::content_type, answer.contentType);
+        response_.keep_alive(keepAlive && !isStopping_);
+        response_.body() = std::move(answer.body);
+        response_.prepare_payload();
+        setDeadline(isStopping_ ? closeLimit : stepLimit);
+        http::async_write(transport_, response_, [this, self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error) return;
+            if (response_.keep_alive() && !isStopping_) return read();
+            setDeadline(closeLimit);
+            transport_.linger([self](ErrorCode) {});
+        });
+    }
+
+    Transport transport_;
+    boost::beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+    bool isAnswering_ = false;
+    bool isStopping_ = false;
+};
+
+}  // namespace
+
+void startHttpChannel(Site& site, Transport transport) {
+    std::make_shared<HttpChannel>(site, std::move(transport))->start();
+}
+
+}  // namespace vantorra::server

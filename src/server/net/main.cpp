@@ -1,0 +1,80 @@
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+#include <sys/resource.h>
+
+#include "server/net/Server.h"
+
+namespace {
+
+using namespace vantorra::server;
+
+std::string shippedTitleData() {
+    const auto prefix = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    return prefix / "share/vantorra/config/title-data.json";
+}
+
+/// Every connection takes a descriptor, and the usual soft limit is about a thousand.
+void allowManyConnections() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+spdlog::level::level_enum toSpdlog(LogLevel level) {
+    if (level == LogLevel::Info) return spdlog::level::info;
+    return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::err;
+}
+
+void serve(ServerOptions options) {
+    allowManyConnections();
+    std::signal(SIGPIPE, SIG_IGN);  // a reader of the log that has gone is no reason to stop
+    const auto log = spdlog::stdout_logger_mt("server");
+    options.log = [log](LogLevel level, std::string_view line) { log->log(toSpdlog(level), line); };
+
+    Server server(std::move(options));
+    server.stopOnSignals();
+    log->info("listening on {}", server.url());
+    server.run();
+    log->info("stopped");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    ServerOptions options;
+    std::string titleDataFile;
+
+    CLI::App app("The server of Vantorra Online: rooms, chat, accounts and coins.", "vantorra-server");
+    app.set_version_flag("--version", "vantorra-server " VANTORRA_VERSION);
+    app.add_option("--listen", options.listen, "Where to listen; port 0 takes any free one")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
+    app.add_option("--data", options.core.web.dataFolder, "The folder of the database; made if missing")
+        ->type_name("DIR")
+        ->required();
+    app.add_option("--title-data", titleDataFile, "The remote settings, in place of the shipped ones")
+        ->type_name("FILE");
+    auto* certificate =
+        app.add_option("--cert", options.certificateFile, "Speak TLS, with this PEM certificate chain")->type_name("FILE");
+    auto* key = app.add_option("--key", options.keyFile, "The certificate's PEM key")->type_name("FILE");
+    certificate->needs(key);
+    key->needs(certificate);
+    app.add_option("--max-users", options.core.maxUsers, "How many clients the room service takes at once")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    if (options.core.web.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
+    options.core.web.titleData = loadTitleData(titleDataFile.empty() ? shippedTitleData() : titleDataFile);
+    serve(std::move(options));
+    return EXIT_SUCCESS;
+} catch (const std::exception& fault) {
+    fmt::print(stderr, "vantorra-server: {}\n", fault.what());
+    return EXIT_FAILURE;
+}
