@@ -8,7 +8,7 @@ namespace vantorra {
 /// The kind of phone the client behaves as.
 enum class Platform { Android, Ios };
 
-/// What the machine says about itself, and the two things the game may ask it to do.
+/// What the machine says about itself, and its browser.
 struct Device {
     Platform platform = Platform::Android;
     /// Random, made once for a profile. It logs the guest in, so it is a credential: never log or show it.
@@ -18,8 +18,6 @@ struct Device {
 
     /// Shows an http(s) address in the browser; any other address is refused.
     std::function<void(const std::string& url)> openUrl;
-    /// Ends the program after this frame.
-    std::function<void()> quit;
 };
 
 }  // namespace vantorra

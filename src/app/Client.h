@@ -1,0 +1,56 @@
+#pragma once
+
+#include "account/text/LocalizationManager.h"
+#include "app/Surroundings.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/BackendClient.h"
+#include "platform/services/ChatClient.h"
+#include "platform/services/CloudClient.h"
+#include "platform/services/PushClient.h"
+#include "platform/services/RoomClient.h"
+#include "platform/services/SignInClient.h"
+
+namespace vantorra {
+
+/// The whole game of one player: one of everything, built floor by floor. Each part gets what it uses from below by
+/// reference, and what it needs from above through hooks (see Hooks.cpp). The members are public for the host and the
+/// simulator; no part of the game ever sees the client.
+class Client {
+public:
+    /// Builds the scene and starts the game at its login screen.
+    explicit Client(const Surroundings& surroundings);
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    /// One frame: what has arrived from the network, then whatever falls due.
+    void update(Seconds elapsed);
+
+    const Surroundings outside;
+
+    // platform
+    Engine engine;
+    RoomClient rooms;
+    ChatClient chat;
+    BackendClient backend;
+    CloudClient cloud;
+    PushClient push;
+    SignInClient signIn;
+
+    // account
+    LocalizationManager texts;
+
+    // table
+
+    // variants
+
+    // lobby
+
+    // social
+
+    // login
+
+private:
+    void start();
+};
+
+}  // namespace vantorra

@@ -1,0 +1,38 @@
+#include "sim/Server.h"
+
+#include "app/EmbeddedServer.h"
+#include "platform/desktop/Files.h"
+#include "sim/Failure.h"
+
+namespace vantorra::sim {
+namespace {
+
+class SimulatedServer final : public Server {
+public:
+    SimulatedServer(const Clock& clock, EmbeddedServer::Options options) : core_(clock, Log(), std::move(options)) {}
+
+    std::unique_ptr<Link> makeLink() override { return core_.makeLink(); }
+    std::unique_ptr<Http> makeHttp() override { return core_.makeHttp(); }
+    void advance(std::chrono::milliseconds time) override { core_.update(time); }
+    server::BackOffice& backOffice() override { return core_.web().backOffice(); }
+
+private:
+    EmbeddedServer core_;
+};
+
+}  // namespace
+
+std::unique_ptr<Server> simulateServer(const Clock& clock, std::uint64_t seed,
+                                       const std::map<std::string, std::string>& titleOverrides) {
+    server::TitleData titleData = server::loadTitleData(dataFolder() / "config/title-data.json");
+    for (const auto& [key, value] : titleOverrides) titleData[key] = value;
+    return std::make_unique<SimulatedServer>(
+        clock,
+        EmbeddedServer::Options{.core = {.web = {.titleData = std::move(titleData), .passwordCost = 1}}, .seed = seed});
+}
+
+std::unique_ptr<Server> connectToServer(const std::string& url) {
+    throw Failure("cannot reach " + url);
+}
+
+}  // namespace vantorra::sim

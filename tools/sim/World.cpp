@@ -1,0 +1,60 @@
+#include "sim/World.h"
+
+#include <cstdlib>
+
+#include "platform/desktop/Files.h"
+
+namespace vantorra::sim {
+
+World::World(WorldOptions options)
+    : clock(options.start),
+      random(options.seed),
+      config(loadClientConfig(dataFolder() / "config/client.json")),
+      options_(std::move(options)),
+      isTracing_(std::getenv("VANTORRA_TRACE") != nullptr),
+      server_(options_.serverUrl.empty() ? simulateServer(clock, random(), options_.titleData)
+                                         : connectToServer(options_.serverUrl)) {
+    config.serverUrl = options_.serverUrl;
+}
+
+World::~World() = default;
+
+Player& World::addPlayer(PlayerOptions options) {
+    return players_.emplace_back(*this, fmt::format("player{}", players_.size() + 1), std::move(options));
+}
+
+Player& World::launchPlayer(PlayerOptions options) {
+    Player& player = addPlayer(std::move(options));
+    player.launch();
+    return player;
+}
+
+void World::step() {
+    clock.advance(frame);
+    elapsed_ += frame;
+    for (Player& player : players_) player.pumpNetwork();
+    server_->advance(frame);
+    for (Player& player : players_) player.pumpNetwork();
+    for (Player& player : players_) player.update(frame);
+}
+
+void World::runFor(Seconds time) {
+    for (const Seconds end = elapsed_ + time; elapsed_ < end;) step();
+}
+
+bool World::runUntil(const std::function<bool()>& holds, Seconds limit) {
+    for (const Seconds end = elapsed_ + limit; !holds(); step()) {
+        if (elapsed_ >= end) return false;
+    }
+    return true;
+}
+
+const TextMetrics& World::textMetrics() const {
+    return options_.textMetrics ? *options_.textMetrics : approximateMetrics_;
+}
+
+void World::trace(std::string_view who, std::string_view line) const {
+    if (isTracing_) fmt::print(stderr, "{:9.2f} {}: {}\n", Seconds(elapsed_).count(), who, line);
+}
+
+}  // namespace vantorra::sim

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sim/shots/Studio.h"
+
+namespace vantorra::sim {
+
+/// Taps through every screen and dialog and saves each as a picture. False if a tour got stuck or a text is at fault.
+bool takeShots(const ShotOptions& options);
+
+// Each tour starts in a fresh world, and photographs one part of the game.
+
+// login
+
+// lobby
+
+// table
+
+// social
+
+// shop
+
+}  // namespace vantorra::sim
