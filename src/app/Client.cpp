@@ -25,7 +25,7 @@ void Client::start() {
 }
 
 void Client::update(Seconds elapsed) {
-    rooms.update(elapsed);
+    rooms.update(toTicks(elapsed));
     if (engine.isPaused()) return;
     outside.http.poll();
     push.update(elapsed);
