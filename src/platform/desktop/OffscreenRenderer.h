@@ -7,6 +7,7 @@ namespace vantorra {
 
 class Engine;
 class Fonts;
+struct Bitmap;
 
 /// Draws the frames of any number of engines into files. Needs no display.
 class OffscreenRenderer {
@@ -15,8 +16,9 @@ public:
     OffscreenRenderer(const std::string& dataFolder, const Fonts& fonts);
     ~OffscreenRenderer();
 
-    /// Saves the scene at the engine's screen size. Throws `std::runtime_error` if an asset is missing or the file
-    /// cannot be written.
+    /// The scene at the engine's screen size. Throws `std::runtime_error` if an asset is missing.
+    Bitmap render(Engine& engine);
+    /// Also throws if the file cannot be written.
     void savePng(Engine& engine, const std::string& file);
 
 private:

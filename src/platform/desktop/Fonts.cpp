@@ -1,0 +1,138 @@
+#include "platform/desktop/Fonts.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <SDL_ttf.h>
+
+#include "platform/desktop/Bitmap.h"
+#include "platform/desktop/Sdl.h"
+#include "platform/engine/Utf8.h"
+
+namespace vantorra {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// In the order of `Weight`.
+constexpr std::array fontFiles{"Inter-Regular.otf", "Inter-Medium.otf",    "Inter-SemiBold.otf",
+                               "Inter-Bold.otf",    "Inter-ExtraBold.otf", "Inter-Black.otf"};
+constexpr std::array fontFolders{"/usr/share/fonts", "/usr/local/share/fonts"};
+
+/// Widths are measured unhinted at this one size and scaled, so a layout is the same in every window.
+constexpr int measuringSize = 200;
+/// Lines are drawn this many times too wide and averaged down, which places glyphs at fractions of a pixel.
+constexpr int oversampling = 3;
+/// The library takes whole points; at 9 dots an inch a point is an eighth of a pixel.
+constexpr int dotsPerInch = 9;
+constexpr float pointsPerPixel = 72.0f / dotsPerInch;
+constexpr float capitalHeight = 0.727f;
+
+fs::path findFontFolder() {
+    for (const char* folder : fontFolders) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+             entry != end; entry.increment(error))
+            if (entry->path().filename() == fontFiles.front()) return entry->path().parent_path();
+    }
+    throw std::runtime_error("the font Inter is not installed (package fonts-inter)");
+}
+
+struct FontCloser {
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+using Face = std::unique_ptr<TTF_Font, FontCloser>;
+
+struct FontLibrary {
+    FontLibrary() {
+        if (TTF_Init() != 0) throwSdlError("start the font library");
+    }
+    ~FontLibrary() { TTF_Quit(); }
+};
+
+Face openFace(const fs::path& file) {
+    Face face(TTF_OpenFont(file.c_str(), measuringSize));
+    if (!face) throwSdlError("open " + file.string());
+    TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+    return face;
+}
+
+/// Adds the coverage of `run` to the line, starting `left` oversampled pixels in, with its baseline on `baseline`.
+void drawRun(TTF_Font* face, std::string_view run, int left, int baseline, Bitmap& line) {
+    const SdlPtr<SDL_Surface> surface(
+        TTF_RenderUTF8_Shaded(face, std::string(run).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
+    if (!surface) return;  // Nothing in the run has any width.
+
+    // The surface grows upwards for a glyph that rises above the font's ascent, and leftwards for an overhang.
+    int ascent = TTF_FontAscent(face);
+    for (std::size_t offset = 0; offset < run.size();) {
+        const bool isFirst = offset == 0;
+        int minX = 0, maxY = 0;
+        TTF_GlyphMetrics32(face, utf8::read(run, offset), &minX, nullptr, nullptr, &maxY, nullptr);
+        ascent = std::max(ascent, maxY);
+        if (isFirst) left += std::min(minX, 0);
+    }
+
+    const int top = baseline - ascent;
+    for (int y = std::max(-top, 0); y < std::min(surface->h, line.height - top); ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = std::max(-left, 0); x < std::min(surface->w, line.width * oversampling - left); ++x) {
+            std::uint8_t& alpha = line.at((left + x) / oversampling, top + y).a;
+            alpha = static_cast<std::uint8_t>(std::min(alpha + row[x] / oversampling, 255));
+        }
+    }
+}
+
+}  // namespace
+
+struct Fonts::Faces {
+    FontLibrary library;
+    // Two of each weight, as changing a face's size empties its cache of glyphs.
+    std::array<Face, fontFiles.size()> measuring;
+    std::array<Face, fontFiles.size()> drawing;
+};
+
+Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
+    const fs::path folder = findFontFolder();
+    for (std::size_t i = 0; i < fontFiles.size(); ++i) {
+        faces_->measuring[i] = openFace(folder / fontFiles[i]);
+        faces_->drawing[i] = openFace(folder / fontFiles[i]);
+    }
+}
+
+Fonts::~Fonts() = default;
+
+float Fonts::width(std::string_view line, const Font& font) const {
+    if (line.empty()) return 0;
+    int measured = 0;
+    TTF_SizeUTF8(faces_->measuring[static_cast<std::size_t>(font.weight)].get(), std::string(line).c_str(), &measured,
+                 nullptr);
+    return static_cast<float>(measured) * font.size / measuringSize +
+           font.letterSpacing * static_cast<float>(utf8::length(line) - 1);
+}
+
+Bitmap Fonts::render(std::string_view line, const Font& font) const {
+    TTF_Font* face = faces_->drawing[static_cast<std::size_t>(font.weight)].get();
+    TTF_SetFontSizeDPI(face, std::max(static_cast<int>(std::lround(font.size * pointsPerPixel)), 1),
+                       dotsPerInch * oversampling, dotsPerInch);
+
+    const float lineWidth = std::max(width(line, font), 0.0f);
+    const int margin = static_cast<int>(font.size / 4) + 1;
+    const int capitals = static_cast<int>(std::lround(font.size * capitalHeight));
+    Bitmap bitmap(static_cast<int>(lineWidth) + 2 * margin, capitals + 4 * margin, Color{}.withAlpha(0));
+    const int baseline = capitals + 2 * margin;
+    const float left = (static_cast<float>(bitmap.width) - lineWidth) / 2;
+
+    // Spaced-out text is drawn a character at a time, each ending where the line would if it stopped there.
+    for (std::size_t start = 0, end = 0; start < line.size(); start = end) {
+        end = font.letterSpacing == 0 ? line.size() : utf8::next(line, start);
+        const std::string_view run = line.substr(start, end - start);
+        const float x = start == 0 ? left : left + width(line.substr(0, end), font) - width(run, font);
+        drawRun(face, run, static_cast<int>(std::lround(x * oversampling)), baseline, bitmap);
+    }
+    return bitmap;
+}
+
+}  // namespace vantorra

@@ -1,0 +1,178 @@
+#include "platform/desktop/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/desktop/Hash.h"
+#include "platform/engine/Engine.h"
+
+namespace vantorra {
+namespace {
+
+/// Textures are kept up to the memory of this many screens, or of as many reference screens if that is more.
+constexpr float screensCached = 7;
+/// How far filtering and rounding can carry an item past its bounds, in pixels.
+constexpr float spill = 4;
+
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool isUpright(const Transform& transform) {
+    constexpr float negligible = 1e-4f;
+    return std::abs(transform.xAxis.y) < negligible && transform.xAxis.x > 0 && transform.yAxis.y > 0;
+}
+
+/// The colour of a box that is a plain upright rectangle, and so needs no texture.
+std::optional<Color> flatColorOf(const DrawItem& item) {
+    const auto* box = std::get_if<const BoxStyle*>(&item.content);
+    if (!box || **box != BoxStyle{.fill = (*box)->fill} || item.fillAmount < 1 || !isUpright(item.state.transform))
+        return std::nullopt;
+    return (*box)->fill * item.state.color;
+}
+
+SDL_Rect pixelsOf(const Rect& rect) {
+    const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {nearest(rect.left), nearest(rect.top), nearest(rect.right) - nearest(rect.left),
+            nearest(rect.bottom) - nearest(rect.top)};
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() ? b : a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+/// How much the texture must be scaled along one axis; not at all, and so unblurred, within a pixel of its own size.
+float stretchOf(Vec2 axis, float units, int texturePixels) {
+    const float pixels = std::hypot(axis.x, axis.y) * units;
+    const auto own = static_cast<float>(texturePixels);
+    return std::abs(pixels - own) < 1 ? 1 : pixels / own;
+}
+
+Vec2 stretchOf(const DrawState& state, const Texture& texture) {
+    return {stretchOf(state.transform.xAxis, state.size.x, texture.size.width),
+            stretchOf(state.transform.yAxis, state.size.y, texture.size.height)};
+}
+
+/// All the pixels that painting an item can touch. The texture of a text is larger than its box.
+Rect reachOf(const DrawState& state, const Texture* texture) {
+    Vec2 size = state.size;
+    if (texture) size = size * Vec2{texture->imageSize.x / texture->size.width, texture->imageSize.y / texture->size.height};
+    const Rect bounds = state.transform.bounds(size);
+    return Rect::around(bounds.centre(), bounds.size() + Vec2{spill, spill} * 2).intersection(state.clip);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, std::string dataFolder, const Fonts& fonts)
+    : renderer_(renderer), keepsPixels_(isSoftware(renderer)), textures_(renderer, std::move(dataFolder), fonts) {
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Rect Painter::paint(Engine& engine, Deadline deadline) {
+    engine.draw(list_);
+    const Vec2 screen = engine.screenSize();
+    auto strokes = prepare(deadline);
+    const Rect area = changedArea(strokes, {0, 0, screen.x, screen.y});
+    const SDL_Rect painted = pixelsOf(area);
+
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    if (!SDL_RectEmpty(&painted)) SDL_RenderFillRect(&renderer_, &painted);
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const DrawItem& item = list_.items()[i];
+        const SDL_Rect clip = pixelsOf(item.state.clip.intersection(area));
+        if (SDL_RectEmpty(&clip) || !strokes[i].bounds.overlaps(area)) continue;
+        SDL_RenderSetClipRect(&renderer_, &clip);
+        if (strokes[i].texture)
+            paintTexture(item, *strokes[i].texture);
+        else if (const auto color = flatColorOf(item))
+            paintFlat(item, *color);
+    }
+    SDL_RenderFlush(&renderer_);
+
+    onScreen_ = std::move(strokes);
+    const float screenBytes = std::max(screen.x * screen.y, referenceSize.x * referenceSize.y) * sizeof(Color);
+    if (!textures_.endFrame(static_cast<std::size_t>(screensCached * screenBytes))) engine.requestRedraw();
+    return painted;
+}
+
+std::vector<Painter::Stroke> Painter::prepare(Deadline deadline) {
+    // All are asked for before any is waited for, so that the other thread has its whole list at once.
+    for (const DrawItem& item : list_.items())
+        if (!flatColorOf(item)) textures_.request(item, !deadline);
+
+    std::vector<Stroke> strokes;
+    strokes.reserve(list_.items().size());
+    for (const DrawItem& item : list_.items()) {
+        const auto& [transform, size, color, clip] = item.state;
+        const auto flatColor = flatColorOf(item);
+        const Texture* texture = flatColor ? nullptr : textures_.get(item, deadline);
+        const Hash look(texture ? texture->id : 0, flatColor.value_or(color), transform.xAxis, transform.yAxis,
+                        transform.origin, size, clip.centre(), clip.size(), item.fillAmount, item.fillMode);
+        strokes.push_back({look.value(), reachOf(item.state, texture), texture});
+    }
+    return strokes;
+}
+
+Rect Painter::changedArea(const std::vector<Stroke>& strokes, const Rect& screen) const {
+    if (!keepsPixels_ || onScreen_.empty()) return screen;
+    // The common end is set aside first, so that an item that comes or goes does not make all after it look changed.
+    std::size_t oldEnd = onScreen_.size();
+    std::size_t newEnd = strokes.size();
+    while (oldEnd > 0 && newEnd > 0 && onScreen_[oldEnd - 1].look == strokes[newEnd - 1].look) {
+--oldEnd;
+--newEnd;
+}
+    Rect area;
+    for (std::size_t i = 0; i < std::max(oldEnd, newEnd); ++i) {
+        if (i < oldEnd && i < newEnd && onScreen_[i].look == strokes[i].look) continue;
+        if (i < oldEnd) area = united(area, onScreen_[i].bounds);
+        if (i < newEnd) area = united(area, strokes[i].bounds);
+    }
+    return area;
+}
+
+void Painter::paintFlat(const DrawItem& item, Color color) {
+    const SDL_Rect rect = pixelsOf(item.state.transform.bounds(item.state.size));
+    SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(&renderer_, &rect);
+}
+
+void Painter::paintTexture(const DrawItem& item, const Texture& texture) {
+    const auto& [transform, size, color, clip] = item.state;
+    SdlPtr<SDL_Texture> sector;
+    if (texture.keepsPixels && item.fillAmount < 1) {
+        Bitmap pixels = texture.pixels;
+        maskToSector(pixels, item.fillAmount, item.fillMode == FillMode::Clockwise);
+        sector = upload(renderer_, pixels);
+    }
+    SDL_Texture* image = sector ? sector.get() : texture.image.get();
+    SDL_SetTextureColorMod(image, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(image, color.a);
+
+    // An upright image leaves out the transparent border, so that its edges stay crisp when it is stretched.
+    const float inset = isUpright(transform) ? Rasteriser::border : 0;
+    const Vec2 whole = texture.imageSize + Vec2{1, 1} * (2 * (Rasteriser::border - inset));
+    const Vec2 shown{std::round(whole.x * (sector ? 1 : item.fillAmount)), whole.y};
+    const SDL_Rect source = pixelsOf({inset, inset, inset + shown.x, inset + shown.y});
+    const Vec2 stretch = stretchOf(item.state, texture);
+    const Vec2 pivot = whole * stretch / 2;
+    const Vec2 corner = transform.origin - pivot;
+    SDL_FRect target{corner.x, corner.y, shown.x * stretch.x, shown.y * stretch.y};
+
+    if (isUpright(transform)) {
+        target = {std::floor(target.x + 0.5f), std::floor(target.y + 0.5f), std::round(target.w), std::round(target.h)};
+        SDL_RenderCopyF(&renderer_, image, &source, &target);
+    } else {
+        const SDL_FPoint centre{pivot.x, pivot.y};
+        const double degrees = std::atan2(transform.xAxis.y, transform.xAxis.x) * 180 / std::numbers::pi;
+        SDL_RenderCopyExF(&renderer_, image, &source, &target, degrees, &centre,
+                          transform.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+}
+
+}  // namespace vantorra

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/desktop/Rasteriser.h"
+#include "platform/desktop/Sdl.h"
+
+namespace vantorra {
+
+using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+
+/// One thing at one size.
+struct Texture {
+    std::uint64_t id = 0;
+    RasterSize size;
+    std::future<Bitmap> pending;
+    SdlPtr<SDL_Texture> image;  ///< Null while pending.
+    Vec2 imageSize;             ///< Without the border. Differs from `size` for text, which has margins.
+    bool keepsPixels = false;  ///< For a radial fill, which masks them afresh on each frame.
+    Bitmap pixels;
+    std::uint64_t lastFrame = 0;
+};
+
+SdlPtr<SDL_Texture> upload(SDL_Renderer& renderer, const Bitmap& bitmap);
+
+/// Keeps what was drawn lately, at the sizes it was drawn. While something grows or shrinks, a texture of a size
+/// near enough stands in; the sharp one is made once it has kept its size for two frames.
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer& renderer, std::string dataFolder, const Fonts& fonts);
+
+    /// Starts making the item's texture if need be. With `mustBeSharp` nothing may stand in.
+    void request(const DrawItem& item, bool mustBeSharp);
+    /// The best texture for a requested item that is ready by `deadline`; null if none is.
+    const Texture* get(const DrawItem& item, Deadline deadline);
+    /// Drops what has gone unused longest, down to `budget` bytes. False if this frame had to do with less than the
+    /// sharp texture of any item.
+    bool endFrame(std::size_t budget);
+
+private:
+    Texture* exactly(std::uint64_t content, RasterSize size);
+    Texture* nearest(std::uint64_t content, RasterSize size);
+    bool hasStandIn(std::uint64_t content, RasterSize size) const;
+    void finish(Texture& texture);
+
+    SDL_Renderer& renderer_;
+    Rasteriser rasteriser_;
+    std::unordered_multimap<std::uint64_t, Texture> textures_;  ///< By the hash of what they show.
+    std::unordered_set<std::uint64_t> missedLastFrame_;
+    std::unordered_set<std::uint64_t> missedThisFrame_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace vantorra
