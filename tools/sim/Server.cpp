@@ -1,7 +1,11 @@
 #include "sim/Server.h"
 
+#include <thread>
+
 #include "app/EmbeddedServer.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/Files.h"
+#include "platform/desktop/WebSocketClient.h"
 #include "sim/Failure.h"
 
 namespace vantorra::sim {
@@ -20,6 +24,27 @@ private:
     EmbeddedServer core_;
 };
 
+class RemoteServer final : public Server {
+public:
+    explicit RemoteServer(std::string url) : url_(std::move(url)) {}
+
+    std::unique_ptr<Link> makeLink() override { return sockets_.makeLink(url_); }
+    std::unique_ptr<Http> makeHttp() override { return std::make_unique<CurlHttp>(CurlHttp::Options{}); }
+
+    void advance(std::chrono::milliseconds time) override {
+        reached_ += time;
+        sockets_.poll();
+        std::this_thread::sleep_until(reached_);
+    }
+
+    server::BackOffice& backOffice() override { throw Failure("a real server keeps its accounts to itself"); }
+
+private:
+    std::string url_;
+    WebSocketClient sockets_;
+    std::chrono::steady_clock::time_point reached_ = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 std::unique_ptr<Server> simulateServer(const Clock& clock, std::uint64_t seed,
@@ -32,7 +57,7 @@ std::unique_ptr<Server> simulateServer(const Clock& clock, std::uint64_t seed,
 }
 
 std::unique_ptr<Server> connectToServer(const std::string& url) {
-    throw Failure("cannot reach " + url);
+    return std::make_unique<RemoteServer>(url);
 }
 
 }  // namespace vantorra::sim

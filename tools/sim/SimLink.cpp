@@ -69,6 +69,7 @@ void SimLink::cut() {
     if (!current_ || !current_->server) return;
     current_->server->close();
     current_->server.reset();
+    current_->isOpen = false;
     current_->down.lose();
     current_->down.send(route_, {Event::Kind::Closed, "connection cut"});
 }
@@ -78,6 +79,11 @@ void SimLink::silence() {
     current_->isSilent = true;
     current_->up.lose();
     current_->down.lose();
+}
+
+void SimLink::inject(std::string message) {
+    route_.digest.add(message);
+    if (isOpen() && current_->server) current_->server->send(std::move(message));
 }
 
 bool SimLink::hasSilentConnection() const {

@@ -30,6 +30,8 @@ public:
     void cut();
     /// The connection stops carrying anything, and neither end is told.
     void silence();
+    /// Hands the server a message as if from this client, at once, past whatever is in flight.
+    void inject(std::string message);
     bool isOpen() const { return current_ && current_->isOpen && !current_->isSilent; }
     /// The server still believes in a connection that has fallen silent.
     bool hasSilentConnection() const;

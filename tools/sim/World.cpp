@@ -36,6 +36,7 @@ void World::step() {
     server_->advance(frame);
     for (Player& player : players_) player.pumpNetwork();
     for (Player& player : players_) player.update(frame);
+    if (eachFrame) eachFrame();
 }
 
 void World::runFor(Seconds time) {

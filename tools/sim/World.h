@@ -52,6 +52,7 @@ public:
     Seconds elapsed() const { return elapsed_; }
 
     Server& server() { return *server_; }
+    bool isOnRealServer() const { return !options_.serverUrl.empty(); }
     /// The operator's view of the accounts. A real server offers none.
     server::BackOffice& backOffice() { return server_->backOffice(); }
 
@@ -68,6 +69,8 @@ public:
     Digest digest;
     /// What every client started from now on reads as its config/client.json.
     ClientConfig config;
+    /// Runs after every frame, for those who act while somebody else waits.
+    std::function<void()> eachFrame;
 
 private:
     WorldOptions options_;
