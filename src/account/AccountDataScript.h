@@ -24,6 +24,8 @@ struct AccountHooks {
     /// The last step of a login: a lobby that waits to be shown shows itself.
     std::function<void(bool isDailyWheelPrize)> showLobbyIfWaiting = [](bool) {};
     std::function<void(int level, int bonus)> showLevelUp = [](int, int) {};
+    /// The shop's coin animation, for offline coins that are being paid.
+    std::function<void(int coins)> OnInAppPurchaseResult = [](int) {};
 };
 
 /// The player's account as the rest of the client sees it. Anybody may read `profile`; it changes through the
@@ -44,8 +46,7 @@ public:
     void SaveCoinState(int coin, const std::string& key, std::function<void(bool isBooked)> done);
 
     /// Pays what failed adds have left owing to this player, if the operator allows it, and reports it either way.
-    /// Answers the coins that are being paid.
-    int AddOfflineCoin();
+    void AddOfflineCoin();
 
     /// Takes the balance from the backend, after somebody else has changed it.
     void refreshBalance();

@@ -22,9 +22,10 @@ struct RemoteSettings {
     int MAX_SEARCH_ROOM_COIN = 100'000;
     int ROOM_SEARCH_RATIO = 20;  ///< Percent of the balance.
     float CREATE_ROOM_MULTIPLIER = 0.25f;
-    /// The stakes offered when opening and when searching for a table.
+    /// The stakes offered when opening and when searching for a table; -1 searches for any.
     std::vector<int> selectablePricesList{250, 500, 1'000, 2'500, 5'000, 10'000, 25'000, 50'000, 100'000};
-    std::vector<int> selectablePricesList_SearchRoom = selectablePricesList;
+    std::vector<int> selectablePricesList_SearchRoom{-1,    250,    500,    1'000,  2'500,
+                                                     5'000, 10'000, 25'000, 50'000, 100'000};
 
     bool isGommeliEnabled = true;
     bool isNewIhalesizAI = false;

@@ -15,10 +15,7 @@ constexpr std::string_view kNotifications = "Notifications";
 UserSettings::UserSettings(Preferences& preferences) : preferences_(preferences) {
     for (const auto key : {kSound, kChat, kTwoClicks, kNotifications})
         if (!preferences_.hasKey(key)) preferences_.setInt(key, 1);
-}
-
-bool UserSettings::isGameSound() const {
-    return isSet(kSound);
+    isGameSound_ = isSet(kSound);
 }
 
 bool UserSettings::isChatEnabledFromSettings() const {
@@ -55,6 +52,7 @@ bool UserSettings::isSet(std::string_view key) const {
 
 void UserSettings::flip(std::string_view key) {
     preferences_.setInt(key, isSet(key) ? 0 : 1);
+    isGameSound_ = isSet(kSound);
     changed.notify();
 }
 

@@ -13,7 +13,8 @@ class UserSettings {
 public:
     explicit UserSettings(Preferences& preferences);
 
-    bool isGameSound() const;
+    /// A reference that follows the switch, for the sound player to hold.
+    const bool& isGameSound() const { return isGameSound_; }
     bool isChatEnabledFromSettings() const;
     /// One tap plays a card; otherwise the first tap raises it and the second plays it.
     bool isOneClickCardOptionActive() const;
@@ -32,6 +33,7 @@ private:
     void flip(std::string_view key);
 
     Preferences& preferences_;
+    bool isGameSound_;
 };
 
 }  // namespace vantorra

@@ -3,6 +3,7 @@
 #include "app/Hooks.h"
 #include "platform/device/Device.h"
 #include "platform/device/Http.h"
+#include "platform/services/ClientConfig.h"
 
 namespace vantorra {
 
@@ -15,13 +16,26 @@ Client::Client(const Surroundings& surroundings)
       cloud(outside.http, outside.config, backend),
       push(outside.http, outside.config, outside.device.uniqueId),
       signIn(outside.http, outside.config),
-      texts(outside.preferences, outside.device.systemLanguage) {
+      account(backend, rooms, outside.preferences,
+              {outside.config.PasswordHash, outside.config.SaltKey, outside.config.VIKey}, outside.clock, outside.log),
+      firebase(cloud, outside.config, outside.log),
+      pictures(signIn, cloud, outside.log),
+      photo(account, pictures, outside.preferences),
+      texts(outside.preferences, outside.device.systemLanguage),
+      ui(engine, texts, outside.audio, account.settings.isGameSound()),
+      loginScreen(ui, outside.device.platform),
+      signInDialog(ui, signIn),
+      loginNotices(ui, outside.device, outside.config),
+      login({account, photo, backend, signIn, rooms, outside.device, outside.preferences, outside.credentials,
+             outside.clock, outside.random, outside.log},
+            loginScreen, signInDialog, loginNotices) {
     connectHooks(*this);
     start();
 }
 
 void Client::start() {
     texts.ActivateLanguage();
+    login.Start();
 }
 
 void Client::update(Seconds elapsed) {

@@ -1,7 +1,16 @@
 #pragma once
 
+#include "account/AccountDataScript.h"
+#include "account/FacebookHelperClass.h"
+#include "account/FireBaseManager.h"
+#include "account/OwnPhoto.h"
 #include "account/text/LocalizationManager.h"
+#include "account/ui/Ui.h"
 #include "app/Surroundings.h"
+#include "login/LoginManager.h"
+#include "login/LoginNotices.h"
+#include "login/LoginScreen.h"
+#include "login/SignInDialog.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/ChatClient.h"
@@ -37,7 +46,12 @@ public:
     SignInClient signIn;
 
     // account
+    AccountDataScript account;
+    FireBaseManager firebase;
+    FacebookHelperClass pictures;
+    OwnPhoto photo;
     LocalizationManager texts;
+    Ui ui;
 
     // table
 
@@ -48,6 +62,10 @@ public:
     // social
 
     // login
+    LoginScreen loginScreen;
+    SignInDialog signInDialog;
+    LoginNotices loginNotices;
+    LoginManager login;
 
 private:
     void start();

@@ -1,5 +1,6 @@
 #include "app/Hooks.h"
 
+#include "account/ui/LevelUpPanel.h"
 #include "app/Client.h"
 
 namespace vantorra {
@@ -9,10 +10,28 @@ void connectPlatform(Client& client) {
     client.engine.hooks.onPause = [&client](bool isPaused) { client.rooms.setPaused(isPaused); };
 }
 
+void connectAccount(Client& client) {
+    client.texts.hooks.ChangeRemainingTextsToSelectedLang = [&client] { client.ui.relabel(); };
+    client.texts.hooks.setFirebaseCustomEvent = [&client](const std::string& name) {
+        client.firebase.setFirebaseCustomEvent(name);
+    };
+    client.account.hooks.gamePauseStatus = [&client] { return client.engine.isPaused(); };
+    auto& levelUpPanel = client.ui.add<LevelUpPanel>(Layer::Banners, "levelUpPanel");
+    client.account.hooks.showLevelUp = [&levelUpPanel](int level, int bonus) { levelUpPanel.announce(level, bonus); };
+}
+
+void connectPush(Client& client) {
+    PushHooks hooks;
+    hooks.onTokenReceived = [&client](const std::string& token) { client.login.push.OnTokenReceived(token); };
+    client.push.start(client.login.push.lifetime(), std::move(hooks));
+}
+
 }  // namespace
 
 void connectHooks(Client& client) {
     connectPlatform(client);
+    connectAccount(client);
+    connectPush(client);
 }
 
 }  // namespace vantorra

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "login/LoginParts.h"
 #include "login/StatisticsSync.h"
 
 namespace vantorra {
 
-class Preferences;
-class Random;
-
 /// The steps of a login that take the player's own data from the answer.
 class PlayerAtLogin {
 public:
-    PlayerAtLogin(AccountDataScript& account, OwnPhoto& photo, BackendClient& backend, Preferences& preferences,
-                  Random& random, const Clock& clock, const Log& log);
+    explicit PlayerAtLogin(const LoginParts& parts);
 
     /// Takes the answer's identity. True when it is another account than the device's last, whose traces are dropped.
     bool takeIdentity(const LoginResult& result);

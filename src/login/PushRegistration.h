@@ -18,6 +18,7 @@ public:
 
     /// A token that arrives after a login is registered at the next one.
     void OnTokenReceived(std::string token) { pushToken_ = std::move(token); }
+    Lifetime::Watch lifetime() const { return lifetime_; }
 
     /// At a login: registers the token unless the player record has it already.
     void registerIfNeeded(const std::optional<TextMap>& record);

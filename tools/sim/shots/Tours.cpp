@@ -13,6 +13,8 @@ struct Tour {
 std::vector<Tour> allTours() {
     return {
         // login
+        {"login", tourLogin},
+        {"login-notices", tourLoginNotices},
 
         // lobby
 

@@ -10,6 +10,8 @@ bool takeShots(const ShotOptions& options);
 // Each tour starts in a fresh world, and photographs one part of the game.
 
 // login
+void tourLogin(Studio& studio);
+void tourLoginNotices(Studio& studio);
 
 // lobby
 

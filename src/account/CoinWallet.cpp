@@ -1,0 +1,83 @@
+#include "account/CoinWallet.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "account/BackendErrors.h"
+#include "account/OfflineCoins.h"
+#include "account/PlayerProfile.h"
+#include "platform/device/Clock.h"
+#include "platform/services/BackendClient.h"
+
+namespace vantorra {
+namespace {
+
+constexpr int kMaxCoins = std::numeric_limits<int>::max();
+
+int magnitude(int number) {
+    return std::abs(std::max(number, -kMaxCoins));
+}
+
+}  // namespace
+
+CoinWallet::CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins, BackendClient& backend,
+                       const Clock& clock, const Log& log, std::function<void(int)> onBalance)
+    : profile_(profile),
+      offlineCoins_(offlineCoins),
+      backend_(backend),
+      clock_(clock),
+      log_(log),
+      onBalance_(std::move(onBalance)) {}
+
+void CoinWallet::change(int coin) {
+    const int amount = cutToFit(coin);
+    if (amount > 0) addOrOwe({"", amount});
+    if (amount < 0) backend_.subtractCoins(magnitude(amount), {lifetime_, balanceHandler(), OnPlayFabError(log_)});
+}
+
+void CoinWallet::addOnce(int coin, const std::string& key, std::function<void(bool)> done) {
+    const auto onBooked = [done, takeBalance = balanceHandler()](int balance) {
+        takeBalance(balance);
+        done(true);
+    };
+    const auto onFailed = [this, done](const ServiceError& error) {
+        OnPlayFabError(log_)(error);
+        done(false);
+    };
+    backend_.addCoins(coin, key, {lifetime_, onBooked, onFailed});
+}
+
+void CoinWallet::payOfflineCoins() {
+    const std::vector<CoinAdd> adds = offlineCoins_.addsOwedTo(profile_.PLAYFAB_ID);
+    offlineCoins_.clear(profile_.PLAYFAB_ID);
+    for (const CoinAdd& add : adds) addOrOwe(add);
+}
+
+void CoinWallet::refresh() {
+    backend_.loadBalance({lifetime_, balanceHandler(), OnPlayFabError(log_)});
+}
+
+void CoinWallet::addOrOwe(CoinAdd add) {
+    if (add.key.empty()) add.key = fmt::format("add-{}-{}", clock_.now().time_since_epoch().count(), ++keysMade_);
+    const auto OnPlayFabErrorAddCoin = [this, add, playerId = profile_.PLAYFAB_ID](const ServiceError& error) {
+        OnPlayFabError(log_)(error);
+        offlineCoins_.add(playerId, add);
+    };
+    backend_.addCoins(add.coins, add.key, {lifetime_, balanceHandler(), OnPlayFabErrorAddCoin});
+}
+
+int CoinWallet::cutToFit(int coin) const {
+    const int room = kMaxCoins - magnitude(profile_.BC_COIN);
+    if (coin <= room) return coin;
+    log_.warning("coin cannot be more than max value");
+    return room;
+}
+
+std::function<void(int)> CoinWallet::balanceHandler() const {
+    // Another account may have logged in by the time the answer comes.
+    return [this, playerId = profile_.PLAYFAB_ID](int balance) {
+        if (playerId == profile_.PLAYFAB_ID) onBalance_(balance);
+    };
+}
+
+}  // namespace vantorra

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "sim/Player.h"
+
+// What many tests and tours have a player do, by taps.
+namespace vantorra::sim {
+
+/// Taps the guest button, and waits until the login has ended.
+void logInAsGuest(Player& player);
+/// The same through the sign-in dialog. The e-mail address follows from `name`, so one name is one account.
+void logInWithFacebook(Player& player, const std::string& name);
+/// Fills in the open sign-in dialog for `name`, and sends it.
+void signIn(Player& player, const std::string& name);
+/// Until he is logged in and the login screen has gone.
+void waitForLogin(Player& player);
+
+/// The backend id of the account that he last logged in to.
+std::string accountId(const Player& player);
+
+}  // namespace vantorra::sim
