@@ -56,9 +56,11 @@ TextButton::TextButton(NodeSetup setup, Ui& ui, ButtonKind kind, Caption caption
 void TextButton::addIcon(std::string asset) {
     add<Image>("Icon", {{kCaptionIconRoom - 4, 0}, {kCaptionIconSize, kCaptionIconSize}, Anchor::Left},
                std::move(asset), ImageStyle{.color = label_.color()});
+    // A wide button can spare the room on both sides, and its caption stays in line with its neighbours'.
+    const bool staysCentred = size().x >= theme::wideButton.x;
     Place beside = label_.place();
-    beside.at.x += kCaptionIconRoom / 2;
-    beside.size.x -= kCaptionIconRoom;
+    beside.at.x += staysCentred ? 0 : kCaptionIconRoom / 2;
+    beside.size.x -= staysCentred ? 2 * kCaptionIconRoom : kCaptionIconRoom;
     label_.setPlace(beside);
 }
 
