@@ -3,7 +3,8 @@
 
 Usage: compose_pictures.py OUT   (the build runs it; writes OUT/cards/ and OUT/felt.svg)
 
-The game's SVG loader knows no <use> and no <pattern>, so every repetition is written out here.
+The game's SVG loader knows no <use>, <pattern> or <text>, so every repetition is written out here, and ranks/ holds
+the indices as outlines, set in Inter Bold.
 """
 
 import math

@@ -58,7 +58,7 @@ def card_landing(seed):
     return mix([(0, rustle(0.15, 0.3, seed)), (0.02, thud)])
 
 
-def wheel(seconds=5.0, pegs=46):
+def wheel(seconds=6.0, pegs=54):
     """The pegs pass ever more slowly."""
     tick = chime(1150, 0.03, 2.7)
     return mix((seconds * (1 - math.sqrt(1 - peg / pegs)), tick) for peg in range(pegs))

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/desktop/ImageFiles.h"
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/WindowEvents.h"
 #include "platform/engine/Engine.h"
@@ -52,6 +53,15 @@ Vec2 sizeForDesktop() {
     return referenceSize * (static_cast<float>(desktop.h) * shareOfDesktopHeight / referenceSize.y);
 }
 
+void setIcon(SDL_Window& window, const std::string& file) {
+    constexpr int side = 128;
+    Bitmap icon = rasteriseSvg(file, {}, side, side, 1);
+    const auto surface = owned(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), side, side, 32,
+                                                                  side * sizeof(Color), SDL_PIXELFORMAT_RGBA32),
+                               "make the window's icon");
+    SDL_SetWindowIcon(&window, surface.get());
+}
+
 SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
     const Vec2 size = options.size ? *options.size : sizeForDesktop();
     auto window = owned(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -59,6 +69,7 @@ SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                         "open a window");
     SDL_SetWindowMinimumSize(window.get(), static_cast<int>(smallestWindow.x), static_cast<int>(smallestWindow.y));
+    setIcon(*window, options.dataFolder + "/assets/pictures/app-icon.svg");
     return window;
 }
 
@@ -72,7 +83,9 @@ SdlPtr<SDL_Renderer> openRenderer(SDL_Window& window) {
 class Window::Display {
 public:
     Display(const WindowOptions& options, const Fonts& fonts)
-        : window_(openWindow(options)), renderer_(openRenderer(*window_)), painter_(*renderer_, options.dataFolder, fonts) {}
+        : window_(openWindow(options)),
+          renderer_(openRenderer(*window_)),
+          painter_(*renderer_, options.dataFolder, fonts) {}
 
     Vec2 pixelSize() const {
         int width = 0, height = 0;
@@ -82,8 +95,9 @@ public:
 
     void handleEvents(Engine& engine) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            const bool isScreenLost = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                                                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+            const bool isScreenLost =
+                event.type == SDL_WINDOWEVENT &&
+                (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
             if (isScreenLost) {
                 painter_.forgetScreen();
                 engine.setScreenSize(pixelSize());
@@ -92,10 +106,13 @@ public:
         }
         // Left on, an input method would pop up over a game that has no text to edit.
         const bool wantsText = engine.input().focused() != nullptr;
-        if (wantsText != static_cast<bool>(SDL_IsTextInputActive())) wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+        if (wantsText != static_cast<bool>(SDL_IsTextInputActive()))
+            wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     }
 
-    bool isVisible() const { return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0; }
+    bool isVisible() const {
+        return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    }
 
     void draw(Engine& engine) {
         const auto wait = std::exchange(hasDrawn_, true) ? artWait : firstArtWait;
