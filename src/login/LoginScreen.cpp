@@ -16,12 +16,14 @@ constexpr float kLastButtonY = 428;
 constexpr float kButtonPitch = 116;
 /// How far the emblem moves up to make room for a third button.
 constexpr float kEmblemLift = 70;
-constexpr Place kNotePlace{{0, 566}, {620, 150}};
-constexpr Place kProblemPlace{{0, 570}, {690, 176}};
+constexpr Place kSpinnerPlace{.at = {0, 300}};
+constexpr Place kStatusPlace{{0, 392}, {620, 84}};
+constexpr Place kNotePlace{{0, 566}, {560, 150}};
+constexpr Place kProblemPlace{{0, 570}, {670, 176}};
 
 constexpr TextStyle kNameStyle{.size = 88, .weight = Weight::ExtraBold, .letterSpacing = 4};
 constexpr TextStyle kSubtitleStyle{.size = 30, .weight = Weight::SemiBold, .color = theme::gold, .letterSpacing = 19};
-constexpr TextStyle kProblemStyle{.size = 26, .weight = Weight::SemiBold, .color = theme::gold, .wrap = true};
+constexpr TextStyle kProblemStyle{.size = 24, .weight = Weight::SemiBold, .color = theme::gold, .wrap = true};
 
 void addEmblem(Node& screen, float lift) {
     Node& emblem = screen.add("Emblem", {.at = {0, -lift}});
@@ -41,11 +43,11 @@ LoginScreen::LoginScreen(Ui& ui, Platform platform)
       explanation_(buttons_.add<Label>("Explanation", kNotePlace, ui, sceneKey::guestWarning, theme::noteText)),
       problem_(buttons_.add<Label>("Problem", kProblemPlace, ui, Caption{}, kProblemStyle)),
       onLoginPanel(PanelLogin.add("onLoginPanel")),
-      LabelStatus(onLoginPanel.add<Label>("LabelStatus", {{0, 430}, {640, 90}}, ui)) {
+      LabelStatus(onLoginPanel.add<Label>("LabelStatus", kStatusPlace, ui)) {
     const bool hasApple = platform == Platform::Ios;
     addEmblem(PanelLogin, hasApple ? kEmblemLift : 0);
     addButtons(hasApple);
-    onLoginPanel.add<Spinner>("Spinner", {.at = {0, 330}});
+    onLoginPanel.add<Spinner>("Spinner", kSpinnerPlace);
     onLoginPanel.setActive(false);
     buttons_.setActive(false);
     buttons_.setAlpha(0);

@@ -206,6 +206,35 @@ TEST_F(Account, APlayerCanHideHisPhotoButNotLiftABan) {
     EXPECT_EQ(office.userData(accountId(ada), "IS_FBOOK_PHOTO_BAN"), "1");
 }
 
+TEST_F(Account, APictureThatFailsToDownloadIsTriedOnceMore) {
+    sim::Player& bob = world.launchPlayer();
+    logInWithFacebook(bob, "Bob Stone");
+    const std::string facebookId = bob.client().account.profile.FBOOK_ID;
+
+    for (const auto& [failures, arrives] : {std::pair{2, false}, {1, true}}) {
+        ada.http.fate = [left = failures](const wire::HttpRequest& request) mutable {
+            const bool isDownload = request.method == "GET" && request.url.find("redirect=false") == std::string::npos;
+            return isDownload && left-- > 0 ? Fate::Lost : Fate::Served;
+        };
+        std::string picture;
+        const Subscription request =
+            ada.client().pictures.GetFriendProfilePhoto(facebookId, [&](const std::string& bytes) { picture = bytes; });
+        world.runFor(1s);
+        EXPECT_EQ(!picture.empty(), arrives) << failures;
+    }
+}
+
+TEST_F(Account, AFacebookPlayerWhoseNameIsKnownGetsAUniqueDisplayName) {
+    switchToFacebook();
+    account().setDisplayName("Çağla Ş.");
+    ada.client().login.onFacebookLogout(false);
+    ada.client().login.OpenLoginPanel();
+    waitForLogin(ada);
+
+    const std::string name = office.userData(accountId(ada), "DISPLAY_NAME").value();
+    EXPECT_EQ(name.substr(0, name.size() - 14), "Çağla Ş_");
+}
+
 TEST_F(Account, TheDailyPrizeFallsDueAfterWholeHours) {
     office.setTitleData("DAILY_PRIZE_RESET_IN_SECONDS", "86399");
     for (const auto& [pause, isDue] : {std::pair{22h, false}, {1h, true}}) {
