@@ -89,7 +89,8 @@ HttpResponse balance(Stores& stores, const Call& call) {
 }
 
 HttpResponse addCurrency(Stores& stores, const Call& call) {
-    return jsonAnswer(toValue(stores.wallets.add(call.accountId, coinAmount(call.body), optionalText(call.body, "Key"))));
+    return jsonAnswer(
+        toValue(stores.wallets.add(call.accountId, coinAmount(call.body), optionalText(call.body, "Key"))));
 }
 
 HttpResponse subtractCurrency(Stores& stores, const Call& call) {
@@ -100,7 +101,7 @@ HttpResponse updateUserData(Stores& stores, const Call& call) {
     const Value& data = requireObject(call.body, "Data");
     for (const auto& [key, value] : data.members()) {
         checkedText(key, "A key");
-        stores.records.set(call.accountId, key, optionalText(data, key, maxRecordValueLength));
+        stores.records.set(call.accountId, key, value == "" ? "" : requireText(data, key, maxRecordValueLength));
     }
     return jsonAnswer();
 }
@@ -129,7 +130,8 @@ HttpResponse updateContactEmail(Stores& stores, const Call& call) {
 }
 
 HttpResponse writePlayerEvent(Stores& stores, const Call& call) {
-    stores.archive.addEvent(EventChannel::Player, call.accountId, requireText(call.body, "EventName"), call.body["Body"]);
+    stores.archive.addEvent(EventChannel::Player, call.accountId, requireText(call.body, "EventName"),
+                            call.body["Body"]);
     return jsonAnswer();
 }
 
@@ -176,8 +178,8 @@ HttpResponse registerPush(Stores& stores, const Call& call) {
 }
 
 HttpResponse callFunction(Stores& stores, const Call& call) {
-    const auto rows =
-        runCloudFunction(stores, call.accountId, requireText(call.body, "FunctionName"), call.body["FunctionParameter"]);
+    const auto rows = runCloudFunction(stores, call.accountId, requireText(call.body, "FunctionName"),
+                                       call.body["FunctionParameter"]);
     return jsonAnswer(Value::Object{{"FunctionResult", Value::Object{{"returnLogValue", Value::arrayOf(rows)}}}});
 }
 
