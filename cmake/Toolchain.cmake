@@ -1,4 +1,5 @@
 option(VANTORRA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VANTORRA_FUZZ "Build vantorra-fuzz, which needs clang and its libFuzzer" OFF)
 option(VANTORRA_WERROR "Treat warnings as errors" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -28,4 +29,7 @@ endif()
 if(VANTORRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(VANTORRA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -88,7 +88,7 @@ public:
           address_(acceptor_.local_endpoint()),
           host_(io_, std::move(options.log)),
           core_(host_, std::move(options.core)),
-          site_{core_, std::bind_front(&Loop::answer, this), options.limits} {}
+          site_{core_, std::bind_front(&WebServices::handle, &core_.web()), options.limits} {}
 
     ~Loop() { host_.finishDiskWork(); }
 
@@ -142,14 +142,6 @@ private:
             core_.tick();
             if (acceptor_.is_open() && std::exchange(isAcceptPaused_, false)) accept();
             if (acceptor_.is_open() || !site_.channels.empty()) tick();
-        });
-    }
-
-    /// The callback owns its channel, which must end on this thread: so it is spent here, whoever holds the last copy.
-    void answer(wire::HttpRequest request, wire::HttpCallback respond) {
-        core_.web().handle(std::move(request), [once = std::make_shared<wire::HttpCallback>(std::move(respond))](
-                                                   wire::HttpResponse response) {
-            std::exchange(*once, nullptr)(std::move(response));
         });
     }
 

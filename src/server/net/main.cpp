@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
-#include <sys/resource.h>
 
+#include "server/net/Descriptors.h"
 #include "server/net/Server.h"
 
 namespace {
@@ -16,14 +16,6 @@ using namespace vantorra::server;
 std::string shippedTitleData() {
     const auto prefix = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     return prefix / "share/vantorra/config/title-data.json";
-}
-
-/// Every connection takes a descriptor, and the usual soft limit is about a thousand.
-void allowManyConnections() {
-    rlimit descriptors{};
-    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
 spdlog::level::level_enum toSpdlog(LogLevel level) {
@@ -60,8 +52,8 @@ int main(int argc, char** argv) try {
         ->required();
     app.add_option("--title-data", titleDataFile, "The remote settings, in place of the shipped ones")
         ->type_name("FILE");
-    auto* certificate =
-        app.add_option("--cert", options.certificateFile, "Speak TLS, with this PEM certificate chain")->type_name("FILE");
+    auto* certificate = app.add_option("--cert", options.certificateFile, "Speak TLS, with this PEM certificate chain")
+                            ->type_name("FILE");
     auto* key = app.add_option("--key", options.keyFile, "The certificate's PEM key")->type_name("FILE");
     certificate->needs(key);
     key->needs(certificate);

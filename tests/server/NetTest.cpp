@@ -1,0 +1,235 @@
+// What only real sockets and the real program can show.
+
+#include <csignal>
+#include <fstream>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include "load/LoadRun.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/WebSocketClient.h"
+#include "server/Rig.h"
+#include "support/TempFolder.h"
+#include "wire/Backend.h"
+
+namespace vantorra::test {
+namespace {
+
+using Diary = std::vector<std::string>;
+
+Link::Event::Kind firstEvent(const std::string& url, const std::string& caFile) {
+    WebSocketClient sockets(caFile);
+    const auto link = sockets.makeLink(url);
+    link->open();
+    for (;; sockets.runFor(std::chrono::milliseconds(1)))
+        if (const auto event = link->poll()) return event->kind;
+}
+
+TEST(Net, LinkTrustsOnlyACertificateFromItsAuthorityForItsHost) {
+    Rig rig({.carrier = Carrier::Tls});
+    const std::string port = rig.url().substr(rig.url().rfind(':'));
+    EXPECT_EQ(firstEvent("https://127.0.0.1" + port + "/", rig.caFile()), Link::Event::Kind::Opened);
+    EXPECT_EQ(firstEvent("https://127.0.0.1" + port, ""), Link::Event::Kind::Closed);
+    EXPECT_EQ(firstEvent("https://localhost" + port, rig.caFile()), Link::Event::Kind::Closed);
+    EXPECT_EQ(firstEvent("http://127.0.0.1" + port, ""), Link::Event::Kind::Closed);
+    for (const char* unsound : {"127.0.0.1:80", "ftp://host", "http://", "http://host:99999"})
+        EXPECT_THROW(LinkAddress::of(unsound), std::runtime_error) << unsound;
+}
+
+TEST(Net, OversizedRequestIsRefusedAndTheNextIsServed) {
+    for (const Carrier carrier : {Carrier::Socket, Carrier::Tls}) {
+        Rig rig({.carrier = carrier});
+        wire::HttpRequest request = loginRequest("a-device");
+        request.body.resize(wire::maxHttpBodyBytes, ' ');
+        EXPECT_EQ(rig.ask(request).status, wire::status::ok);
+        request.body += ' ';
+        EXPECT_EQ(rig.ask(request).status, wire::status::payloadTooLarge);
+        EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
+    }
+}
+
+/// A WebSocket that reads nothing after its handshake.
+class DeafSocket {
+public:
+    explicit DeafSocket(const std::string& url) {
+        const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(url).port));
+        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        write(
+            "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        char answer;
+        EXPECT_EQ(recv(socket_, &answer, 1, 0), 1);
+    }
+    ~DeafSocket() { close(socket_); }
+
+    /// As one short text frame, masked with zeros.
+    void say(const std::string& text) const {
+        write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    }
+
+private:
+    void write(const std::string& bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST(Net, ClientThatStopsReadingIsDropped) {
+    Rig rig({.carrier = Carrier::Socket, .limits = {.incomingBytesPerSecond = 1 << 30, .maxUnsentBytes = 64 * 1024}});
+    const Account account = rig.newAccount();
+    Guest& ada = rig.signIn();
+    ada.rooms.createRoom("table", {});
+    rig.hear(ada, 2);
+
+    const DeafSocket deaf(rig.url());
+    deaf.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
+    deaf.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
+    deaf.say(R"({"op":"join","name":"table"})");
+    EXPECT_EQ(rig.hear(ada), Diary{"playerJoined 2"});
+    rig.runUntil([&] {
+        deaf.say(R"({"op":"ping","t":0})");  // so that it is not silence that ends it
+        ada.rooms.rpc("flood", RpcTarget::All, {std::string(16'000, 'x')});
+        return !ada.diary.empty();
+    });
+    EXPECT_EQ(ada.diary, Diary{"playerLeft 2"});
+}
+
+TEST(Net, LoadToolSeesEveryMoveArrive) {
+    Rig rig({.carrier = Carrier::Socket});
+    const load::LoadResult result = load::runLoad({.serverUrl = rig.url(), .rooms = 6, .rate = 20, .seconds = 0.25});
+    EXPECT_EQ(result.fault, "");
+    EXPECT_EQ(result.connections, 24);
+    EXPECT_EQ(result.moves, 30);
+    EXPECT_EQ(result.echoes.size(), 30);
+    EXPECT_EQ(result.lost, 0);
+}
+
+/// A running `vantorra-server`, with its output.
+class Program {
+public:
+    explicit Program(const std::string& arguments)
+        : output_(popen(fmt::format("echo $$; exec '{}' {} 2>&1", path(), arguments).c_str(), "r")),
+          pid_(std::stoi(readLine())) {}
+    ~Program() {
+        if (output_) end(SIGKILL);
+    }
+
+    /// Empty at the end of the output.
+    std::string readLine() {
+        std::string line;
+        for (int byte; (byte = std::fgetc(output_)) != EOF && byte != '\n';) line += static_cast<char>(byte);
+        return line;
+    }
+
+    std::string awaitUrl() {
+        const std::string line = readLine();
+        return line.substr(line.find("http"));
+    }
+
+    /// The wait status.
+    int end(int signal) {
+        if (signal != 0) kill(pid_, signal);
+        return pclose(std::exchange(output_, nullptr));
+    }
+
+private:
+    static std::string path() {
+        return std::filesystem::canonical("/proc/self/exe").replace_filename("vantorra-server");
+    }
+
+    FILE* output_;
+    pid_t pid_;
+};
+
+TEST(ServerProgram, SaysInOneLineWhyItCannotStartAndStopsCleanly) {
+    const TempFolder folder;
+    const std::string data = fmt::format("--data '{}' ", (folder / "data").string());
+    std::ofstream(folder / "bad.json") << "{\"GAME_DATA\":";
+    Program running(data + "--listen 127.0.0.1:0");
+    const std::string url = running.awaitUrl();
+
+    for (const auto& [arguments, reason] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"--listen " + LinkAddress::of(url).authority, "in use"},
+             {"--listen 127.0.0.1:99999", "HOST:PORT"},
+             {"--listen 127.0.0.1:0 --cert nowhere.pem --key nowhere.pem", "nowhere.pem"},
+             {fmt::format("--listen 127.0.0.1:0 --title-data '{}'", (folder / "bad.json").string()), "bad.json"},
+         }) {
+        Program refused(data + arguments);
+        const std::string line = refused.readLine();
+        ASSERT_NE(line.find(reason), std::string::npos) << line;
+        EXPECT_EQ(refused.readLine(), "");
+        EXPECT_EQ(WEXITSTATUS(refused.end(0)), 1);
+    }
+
+    WebSocketClient sockets;
+    Guest guest(sockets.makeLink(url), sockets.makeLink(url));
+    guest.rooms.connect("1");
+    while (guest.diary.empty()) guest.update({});
+    EXPECT_EQ(running.end(SIGTERM), 0);
+    while (guest.rooms.isConnected()) guest.update({});
+    EXPECT_EQ(guest.diary, (Diary{"master", "disconnected"}));
+}
+
+wire::Value ask(Http& http, const std::string& url, wire::HttpRequest request) {
+    std::optional<wire::HttpResponse> answer;
+    request.url.insert(0, url);
+    http.send(std::move(request), [&](wire::HttpResponse response) { answer = std::move(response); });
+    while (!answer) http.poll();
+    return wire::parseJson(answer->body).value();
+}
+
+std::string checkIntegrity(const std::filesystem::path& file) {
+    std::string verdict;
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    const auto onRow = [](void* text, int, char** row, char**) {
+        *static_cast<std::string*>(text) += row[0];
+        return 0;
+    };
+    sqlite3_exec(database, "PRAGMA integrity_check", onRow, &verdict, nullptr);
+    sqlite3_close(database);
+    return verdict;
+}
+
+TEST(ServerProgram, KilledDuringCoinWritesKeepsEveryAnsweredOne) {
+    const TempFolder folder;
+    const std::string arguments = fmt::format("--listen 127.0.0.1:0 --data '{}'", folder.path().string());
+    CurlHttp http({});
+    std::optional<Program> server(std::in_place, arguments);
+    std::string url = server->awaitUrl();
+    const std::string bearer = "Bearer " + ask(http, url, loginRequest("a-device"))["SessionTicket"].text();
+
+    int balance = 5000;
+    for (const int answersBeforeKill : {3, 17, 40}) {
+        constexpr int writesInFlight = 8;
+        int sent = 0, ended = 0, answered = 0;
+        for (; answered < answersBeforeKill; http.poll()) {
+            ASSERT_EQ(ended, answered);
+            for (; sent - ended < writesInFlight; ++sent)
+                http.send({"POST", url + std::string(wire::path::addCurrency), bearer, "",
+                           R"({"VirtualCurrency":"BC","Amount":1})"},
+                          [&](const wire::HttpResponse& response) {
+                              ++ended;
+                              answered += response.ok();
+                          });
+        }
+        server->end(SIGKILL);
+        while (ended < sent) http.poll();
+
+        url = server.emplace(arguments).awaitUrl();
+        const wire::HttpRequest query{"POST", std::string(wire::path::balance), bearer, "",
+                                      R"({"VirtualCurrency":"BC"})"};
+        const int before = std::exchange(balance, ask(http, url, query)["Balance"].asInt().value());
+        EXPECT_GE(balance, before + answered);
+        EXPECT_LE(balance, before + sent);
+    }
+    server->end(SIGKILL);
+    EXPECT_EQ(checkIntegrity(folder / "vantorra.db"), "ok");
+}
+
+}  // namespace
+}  // namespace vantorra::test

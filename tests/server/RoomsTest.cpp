@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "server/Rig.h"
+#include "server/rooms/RoomFilter.h"
+
+namespace vantorra::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Diary = std::vector<std::string>;
+
+TEST(RoomFilter, ComparesPropertiesWithNumbers) {
+    const wire::Properties room{{"C0", 250}, {"C1", -3}, {"C2", "0"}};
+    for (const char* passes : {"", "C0 <= 250 AND C1 = -3", "C0>=250", " C0 < 251 ", "C1 > -4", "C0 != 1", "C0 <> 999"})
+        EXPECT_TRUE(server::RoomFilter::parse(passes).value().matches(room)) << passes;
+    for (const char* fails : {"C0 < 250", "C0 > 250", "C0 != 250", "C0 = 250 AND C1 = 3", "C2 = 0", "C9 != 1"})
+        EXPECT_FALSE(server::RoomFilter::parse(fails).value().matches(room)) << fails;
+    for (const char* unsound : {"C", "C0", "C0 =", "C10 = 1", "TIER = 1", "C0 == 1", "C0 = 1.5", "C0 = 1 AND ",
+                                "C0 = 1 OR C1 = 1", "C0 = 1; DROP TABLE x", "C0 = 99999999999999999999"})
+        EXPECT_FALSE(server::RoomFilter::parse(unsound)) << unsound;
+}
+
+/// The rig's in-process frames are 20 ms long.
+void runFor(Rig& rig, std::chrono::milliseconds time) {
+    rig.runUntil([&] { return (time -= 20ms) < 0ms; });
+}
+
+TEST(Rooms, SilenceCostsTheSeatAfterFourSecondsAndIdlingNever) {
+    Rig rig({});
+    const auto table = rig.fullTable(2);
+    Guest& inLobby = rig.signIn();
+    runFor(rig, 45s);
+    table[1]->rooms.rpc("unheard", RpcTarget::All);
+    table[1]->isFrozen = true;
+    runFor(rig, 3700ms);
+    EXPECT_EQ(table[0]->diary, Diary{});
+    runFor(rig, 700ms);
+    EXPECT_EQ(table[0]->diary, Diary{"playerLeft 2"});
+    EXPECT_EQ(inLobby.diary, Diary{});
+}
+
+TEST(Rooms, ThirdLinkOfAnAccountEndsItsFirst) {
+    Rig rig({});
+    const Account account = rig.newAccount();
+    Guest &first = rig.signIn(account), &second = rig.signIn(account), &third = rig.signIn(account);
+    first.rooms.createRoom("table", {.maxPlayers = 4});
+    second.rooms.joinRandomRoom({});
+    EXPECT_EQ(rig.hear(second), Diary{"randomFailed NoMatch"}) << "he would get no seat beside his old link";
+    second.rooms.joinRoom("table");
+    third.rooms.joinRoom("table");
+    EXPECT_EQ(rig.hear(second, 4), (Diary{"joined", "playerLeft 1", "masterSwitched 2", "playerJoined 3"}));
+    EXPECT_EQ(first.diary.back(), "disconnected");
+}
+
+/// A line whose far end is the test.
+struct ScriptedLink final : Link {
+    void open() override { events = {{Event::Kind::Opened}}; }
+    void send(std::string message) override { lastSent = wire::parseJson(message).value(); }
+    void close() override { events.clear(); }
+    std::optional<Event> poll() override {
+        if (events.empty()) return std::nullopt;
+        const Event event = events.front();
+        events.pop_front();
+        return event;
+    }
+    void say(const wire::Value& message) { events.push_back({Event::Kind::Message, wire::toJson(message)}); }
+
+    std::deque<Event> events;
+    wire::Value lastSent;
+};
+
+TEST(Rooms, ClientMeasuresItsPingAndGivesUpOnAMuteOrSenselessServer) {
+    Guest guest(std::make_unique<ScriptedLink>(), std::make_unique<ScriptedLink>());
+    auto& server = static_cast<ScriptedLink&>(*guest.roomLink);
+    const auto connect = [&] {
+        guest.rooms.connect("1");
+        guest.update(0ms);
+        server.say(wire::message("welcome"));
+        guest.update(30ms);
+    };
+    connect();
+    EXPECT_EQ(guest.rooms.ping(), 30ms);
+    guest.update(wire::pingInterval);
+    server.say(wire::message("pong", {{"t", server.lastSent["t"]}}));
+    guest.update(801ms);
+    EXPECT_EQ(guest.rooms.ping(), 801ms);
+
+    guest.update(wire::pingInterval);
+    guest.update(5s);
+    guest.rooms.connect("1");
+    guest.update(10s);
+    connect();
+    guest.rooms.joinRoom("table");
+    server.say(wire::message("joined", {{"actor", 1}, {"room", "nonsense"}}));
+    guest.update(0ms);
+    guest.update(0ms);
+    EXPECT_EQ(guest.diary, (Diary{"master", "disconnected", "connectionFailed", "master", "disconnected"}));
+}
+
+}  // namespace
+}  // namespace vantorra::test
