@@ -34,11 +34,9 @@ std::uint64_t hashOf(const Glyphs& line) {
 
 std::uint64_t contentOf(const DrawItem& item) {
     const auto look = std::visit([](const auto& content) { return hashOf(content); }, item.content);
-    // A whole image of another size but the same shape can stand in; a box's corners would be wrong.
+    // A whole image can stand in for itself in any box; the corners of anything else would be wrong.
     const auto* sprite = std::get_if<Sprite>(&item.content);
-    const Vec2 size = item.state.size;
-    const Vec2 shape = sprite && sprite->style->slice == 0 ? Vec2{std::round(100 * size.x / size.y), 0} : size;
-    return Hash(look, shape, isRadial(item)).value();
+    return Hash(look, sprite && sprite->style->slice == 0 ? Vec2{} : item.state.size, isRadial(item)).value();
 }
 
 RasterSize rasterSizeOf(const DrawItem& item) {
@@ -116,7 +114,10 @@ void TextureCache::request(const DrawItem& item, bool mustBeSharp) {
     if (exactly(content, size)) return;
     const std::uint64_t id = idOf(content, size);
     if (!mustBeSharp && !missedLastFrame_.contains(id) && hasStandIn(content, size)) return;
-    Texture texture{.id = id, .size = size, .pending = rasteriser_.start(item, size), .keepsPixels = isRadial(item),
+    Texture texture{.id = id,
+                    .size = size,
+                    .pending = rasteriser_.start(item, size),
+                    .keepsPixels = isRadial(item),
                     .lastFrame = frame_};
     bytes_ += bytesOf(texture);
     textures_.emplace(content, std::move(texture));
