@@ -64,7 +64,7 @@ protected:
 };
 
 std::string carrierName(const testing::TestParamInfo<Carrier>& info) {
-    return Diary{"InProcess", "Socket", "Tls"}[static_cast<int>(info.param)];
+    return nameOf(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Over, LinkContract, testing::Values(Carrier::InProcess, Carrier::Socket, Carrier::Tls),

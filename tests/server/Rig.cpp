@@ -1,5 +1,6 @@
 #include "server/Rig.h"
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,10 @@ namespace vantorra::test {
 
 using namespace std::chrono_literals;
 using Duration = RoomClient::Duration;
+
+std::string nameOf(Carrier carrier) {
+    return std::array{"InProcess", "Socket", "Tls"}.at(static_cast<std::size_t>(carrier));
+}
 
 Guest::Guest(std::unique_ptr<Link> roomLink, std::unique_ptr<Link> chatLink)
     : roomLink(std::move(roomLink)), chatLink(std::move(chatLink)) {
@@ -60,6 +65,7 @@ public:
     virtual ~Backstage() = default;
 
     virtual std::unique_ptr<Link> makeLink() = 0;
+    virtual std::unique_ptr<Http> makeHttp() = 0;
     /// Lets a little time pass, and says how much.
     virtual Duration step() = 0;
 
@@ -71,7 +77,7 @@ public:
 namespace {
 
 server::CoreOptions coreOptions(const RigOptions& options) {
-    return {.web = {.passwordCost = 1}, .maxUsers = options.maxUsers};
+    return {.web = options.web, .maxUsers = options.maxUsers};
 }
 
 class InProcess final : public Rig::Backstage {
@@ -82,6 +88,7 @@ public:
     ~InProcess() override { http.reset(); }
 
     std::unique_ptr<Link> makeLink() override { return server_.makeLink(); }
+    std::unique_ptr<Http> makeHttp() override { return server_.makeHttp(); }
 
     Duration step() override {
         constexpr auto frame = 20ms;
@@ -106,7 +113,7 @@ public:
         server_.emplace(std::move(serving));
         thread_ = std::thread([this] { server_->run(); });
         url = server_->url();
-        http = std::make_unique<CurlHttp>(CurlHttp::Options{.caFile = caFile});
+        http = makeHttp();
         sockets_.emplace(caFile);
     }
 
@@ -117,6 +124,7 @@ public:
     }
 
     std::unique_ptr<Link> makeLink() override { return sockets_->makeLink(url); }
+    std::unique_ptr<Http> makeHttp() override { return std::make_unique<CurlHttp>(CurlHttp::Options{caFile}); }
 
     Duration step() override {
         sockets_->runFor(1ms);
@@ -149,6 +157,10 @@ std::string Rig::url() const {
 
 std::string Rig::caFile() const {
     return backstage_->caFile;
+}
+
+std::unique_ptr<Http> Rig::makeHttp() {
+    return backstage_->makeHttp();
 }
 
 wire::HttpResponse Rig::ask(wire::HttpRequest request) {

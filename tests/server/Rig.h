@@ -8,16 +8,20 @@
 #include "platform/device/Http.h"
 #include "platform/services/ChatClient.h"
 #include "platform/services/RoomClient.h"
+#include "server/WebServices.h"
 #include "server/net/LinkLimits.h"
 
 namespace vantorra::test {
 
 enum class Carrier { InProcess, Socket, Tls };
 
+std::string nameOf(Carrier carrier);
+
 struct RigOptions {
     Carrier carrier = Carrier::InProcess;
     int maxUsers = 100;
     server::LinkLimits limits;
+    server::WebOptions web{.passwordCost = 1};
 };
 
 struct Account {
@@ -78,6 +82,8 @@ public:
     /// The authority that vouches for a TLS server.
     std::string caFile() const;
 
+    /// For its owner to poll.
+    std::unique_ptr<Http> makeHttp();
     wire::HttpResponse ask(wire::HttpRequest request);
     Account newAccount();
     /// Connected to nothing yet.

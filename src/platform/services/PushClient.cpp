@@ -25,13 +25,14 @@ std::optional<PushClient::Delivery> PushClient::readDelivery(const wire::Value& 
                             .notification = PushMessage::Notification{push["Title"].text(), push["Body"].text()}};
         for (const auto& [key, value] : push["Data"].members()) message.data[key] = value.text();
         delivery.messages.push_back(std::move(message));
+        delivery.lastId = push["Id"].asInt64().value_or(0);
     }
     return delivery;
 }
 
 void PushClient::poll() {
     untilNextPoll_.reset();
-    caller_.post(wire::path::pushes, {}, wire::Value::Object{{"DeviceId", deviceId_}},
+    caller_.post(wire::path::pushes, {}, wire::Value::Object{{"DeviceId", deviceId_}, {"Received", unacknowledgedId_}},
                  Reply<Delivery>{owner_, [this](const Delivery& delivery) { deliver(delivery); },
                                  [this](const ServiceError&) { untilNextPoll_ = pollInterval; }},
                  readDelivery);
@@ -39,6 +40,9 @@ void PushClient::poll() {
 
 void PushClient::deliver(Delivery delivery) {
     untilNextPoll_ = pollInterval;
+    unacknowledgedId_ = delivery.lastId;
+    if (unacknowledgedId_ != 0) poll();  // at once, or the next start would be handed the same pushes
+
     if (!hasToken_) {
         hasToken_ = true;
         if (hooks_.onTokenReceived) hooks_.onTokenReceived(delivery.token);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -48,6 +49,7 @@ private:
     struct Delivery {
         std::string token;
         std::vector<PushMessage> messages;
+        std::int64_t lastId = 0;
     };
 
     static std::optional<Delivery> readDelivery(const wire::Value& answer);
@@ -59,6 +61,8 @@ private:
     Lifetime::Watch owner_;
     PushHooks hooks_;
     bool hasToken_ = false;
+    /// The last push received, until the server has heard so.
+    std::int64_t unacknowledgedId_ = 0;
     /// Empty before the start and while a poll is under way.
     std::optional<std::chrono::duration<double>> untilNextPoll_;
 };

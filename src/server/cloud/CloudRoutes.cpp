@@ -52,7 +52,8 @@ HttpResponse storeObject(Stores& stores, const Call& call) {
 
 HttpResponse fetchPushes(Stores& stores, const Call& call) {
     const std::string address = Pushes::addressOf(requireText(call.body, "DeviceId"));
-    return jsonAnswer(Value::Object{{"Token", address}, {"Messages", stores.pushes.take(address)}});
+    if (const auto received = call.body["Received"].asInt64()) stores.pushes.acknowledge(address, *received);
+    return jsonAnswer(Value::Object{{"Token", address}, {"Messages", stores.pushes.waiting(address)}});
 }
 
 HttpResponse houseAd(Stores& stores, const Call&) {

@@ -16,7 +16,7 @@ void Pushes::registerDevice(const std::string& accountId, const std::string& add
              " (SELECT rowid FROM push_devices WHERE account_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)"
              " RETURNING address",
              {accountId, maxDevicesPerAccount}))
-        take(dropped[0].text());
+        database_.execute("DELETE FROM pushes WHERE address = ?", {dropped[0]});
 }
 
 void Pushes::sendToDevice(const std::string& address, std::string_view text, wire::Value::Object data) {
@@ -35,12 +35,15 @@ int Pushes::sendToAccount(const std::string& accountId, std::string_view text, c
     return static_cast<int>(devices.size());
 }
 
-wire::Value::Array Pushes::take(const std::string& address) {
+wire::Value::Array Pushes::waiting(const std::string& address) {
     wire::Value::Array messages;
-    for (const wire::Value& row : database_.rows("SELECT message FROM pushes WHERE address = ? ORDER BY id", {address}))
-        messages.push_back(wire::parseJson(row[0].text()).value_or(nullptr));
-    if (!messages.empty()) database_.execute("DELETE FROM pushes WHERE address = ?", {address});
+    for (const wire::Value& row : database_.rows("SELECT id, message FROM pushes WHERE address = ? ORDER BY id", {address}))
+        messages.emplace_back(wire::parseJson(row[1].text()).value_or(nullptr)).set("Id", row[0]);
     return messages;
+}
+
+void Pushes::acknowledge(const std::string& address, std::int64_t upToId) {
+    database_.execute("DELETE FROM pushes WHERE address = ? AND id <= ?", {address, upToId});
 }
 
 }  // namespace vantorra::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,9 @@ public:
     /// Answers with the number of devices.
     int sendToAccount(const std::string& accountId, std::string_view text, const wire::Value::Object& data);
 
-    /// Hands the waiting pushes over, oldest first, and forgets them.
-    wire::Value::Array take(const std::string& address);
+    /// Oldest first; each has an "Id" above all before it. They stay until acknowledged, as an answer can be lost.
+    wire::Value::Array waiting(const std::string& address);
+    void acknowledge(const std::string& address, std::int64_t upToId);
 
 private:
     Database& database_;

@@ -58,7 +58,7 @@ CREATE TABLE objects (
 CREATE TABLE mails (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, sender TEXT NOT NULL, subject TEXT NOT NULL, body TEXT NOT NULL);
 CREATE TABLE push_devices (address TEXT NOT NULL UNIQUE, account_id TEXT NOT NULL REFERENCES accounts);
 CREATE INDEX push_devices_by_account ON push_devices (account_id);
-CREATE TABLE pushes (id INTEGER PRIMARY KEY, address TEXT NOT NULL, message TEXT NOT NULL);
+CREATE TABLE pushes (id INTEGER PRIMARY KEY AUTOINCREMENT, address TEXT NOT NULL, message TEXT NOT NULL);
 CREATE INDEX pushes_by_address ON pushes (address);
 
 CREATE TABLE sign_in_users (
