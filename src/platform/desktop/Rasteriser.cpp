@@ -1,5 +1,7 @@
 #include "platform/desktop/Rasteriser.h"
 
+#include <SDL_thread.h>
+
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/ImageFiles.h"
 
@@ -13,8 +15,8 @@ std::future<Bitmap> Rasteriser::start(const DrawItem& item, RasterSize size) {
 
     Bitmap bitmap;
     if (const auto* line = std::get_if<Glyphs>(&item.content))
-        bitmap = fonts_.render(line->text,
-                               {line->font.size * size.scale, line->font.weight, line->font.letterSpacing * size.scale});
+        bitmap = fonts_.render(
+            line->text, {line->font.size * size.scale, line->font.weight, line->font.letterSpacing * size.scale});
     else
         bitmap = paintBox(*std::get<const BoxStyle*>(item.content), size.width, size.height, size.scale);
     std::promise<Bitmap> done;
@@ -41,12 +43,14 @@ std::future<Bitmap> Rasteriser::startSprite(const Sprite& sprite, RasterSize siz
 void Rasteriser::work(std::stop_token stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex_);
-        if (!hasWork_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+        if (!hasWork_.wait(lock, stop, [this] { return !jobs_.empty(); })) break;
         auto job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
         job();
     }
+    // SDL frees its per-thread error text only for threads that it started itself.
+    SDL_TLSCleanup();
 }
 
 }  // namespace vantorra

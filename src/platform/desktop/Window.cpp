@@ -43,6 +43,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!hasGraphicsCard()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("open a display");
+        SDL_DisableScreenSaver();
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };

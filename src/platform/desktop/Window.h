@@ -19,7 +19,7 @@ struct WindowOptions {
     std::optional<Vec2> size;  ///< By default, the reference shape fitted to the desktop's height.
 };
 
-/// The game's resizable window and its frame loop.
+/// The game's resizable window and its frame loop. The screen stays awake while it is open.
 class Window {
 public:
     /// Throws `std::runtime_error`, with one line for the player, if there is no display or no assets folder.
