@@ -1,11 +1,7 @@
 # The programs find their data in ../share/vantorra, in the build tree as in an installed prefix.
-include(GNUInstallDirs)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(data ${PROJECT_BINARY_DIR}/share/vantorra)
-if(IS_SYMLINK ${data}/assets) # or the generated files would land in the source tree
-    file(REMOVE ${data}/assets)
-endif()
 file(MAKE_DIRECTORY ${data}/assets)
 
 file(GLOB drawn CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} assets/*)

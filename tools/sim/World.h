@@ -29,6 +29,11 @@ struct WorldOptions {
     std::string serverUrl;
 };
 
+/// The seed of the next world, in a run too long for one.
+constexpr std::uint64_t nextSeed(std::uint64_t seed) {
+    return Random(seed)() >> 16;
+}
+
 /// Whole clients and the server core in one process, on one simulated clock. A seed replays a run exactly.
 /// With VANTORRA_TRACE set in the environment, it prints every client's log and room messages.
 class World {
