@@ -1,0 +1,89 @@
+#include "table/view/Balloons.h"
+
+#include "account/ui/Effects.h"
+#include "table/view/TableGeometry.h"
+
+namespace vantorra {
+namespace {
+
+constexpr auto kBidTag = "IhaleKozBalloon";
+constexpr Seconds kBidTime = 1500ms;
+constexpr Seconds kFadeInTime = 1s;
+
+constexpr Vec2 kTailSize{28, 18};
+constexpr Vec2 kPadding{44, 26};
+constexpr Vec2 kMostTextSize{250, 120};
+constexpr float kLeastWidth = 92;
+constexpr TextStyle kWords{.size = 30, .weight = Weight::ExtraBold, .color = theme::ink, .wrap = true};
+
+/// From the tip of the tail, which points at the seat, towards the middle of the table.
+constexpr PerSlot<Vec2> kInwards{{Vec2{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
+constexpr PerSlot<float> kTailTurns{{0, -90, 180, 90}};
+
+/// Its position is the tip of its tail. The words are upright whichever way that points.
+class Balloon : public Bomb {
+public:
+    Balloon(NodeSetup setup, Ui& ui, Slot slot, Caption words, Seconds destroyTime)
+        : Bomb(std::move(setup), destroyTime) {
+        Node& look = add("Look");
+        const Vec2 inwards = kInwards[slot];
+        look.add<Image>("Tail", {inwards * (kTailSize.y / 2), kTailSize}, "table/balloon-tail",
+                        ImageStyle{.color = theme::paper})
+            .setRotation(kTailTurns[slot]);
+
+        auto& body = look.add<Box>("Body", {}, BoxStyle{.fill = theme::paper, .radius = 20});
+        const auto& label = body.add<Label>("Words", {.size = kMostTextSize}, ui, std::move(words), kWords);
+        const Vec2 size{std::max(label.textSize().x + kPadding.x, kLeastWidth), label.textSize().y + kPadding.y};
+        body.setPlace({inwards * (size / 2) + inwards * (kTailSize.y - 1), size});
+
+        look.setAlpha(0);
+        fadeIn_.play(fadeTo(look, 1, kFadeInTime).ease(Ease::OutCubic));
+    }
+
+private:
+    Tweens fadeIn_{*this};
+};
+
+}  // namespace
+
+const char* suitTextKey(Suit suit) {
+    constexpr std::array<const char*, kSuitCount> kKeys{"KARO", "SİNEK", "KUPA", "MAÇA"};
+    return kKeys[static_cast<std::size_t>(suit)];
+}
+
+Balloons::Balloons(NodeSetup setup, Ui& ui, const TableGeometry& geometry)
+    : Node(std::move(setup)), ui_(ui), geometry_(geometry) {}
+
+void Balloons::showBid(Slot slot, int bid) {
+    announce(slot, verbatim(std::to_string(bid)));
+}
+
+void Balloons::showPass(Slot slot) {
+    announce(slot, "PAS");
+}
+
+void Balloons::showTrump(Slot slot, Trump trump) {
+    announce(slot, trump == Trump::None ? Caption{} : suitTextKey(suitOf(trump)));
+}
+
+Node& Balloons::say(Slot slot, Caption words, Seconds destroyTime) {
+    if (latest_[slot]) latest_[slot]->destroy();
+    Node& balloon = add<Balloon>("Balloon_" + std::to_string(indexOf(slot)),
+                                 {.at = geometry_.IhaleKozBalloonPositions[slot]}, ui_, slot, std::move(words), destroyTime);
+    latest_[slot] = balloon;
+    return balloon;
+}
+
+void Balloons::addBareCopy() {
+    add("BareBalloon").destroyAfter(kBidTime);
+}
+
+void Balloons::removeOne() {
+    if (const auto balloons = findTagged(kBidTag); !balloons.empty()) balloons.front()->destroy();
+}
+
+void Balloons::announce(Slot slot, Caption words) {
+    say(slot, std::move(words), kBidTime).setTag(kBidTag);
+}
+
+}  // namespace vantorra

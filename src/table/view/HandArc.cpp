@@ -1,0 +1,41 @@
+#include "table/view/HandArc.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "rules/Hand.h"
+
+namespace vantorra {
+namespace {
+
+constexpr int stepSize = 90;
+constexpr float heightOfReferanceImg = 218;
+constexpr float kDepth = heightOfReferanceImg * 0.55f;
+
+}  // namespace
+
+HandArc::HandArc(int screenWidth, float show_startY) {
+    const int half = screenWidth / 2;
+    for (int x = -half; x < half; x += screenWidth / stepSize) {
+        const float share = static_cast<float>(x) / static_cast<float>(half);
+        curve_points.push_back({static_cast<float>(x), show_startY + kDepth - kDepth * std::sqrt(1 - share * share)});
+    }
+}
+
+CardPose HandArc::GetCardPosition(int order) const {
+    if (order <= 0) return {curve_points.front()};
+    const auto index = static_cast<std::size_t>(order < curve_size() ? order : curve_size() - 2);
+    const Vec2 direction = curve_points[index] - curve_points[index - 1];
+    return {curve_points[index], std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>};
+}
+
+CardPose HandArc::inRow(int index, int count, int spacing) const {
+    return GetCardPosition(index * spacing + curve_size() / 2 - spacing * (count - 1) / 2);
+}
+
+int distanceBetweenCards(int count, int handSize) {
+    if (handSize == kMaxHandSize) return count < 5 ? 14 : 17 - count;
+    return count < 6 ? 14 : count == 6 ? 12 : 10;
+}
+
+}  // namespace vantorra

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/Tweens.h"
+#include "rules/Card.h"
+
+namespace vantorra {
+
+class Ui;
+struct TableGeometry;
+
+/// Slides in from the side with all 52 cards by suit, those that have been played dimmed.
+class PlayedCardsPanel : public Node {
+public:
+    PlayedCardsPanel(NodeSetup setup, Ui& ui, const TableGeometry& geometry);
+
+    void AddCardToOpenedCards(Card card);
+    /// No card has been played.
+    void clear();
+
+    /// Slides it in, or out again.
+    void OpenOpenedCardsPanel() { slide(!cardspressed); }
+    void close() { slide(false); }
+
+private:
+    void addColumn(Suit suit, float x);
+    void slide(bool isOpen);
+
+    /// By card number.
+    std::array<Node*, kCardCount> ranks_{};
+    bool cardspressed = false;
+    Tweens tweens_{*this};
+};
+
+}  // namespace vantorra

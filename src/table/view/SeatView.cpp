@@ -1,0 +1,224 @@
+#include "table/view/SeatView.h"
+
+#include "account/ui/Avatar.h"
+#include "account/ui/Buttons.h"
+#include "account/ui/CoinAmount.h"
+#include "account/ui/Ui.h"
+#include "platform/engine/Engine.h"
+#include "table/view/TableViewHooks.h"
+
+namespace vantorra {
+namespace {
+
+constexpr Vec2 kPictureSize{112, 112};
+constexpr float kRingWidth = 8;
+constexpr float kAvatarMargin = 10;
+constexpr float kBadgeHeight = 38;
+constexpr float kBadgePadding = 26;
+constexpr float kLeastBadgeWidth = 50;
+
+constexpr Seconds kSitterFadeTime = 1s;
+constexpr Seconds kPaymentFadeTime = 500ms;
+constexpr Seconds kPaymentStayTime = 3s;
+constexpr float kPaymentRise = 20;
+constexpr float kPaymentShade = 125.0f / 255;
+
+constexpr TextStyle kNameText{.size = 22, .weight = Weight::SemiBold};
+constexpr TextStyle kBadgeText{.size = 24, .weight = Weight::ExtraBold, .color = theme::ink};
+
+/// From the middle of the picture, but for the name and the coins, which are on the plate.
+struct SeatPlaces {
+    float pictureScale = 1;
+    Place plate;
+    float plateRadius = theme::plateBox.radius;
+    Place name;
+    Align nameAlign = Align::Centre;
+    Vec2 coins;
+    Vec2 badge;
+    Vec2 total;
+    Vec2 giftButton;
+    Vec2 gift;
+};
+
+constexpr SeatPlaces kStacked{.plate = {{0, 89}, {154, 66}},
+                              .name = {{0, -15}, {144, 30}},
+                              .coins = {12, 16},
+                              .badge = {34, -52},
+                              .total = {0, 143},
+                              .giftButton = {-52, -46},
+                              .gift = {-48, 30}};
+constexpr Vec2 kTotalBesidePlate{118, 89};
+
+constexpr SeatPlaces kInline{.pictureScale = 0.8f,
+                             .plate = {{135, 0}, {350, 76}},
+                             .plateRadius = fullyRound,
+                             .name = {{0, -15}, {164, 30}},
+                             .nameAlign = Align::Left,
+                             .coins = {-22, 17},
+                             .badge = {260, 0},
+                             .total = {348, 0},
+                             .giftButton = {-76, 0},
+                             .gift = {-44, -34}};
+
+constexpr SeatPlaces placesOf(SeatForm form) {
+    return form == SeatForm::Inline ? kInline : kStacked;
+}
+
+std::string numbered(const char* name, Slot slot) {
+    return name + std::to_string(indexOf(slot));
+}
+
+Node& addFreePlace(Node& seat) {
+    auto& outline = seat.add<Box>("FreePlace", {.size = kPictureSize}, theme::roundButtonBox);
+    outline.add<Image>("Icon", fillParent(30), "icons/person", ImageStyle{.color = theme::quiet.withAlpha(0.5f)});
+    return outline;
+}
+
+Box& addRing(Node& picture) {
+    picture.add<Box>("timerHolder", fillParent(), theme::pillBox);
+    auto& ring = picture.add<Box>("timer", fillParent(),
+                                  BoxStyle{.radius = fullyRound, .border = theme::white, .borderWidth = kRingWidth});
+    ring.setFillMode(FillMode::Clockwise);
+    ring.setFillAmount(0);
+    return ring;
+}
+
+/// Another seat's is small, to leave the picture in view; the own one mirrors the chat button.
+Node& addGiftButton(Node& widgets, Ui& ui, const TableViewHooks& hooks, Slot slot) {
+    auto& button = widgets.add<ClickButton>(numbered("sendGift_", slot), {.size = {theme::touchSize, theme::touchSize}},
+                                            ui, [&hooks, slot] { hooks.SelectPlayerToGift(slot); });
+    const bool isOwn = slot == Slot::Bottom;
+    button.add<Box>("Face", fillParent(isOwn ? 0 : 15), theme::roundButtonBox);
+    button.add<Image>("Icon", fillParent(isOwn ? 15 : 24), "icons/gift");
+    return button;
+}
+
+}  // namespace
+
+void Sitter::paint(Avatar& avatar) const {
+    if (isBot) return avatar.showBot();
+    avatar.showPlayer(name);
+    if (!photo.empty()) avatar.setPicture(photo);
+}
+
+SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot slot)
+    : Node(std::move(setup)),
+      slot_(slot),
+      freePlace_(addFreePlace(*this)),
+      widgets_(add("Widgets")),
+      plate_(widgets_.add<Box>("Plate", {}, theme::plateBox)),
+      name_(plate_.add<Text>("NameLabel", {}, "")),
+      coins_(plate_.add<CoinAmount>("GoldLabel", {.size = {120, 24}}, ui, Align::Left)),
+      picture_(widgets_.add<ClickButton>(numbered("ProfilePicture_", slot), {.size = kPictureSize}, ui,
+                                         [&hooks, slot] { hooks.LoadInGamePlayerInfo(slot); })),
+      ring_(addRing(picture_)),
+      avatar_(picture_.add<Avatar>("Avatar", fillParent(kAvatarMargin))),
+      giftButton_(addGiftButton(widgets_, ui, hooks, slot)),
+      total_(widgets_.add<Text>("totalPointsStatusText", {}, "", theme::sized(theme::captionText, 24))),
+      badge_(widgets_.add<Box>("Badge", {}, BoxStyle{.fill = theme::white, .radius = fullyRound})),
+      status_(badge_.add<Label>("LabelStatus", {}, ui, Caption{}, kBadgeText)),
+      payment_(add<Box>("decreaseCoinBG", {.size = {132, 40}},
+                        BoxStyle{.fill = theme::black.withAlpha(kPaymentShade), .radius = fullyRound})),
+      paymentText_(payment_.add<Label>("decreaseCoinText", fillParent(4), ui, Caption{},
+                                       theme::colored(theme::valueText, theme::gold))) {
+    ui.onLanguageChanged(*this, [this] { fitBadge(); });
+    reset();
+    clearDeal();
+}
+
+void SeatView::setForm(SeatForm form) {
+    form_ = form;
+    const SeatPlaces places = placesOf(form);
+    picture_.setScale(places.pictureScale);
+    freePlace_.setScale(places.pictureScale);
+
+    plate_.setActive(form != SeatForm::PictureOnly);
+    plate_.setPlace(places.plate);
+    plate_.setStyle({.fill = theme::plateBox.fill, .radius = places.plateRadius});
+    TextStyle nameText = kNameText;
+    nameText.align = places.nameAlign;
+    name_.setStyle(nameText);
+    name_.setPlace(places.name);
+    coins_.setPosition(places.coins);
+
+    total_.setActive(form != SeatForm::PictureOnly);
+    total_.setPosition(form == SeatForm::Stacked && slot_ == Slot::Top ? kTotalBesidePlate : places.total);
+    badge_.setPosition(places.badge);
+    if (slot_ != Slot::Bottom) giftButton_.setPosition(places.giftButton);
+}
+
+void SeatView::show(Sitter sitter) {
+    sitter_ = std::move(sitter);
+    name_.setText(sitter_.name);
+    sitter_.paint(avatar_);
+    fadeSitterTo(1);
+}
+
+void SeatView::showPhoto(std::string bytes) {
+    sitter_.photo = std::move(bytes);
+    sitter_.paint(avatar_);
+}
+
+void SeatView::showFree() {
+    sitter_ = {};
+    name_.setText("");
+    coins_.setCaption({});
+    fadeSitterTo(0);
+}
+
+void SeatView::reset() {
+    showFree();
+    tweens_.kill("sitter");
+    widgets_.setAlpha(0);
+    freePlace_.setAlpha(1);
+}
+
+void SeatView::showStatus(Caption status, bool hasContract) {
+    badge_.setActive(!status.isEmpty());
+    badge_.setColor(hasContract ? theme::gold : theme::paper);
+    status_.setCaption(std::move(status));
+    fitBadge();
+}
+
+void SeatView::showTotal(std::string total) {
+    total_.setText(std::move(total));
+}
+
+void SeatView::showPayment(Caption amount) {
+    const Vec2 home = form_ == SeatForm::Inline ? Vec2{placesOf(form_).plate.at.x, -52} : Vec2{0, 32};
+    const float rise = kPaymentRise * engine().screenSize().x / engine().screenSize().y;
+    paymentText_.setCaption(std::move(amount));
+    payment_.setPosition(home);
+    payment_.setAlpha(0);
+    payment_.setActive(true);
+    tweens_.restart("payment")
+        .append(fadeTo(payment_, 1, kPaymentFadeTime))
+        .join(moveYTo(payment_, home.y - rise, kPaymentFadeTime))
+        .wait(kPaymentStayTime)
+        .append(fadeTo(payment_, 0, kPaymentFadeTime))
+        .then([this] { payment_.setActive(false); });
+}
+
+void SeatView::clearDeal() {
+    showStatus({});
+    showTotal("");
+    tweens_.kill("payment");
+    payment_.setActive(false);
+}
+
+Vec2 SeatView::giftPosition() const {
+    return worldPosition() + placesOf(form_).gift;
+}
+
+void SeatView::fadeSitterTo(float alpha) {
+    widgets_.setIgnoresInput(alpha == 0);
+    tweens_.restart("sitter")
+        .append(fadeTo(widgets_, alpha, kSitterFadeTime))
+        .join(fadeTo(freePlace_, 1 - alpha, kSitterFadeTime));
+}
+
+void SeatView::fitBadge() {
+    badge_.setSize({std::max(status_.textSize().x + kBadgePadding, kLeastBadgeWidth), kBadgeHeight});
+}
+
+}  // namespace vantorra

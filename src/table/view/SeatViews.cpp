@@ -1,0 +1,110 @@
+#include "table/view/SeatViews.h"
+
+#include "account/ui/Buttons.h"
+#include "account/ui/CoinAmount.h"
+#include "account/ui/Ui.h"
+#include "table/view/SeatView.h"
+#include "table/view/TableViewHooks.h"
+
+namespace vantorra {
+namespace {
+
+constexpr float kButtonFromEdge = 62;
+/// The same in every language.
+constexpr auto kBotCoins = "5,0B";
+constexpr int kLeastCompactStake = 100000;
+
+bool hasPhoto(const std::string& facebookID) {
+    return !facebookID.empty() && facebookID != "null" && facebookID != "?";
+}
+
+}  // namespace
+
+SeatViews::SeatViews(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const TableGeometry& geometry)
+    : Node(std::move(setup)),
+      ui_(ui),
+      hooks_(hooks),
+      geometry_(geometry),
+      chatBtn(add<IconButton>("chatBtn", {.at = {geometry.canvas.left + kButtonFromEdge, geometry.pictures[Slot::Bottom].y}},
+                              ui, IconKind::Round, "icons/chat", [&hooks] { hooks.OpenCloseChatPanel(); })) {
+    for (const Slot slot : kSlots)
+        seats_[slot] = &add<SeatView>("Seat_" + std::to_string(indexOf(slot)), {}, ui, hooks, slot);
+    clearDeal();
+    seats_[Slot::Bottom]->giftButton().setWorldPosition({-chatBtn.position().x, chatBtn.position().y});
+}
+
+void SeatViews::setLayout(const TableLayout& layout) {
+    for (const Slot slot : kSlots) seats_[slot]->setActive(layout.hasSlot(slot));
+}
+
+void SeatViews::setChatEnabled(bool isEnabled) {
+    chatBtn.setInteractable(isEnabled);
+}
+
+void SeatViews::showPlayer(Slot slot, const SeatedPlayer& player) {
+    seats_[slot]->show({.name = player.name});
+    showCoins(slot, player.coins);
+    wantedPhotos_[slot] = player.facebookID;
+    if (hasPhoto(player.facebookID)) fetchPhoto(slot, player.facebookID);
+}
+
+void SeatViews::showBot(Slot slot, std::string name) {
+    wantedPhotos_[slot].clear();
+    seats_[slot]->show({.name = std::move(name), .isBot = true});
+    seats_[slot]->coins().setCaption(verbatim(kBotCoins));
+}
+
+void SeatViews::showFree(Slot slot) {
+    wantedPhotos_[slot].clear();
+    seats_[slot]->showFree();
+}
+
+void SeatViews::showCoins(Slot slot, int coins) {
+    seats_[slot]->coins().setCompact(coins);
+}
+
+void SeatViews::showBid(Slot slot, int bid) {
+    seats_[slot]->showStatus(verbatim(std::to_string(bid)));
+}
+
+void SeatViews::showPass(Slot slot, std::optional<int> heldBid) {
+    if (!heldBid) return seats_[slot]->showStatus("PAS");
+    seats_[slot]->showStatus([this, heldBid] { return std::to_string(*heldBid) + " (" + ui_.text("PAS") + ')'; });
+}
+
+void SeatViews::showTricks(Slot slot, int tricks, std::optional<int> contract) {
+    const std::string owed = contract ? ':' + std::to_string(*contract) : "";
+    seats_[slot]->showStatus(verbatim(std::to_string(tricks) + owed), contract.has_value());
+}
+
+void SeatViews::showTotal(Slot slot, int total) {
+    seats_[slot]->showTotal((total > 0 ? "+" : "") + std::to_string(total));
+}
+
+void SeatViews::PlayDecreaseCoinAnimation(Slot slot, int stake) {
+    seats_[slot]->showPayment(
+        [this, stake] { return stake < kLeastCompactStake ? std::to_string(-stake) : ui_.compactCoins(-stake); });
+}
+
+void SeatViews::clearDeal() {
+    for (const Slot slot : kSlots) {
+        seats_[slot]->clearDeal();
+        seats_[slot]->setPosition(geometry_.pictures[slot]);
+        seats_[slot]->setForm(slot == Slot::Bottom ? SeatForm::Inline : SeatForm::Stacked);
+    }
+}
+
+void SeatViews::ResetAllPlayersUIElements() {
+    for (const Slot slot : {Slot::Right, Slot::Top, Slot::Left}) {
+        wantedPhotos_[slot].clear();
+        seats_[slot]->reset();
+    }
+}
+
+void SeatViews::fetchPhoto(Slot slot, const std::string& facebookID) {
+    hooks_.GetFriendProfilePhoto(facebookID, [self = Handle(*this), slot, facebookID](std::string bytes) {
+        if (self && self->wantedPhotos_[slot] == facebookID) self->seats_[slot]->showPhoto(std::move(bytes));
+    });
+}
+
+}  // namespace vantorra

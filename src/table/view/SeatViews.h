@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/Node.h"
+#include "table/view/TableGeometry.h"
+#include "table/view/TableLayout.h"
+
+namespace vantorra {
+
+class Button;
+class SeatView;
+class Ui;
+struct TableViewHooks;
+
+struct SeatedPlayer {
+    std::string name;
+    int coins = 0;
+    /// Empty, "null" and "?" all mean that there is no photo to fetch.
+    std::string facebookID;
+};
+
+/// The seats around the table, "Seat_0" to "Seat_3" by slot, and the chat button beside the own one.
+class SeatViews : public Node {
+public:
+    SeatViews(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const TableGeometry& geometry);
+
+    SeatView& operator[](Slot slot) const { return *seats_[slot]; }
+    void setLayout(const TableLayout& layout);
+    void setChatEnabled(bool isEnabled);
+
+    void showPlayer(Slot slot, const SeatedPlayer& player);
+    void showBot(Slot slot, std::string name);
+    void showFree(Slot slot);
+    void showCoins(Slot slot, int coins);
+
+    void showBid(Slot slot, int bid);
+    /// With `heldBid`, for a seat that passes while the highest bid is still its own.
+    void showPass(Slot slot, std::optional<int> heldBid = {});
+    void showTricks(Slot slot, int tricks, std::optional<int> contract = {});
+    void showTotal(Slot slot, int total);
+    /// Shows the stake leaving a seat.
+    void PlayDecreaseCoinAnimation(Slot slot, int stake);
+
+    /// Takes badges, totals and payments away, and puts every seat back in its usual place and form.
+    void clearDeal();
+    /// Frees the other seats at once.
+    void ResetAllPlayersUIElements();
+
+private:
+    void fetchPhoto(Slot slot, const std::string& facebookID);
+
+    Ui& ui_;
+    const TableViewHooks& hooks_;
+    const TableGeometry& geometry_;
+    PerSlot<SeatView*> seats_;
+    /// Whose photo each seat waits for, so that a late one does not land on his successor.
+    PerSlot<std::string> wantedPhotos_;
+    Button& chatBtn;
+};
+
+}  // namespace vantorra

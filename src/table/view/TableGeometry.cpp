@@ -1,0 +1,49 @@
+#include "table/view/TableGeometry.h"
+
+namespace vantorra {
+namespace {
+
+constexpr float kTallRatio = 0.5f;
+constexpr float kTabletRatio = 0.7f;
+
+constexpr float kBarHeight = 100;
+constexpr float kNotchHeight = 64;
+/// A tall phone has height to spare, which keeps the hand clear of its rounded corners.
+constexpr float kTallBottomInset = 56;
+constexpr float kTabletSideInset = 60;
+
+constexpr float kTopPictureBelowBar = 79;
+constexpr float kSidePictureFromEdge = 85;
+constexpr float kSidePictureAboveCentre = 66;
+constexpr Vec2 kOwnPictureFromBottom{-125, -493};
+constexpr float kHandBelowOwnPicture = 207;
+/// The top seat is higher than the own one, so the middle of what is left lies lower.
+constexpr float kCentreBelowMiddle = 35;
+constexpr float kOffScreen = 160;
+
+}  // namespace
+
+TableGeometry::TableGeometry(Vec2 canvasSize) : canvas(Rect::around({}, canvasSize)) {
+    const float ratio = canvasSize.x / canvasSize.y;
+    const bool isTall = ratio <= kTallRatio;
+    topInset = isTall ? kNotchHeight : 0;
+    topBarHeight = topInset + kBarHeight;
+
+    const Vec2 top{0, canvas.top + topBarHeight + kTopPictureBelowBar};
+    const Vec2 own = Vec2{0, canvas.bottom - (isTall ? kTallBottomInset : 0)} + kOwnPictureFromBottom;
+    centre = {0, (top.y + own.y) / 2 + kCentreBelowMiddle};
+    anchorPanelY = own.y + kHandBelowOwnPicture;
+
+    const float sideX = canvas.right - kSidePictureFromEdge - (ratio >= kTabletRatio ? kTabletSideInset : 0);
+    const float sideY = centre.y - kSidePictureAboveCentre;
+    pictures = {{own, {sideX, sideY}, top, {-sideX, sideY}}};
+
+    playersTweenStartPositions = pictures;
+    playersTweenStartPositions[Slot::Bottom] = {0, canvas.bottom + kOffScreen};
+    playersTweenFinishPositions = {
+        {centre + Vec2{0, 130}, centre + Vec2{112, 8}, centre + Vec2{3, -102}, centre + Vec2{-112, 8}}};
+    IhaleKozBalloonPositions = {
+        {Vec2{0, own.y - 66}, Vec2{sideX - 92, sideY}, top + Vec2{0, 164}, Vec2{92 - sideX, sideY}}};
+}
+
+}  // namespace vantorra

@@ -1,0 +1,94 @@
+#include "table/view/UIManagerIhaleliIhalesizEsli.h"
+
+#include "account/UserSettings.h"
+#include "account/ui/Theme.h"
+#include "account/ui/Ui.h"
+#include "platform/engine/Engine.h"
+
+namespace vantorra {
+namespace {
+
+constexpr Vec2 kOvalSize{552, 472};
+
+Node& addScreen(Ui& ui, const TableGeometry& geometry) {
+    Node& screen = ui.layer(Layer::Screens).add("PanelGame", fillParent());
+    screen.add<Image>("Oval", {geometry.centre, kOvalSize}, "table/oval",
+                      ImageStyle{.color = theme::gold.withAlpha(0.25f)});
+    return screen;
+}
+
+Place topBarPlace(const TableGeometry& geometry) {
+    return {{0, geometry.topBarHeight / 2}, {0, geometry.topBarHeight}, Anchor::Top, Stretch::Width};
+}
+
+}  // namespace
+
+UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings& settings)
+    : ui_(ui),
+      settings_(settings),
+      geometry_(ui.engine.canvasSize()),
+      PanelGame(addScreen(ui, geometry_)),
+      waiting_(PanelGame.add<WaitingOverlay>("otherPlayersWaitingPanel", fillParent(), ui, hooks, geometry_)),
+      deal_(PanelGame.add<DealAnimation>("animationCardsParent", {}, ui.sound, geometry_, layout_)),
+      deskLayer_(PanelGame.add("DeskLayer")),
+      variantLayer_(PanelGame.add("VariantLayer", fillParent())),
+      seats_(PanelGame.add<SeatViews>("Seats", {}, ui, hooks, geometry_)),
+      giftLayer_(PanelGame.add("GiftLayer")),
+      hand_(PanelGame.add<HandView>("playerCardsParent", {}, settings, geometry_, layout_)),
+      desk_(deskLayer_.add<DeskView>("Desk", {}, ui, geometry_, layout_, hand_)),
+      balloons_(PanelGame.add<Balloons>("Balloons", {}, ui, geometry_)),
+      topBar_(PanelGame.add<TableTopBar>("topBarInGame", topBarPlace(geometry_), ui, hooks,
+                                         [this] { playedCards_.OpenOpenedCardsPanel(); })),
+      choices_(PanelGame.add<ChoicePanels>("Choices", fillParent(), ui, geometry_, layout_)),
+      playedCards_(PanelGame.add<PlayedCardsPanel>("openedCardsPanel", {}, ui, geometry_)),
+      finish_(PanelGame.add<FinishPanels>("Finish", fillParent(), ui, hooks, layout_, seats_)),
+      timers_(seats_, ui.sound),
+      notices_(ui, hooks) {
+    ui.fades.addPanel(FadePanel::Table, {.belongsPanel = PanelGame});
+    const auto followChatSetting = [this] { seats_.setChatEnabled(settings_.isChatEnabledFromSettings()); };
+    settings.changed.connect(followChatSetting);
+    followChatSetting();
+}
+
+void UIManagerIhaleliIhalesizEsli::open() {
+    isOpen_ = true;
+    ui_.fades.OnEnableEvent(FadePanel::Table);
+}
+
+void UIManagerIhaleliIhalesizEsli::close() {
+    isOpen_ = false;
+    CleanGame();
+    ui_.sound.StopCardShuffleSound();
+    topBar_.clear();
+    seats_.ResetAllPlayersUIElements();
+    balloons_.ClearBalloons();
+    playedCards_.close();
+    finish_.close();
+    notices_.leaveTable();
+    waiting_.close();
+    ui_.fades.OnDisableEvent(FadePanel::Table);
+}
+
+void UIManagerIhaleliIhalesizEsli::setLayout(TableLayout layout) {
+    layout_ = std::move(layout);
+    topBar_.showTitle(layout_.titleKey);
+    seats_.setLayout(layout_);
+    choices_.applyLayout();
+}
+
+void UIManagerIhaleliIhalesizEsli::CleanGame() {
+    timers_.stopAll();
+    seats_.clearDeal();
+    deal_.clear();
+    hand_.clear();
+    desk_.clear();
+    choices_.close();
+    playedCards_.clear();
+    topBar_.hideTrump();
+}
+
+void UIManagerIhaleliIhalesizEsli::playTurnSound() {
+    ui_.sound.PlayThrowOrderSound();
+}
+
+}  // namespace vantorra

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "table/view/Balloons.h"
+#include "table/view/ChoicePanels.h"
+#include "table/view/DealAnimation.h"
+#include "table/view/DeskView.h"
+#include "table/view/FinishPanels.h"
+#include "table/view/HandView.h"
+#include "table/view/MoveTimers.h"
+#include "table/view/PlayedCardsPanel.h"
+#include "table/view/SeatViews.h"
+#include "table/view/TableNotices.h"
+#include "table/view/TableTopBar.h"
+#include "table/view/WaitingOverlay.h"
+
+namespace vantorra {
+
+/// The table screen, "PanelGame": it owns the pieces, in their drawing order. It is told what to show and reports
+/// taps; it knows nothing of the game's state.
+class UIManagerIhaleliIhalesizEsli {
+public:
+    UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings& settings);
+    UIManagerIhaleliIhalesizEsli(const UIManagerIhaleliIhalesizEsli&) = delete;
+    UIManagerIhaleliIhalesizEsli& operator=(const UIManagerIhaleliIhalesizEsli&) = delete;
+
+    TableViewHooks hooks;
+
+    void open();
+    /// Clears everything that belongs to this table and fades the screen out.
+    void close();
+    bool isOpen() const { return isOpen_; }
+    void setLayout(TableLayout layout);
+    /// Back to an empty table with the same players. No animation that was running reports its end.
+    void CleanGame();
+    void playTurnSound();
+
+    TableTopBar& topBar() { return topBar_; }
+    SeatViews& seats() { return seats_; }
+    MoveTimers& timers() { return timers_; }
+    WaitingOverlay& waiting() { return waiting_; }
+    DealAnimation& deal() { return deal_; }
+    HandView& hand() { return hand_; }
+    DeskView& desk() { return desk_; }
+    ChoicePanels& choices() { return choices_; }
+    Balloons& balloons() { return balloons_; }
+    PlayedCardsPanel& playedCards() { return playedCards_; }
+    FinishPanels& finish() { return finish_; }
+    TableNotices& notices() { return notices_; }
+
+    // For those who add to the table.
+    Ui& kit() const { return ui_; }
+    const UserSettings& settings() const { return settings_; }
+    const TableGeometry& geometry() const { return geometry_; }
+    /// Over the desk, under the seats and the hand: for what only one variant shows.
+    Node& variantLayer() const { return variantLayer_; }
+    /// Over the seats: for gifts.
+    Node& giftLayer() const { return giftLayer_; }
+
+private:
+    Ui& ui_;
+    const UserSettings& settings_;
+    const TableGeometry geometry_;
+    TableLayout layout_;
+    bool isOpen_ = false;
+
+    Node& PanelGame;
+    WaitingOverlay& waiting_;
+    DealAnimation& deal_;
+    /// The desk lies under the seats but needs the hand, which is built later.
+    Node& deskLayer_;
+    Node& variantLayer_;
+    SeatViews& seats_;
+    Node& giftLayer_;
+    HandView& hand_;
+    DeskView& desk_;
+    Balloons& balloons_;
+    TableTopBar& topBar_;
+    ChoicePanels& choices_;
+    PlayedCardsPanel& playedCards_;
+    FinishPanels& finish_;
+    MoveTimers timers_;
+    TableNotices notices_;
+};
+
+}  // namespace vantorra

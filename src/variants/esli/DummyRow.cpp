@@ -1,0 +1,130 @@
+#include "variants/esli/DummyRow.h"
+
+#include "account/ui/CardImage.h"
+#include "account/ui/Theme.h"
+#include "table/view/HandView.h"
+
+namespace vantorra {
+namespace {
+
+constexpr float esCardWidth = 199;
+constexpr float esCardLocalScale = 0.55f;
+constexpr float kLift = 10 / esCardLocalScale;
+constexpr int kSpacing = 6;
+constexpr float kHeight = 170;
+constexpr float kTopMargin = 6;
+constexpr float kTabletRatio = 0.7f;
+
+constexpr Seconds kFlightTime = 700ms;
+constexpr Seconds kFadeInTime = 500ms;
+constexpr Seconds cardAnimTimeOffset = 500ms;
+constexpr Seconds kHalfTurnTime = 100ms;
+constexpr Seconds kFadeOutTime = 200ms;
+constexpr Seconds kBackgroundTime = 250ms;
+
+float middleY(const TableGeometry& geometry) {
+    return DummyRow::bottom(geometry) - kHeight / 2;
+}
+
+/// The width of the background that is not accounted for by the cards.
+float backgroundBase(std::size_t cards, bool isTablet) {
+    if (cards >= 13) return isTablet ? 180 : 65;
+    if (cards >= 10) return isTablet ? 180 : 40;
+    if (cards >= 5) return isTablet ? 160 : 55;
+    return isTablet ? 100 : 65;
+}
+
+}  // namespace
+
+float DummyRow::bottom(const TableGeometry& geometry) {
+    return geometry.canvas.top + geometry.topInset + kTopMargin + kHeight;
+}
+
+DummyRow::DummyRow(NodeSetup setup, const UserSettings& settings, const TableGeometry& geometry, const HandArc& arc)
+    : Node(std::move(setup)),
+      geometry_(geometry),
+      arc_(arc),
+      esCardsBG(add<Box>("esCardsBG", {{0, middleY(geometry)}, {0, kHeight}}, theme::plateBox)),
+      cards_(add<CardPicker>("playerCardsHandoutParent", {}, settings, CardPicker::Lifts{kLift, kLift})) {
+    clear();
+}
+
+void DummyRow::AnimateEsliCards(const Hand& dummy, Done done) {
+    createHandoutCardGameObjects(dummy, geometry_.playersTweenStartPositions[Slot::Top]);
+    for (HeldCard* held : cards_.cards()) {
+        held->image.showBack();
+        held->setAlpha(0);
+        tweens_.play(moveTo(*held, esCardsBG.position(), kFlightTime)).join(fadeTo(*held, 1, kFadeInTime));
+    }
+    tasks_.start()
+        .after(kFlightTime, [this] { SortUpperRowES(HandView::cardAnimTime, HandView::kRowDelay); })
+        .after(HandView::cardAnimTime + cardAnimTimeOffset, [this, done = std::move(done)] {
+            EsliCardFlipAnimation();
+            done();
+        });
+}
+
+void DummyRow::show(const Hand& dummy) {
+    createHandoutCardGameObjects(dummy, esCardsBG.position());
+    SortUpperRowES(0s);
+}
+
+void DummyRow::removeCard(Card card) {
+    HeldCard* held = cards_.findCard(card);
+    if (!held) return;
+    tweens_.play(fadeTo(*held, 0, kFadeOutTime)).then([this, held] {
+        cards_.remove(*held);
+        SortUpperRowES(HandView::cardAnimTime);
+    });
+}
+
+void DummyRow::clear() {
+    tasks_.stopAll();
+    tweens_.killAll();
+    cards_.clear();
+    esCardsBG.setAlpha(0);
+    esCardsBG.setSize({0, kHeight});
+}
+
+void DummyRow::createHandoutCardGameObjects(const Hand& dummy, Vec2 at) {
+    clear();
+    for (const Card card : dummy.cards()) {
+        HeldCard& held = cards_.addCard(*dummy.slotOf(card), card);
+        held.image.show(card, CardFace::Small);
+        held.setScale(esCardLocalScale);
+        held.setPosition(at);
+    }
+    tweens_.play(fadeTo(esCardsBG, 1, kBackgroundTime));
+}
+
+void DummyRow::SortUpperRowES(Seconds duration, Seconds delay) {
+    const int count = static_cast<int>(cards_.cards().size());
+    int index = 0;
+    tweens_.kill("sort");
+    for (HeldCard* held : cards_.cards()) {
+        const float x = arc_.inRow(index++, count, kSpacing).at.x;
+        if (duration == 0s)
+            held->setPosition({x, held->position().y});
+        else
+            tweens_.sequence("sort").append(moveXTo(*held, x, duration).delay(delay));
+    }
+    tweens_.sequence("sort").append(resizeTo(esCardsBG, {backgroundWidth(), kHeight}, kBackgroundTime));
+}
+
+void DummyRow::EsliCardFlipAnimation() {
+    int index = 0;
+    for (HeldCard* held : cards_.cards()) {
+        tweens_.play(scaleXTo(held->image, 0, kHalfTurnTime).delay(kHalfTurnTime * index++))
+            .then([held] { held->image.show(held->card, CardFace::Small); })
+            .append(scaleXTo(held->image, 1, kHalfTurnTime));
+    }
+}
+
+float DummyRow::backgroundWidth() const {
+    const std::size_t count = cards_.cards().size();
+    if (count == 0) return 0;
+    const bool isTablet = geometry_.canvas.width() / geometry_.canvas.height() >= kTabletRatio;
+    return backgroundBase(count, isTablet) + static_cast<float>(count) * 0.5f * esCardWidth * esCardLocalScale;
+}
+
+}  // namespace vantorra

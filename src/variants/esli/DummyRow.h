@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Tasks.h"
+#include "rules/Hand.h"
+#include "table/view/CardPicker.h"
+#include "table/view/TableViewHooks.h"
+
+namespace vantorra {
+
+class HandArc;
+
+/// The dummy's cards as the declarer sees them: one straight row at the top of the screen, from which he plays.
+class DummyRow : public Node {
+public:
+    /// The world y of the row's lower edge.
+    static float bottom(const TableGeometry& geometry);
+
+    DummyRow(NodeSetup setup, const UserSettings& settings, const TableGeometry& geometry, const HandArc& arc);
+
+    /// The cards fly in from the dummy's seat, spread out and turn over. `done` comes as the first one turns.
+    void AnimateEsliCards(const Hand& dummy, Done done);
+    /// Face up, at once.
+    void show(const Hand& dummy);
+    /// Fades the card out, if it is here, and closes the row up.
+    void removeCard(Card card);
+    void clear();
+
+    CardPicker& picker() const { return cards_; }
+
+private:
+    void createHandoutCardGameObjects(const Hand& dummy, Vec2 at);
+    void SortUpperRowES(Seconds duration, Seconds delay = {});
+    void EsliCardFlipAnimation();
+    float backgroundWidth() const;
+
+    const TableGeometry& geometry_;
+    const HandArc& arc_;
+    Node& esCardsBG;
+    CardPicker& cards_;
+    Tweens tweens_{*this};
+    Tasks tasks_{*this};
+};
+
+}  // namespace vantorra

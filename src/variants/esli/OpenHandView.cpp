@@ -1,0 +1,126 @@
+#include "variants/esli/OpenHandView.h"
+
+#include "table/view/SeatView.h"
+#include "table/view/UIManagerIhaleliIhalesizEsli.h"
+#include "variants/esli/DummyColumn.h"
+#include "variants/esli/DummyRow.h"
+#include "variants/esli/PartnerHints.h"
+#include "variants/esli/SlidingTopBar.h"
+
+namespace vantorra {
+namespace {
+
+constexpr Seconds kMarkFadeTime = 500ms;
+constexpr Place kMark{{34, 28}, {36, 36}};
+
+/// Under the declarer's row runs a line that stands in for the top bar: the stake, the dummy's seat, the trump.
+constexpr float kLineBelowRow = 48;
+constexpr float kSeatInLineX = -125;
+constexpr float kTrumpInLineFromEdge = 52;
+
+float lineY(const TableGeometry& geometry) {
+    return DummyRow::bottom(geometry) + kLineBelowRow;
+}
+
+Slot opposite(Slot slot) {
+    return static_cast<Slot>((indexOf(slot) + 2) % kSlotCount);
+}
+
+}  // namespace
+
+OpenHandView::OpenHandView(UIManagerIhaleliIhalesizEsli& ui)
+    : ui_(ui),
+      root_(ui.variantLayer().add("OpenHand", fillParent())),
+      row_(root_.add<DummyRow>("DummyRow", {}, ui.settings(), ui.geometry(), ui.hand().arc())),
+      column_(root_.add<DummyColumn>("DummyColumn", {}, ui.geometry())),
+      hints_(root_.add<PartnerHints>("PartnerHints", {}, ui.kit(), ui.geometry())),
+      kozSmallImageEsli(root_.add<TrumpIcon>(
+          "kozSmallImageEsli", {.at = {ui.geometry().canvas.right - kTrumpInLineFromEdge, lineY(ui.geometry())}})),
+      topBar_(root_.add<SlidingTopBar>("SlidingTopBar", {}, ui.kit(), ui.topBar(), ui.geometry(), lineY(ui.geometry()))),
+      tweens_(root_) {}
+
+OpenHandView::~OpenHandView() {
+    clear();
+    root_.destroy();
+}
+
+void OpenHandView::markDummy(Slot slot) {
+    if (handEsliImage) handEsliImage->destroy();
+    auto& mark = ui_.seats()[slot].add<Box>("handEsliImage", kMark, theme::goldBox);
+    mark.add<Image>("Icon", fillParent(6), "icons/eye", ImageStyle{.color = theme::ink});
+    mark.setAlpha(0);
+    tweens_.play(fadeTo(mark, 1, kMarkFadeTime));
+    handEsliImage = mark;
+}
+
+void OpenHandView::openRow(const Hand& dummy, Trump trump, Done done) {
+    makeRoomForRow(trump);
+    row_.AnimateEsliCards(dummy, std::move(done));
+}
+
+void OpenHandView::placeRow(const Hand& dummy, Trump trump) {
+    makeRoomForRow(trump);
+    row_.show(dummy);
+}
+
+void OpenHandView::openColumn(Slot dummySlot, const Hand& dummy, Trump trump) {
+    ui_.topBar().showTrump(trump);
+    SeatView& seat = ui_.seats()[dummySlot];
+    seat.setForm(SeatForm::PictureOnly);
+    seat.setPosition(DummyColumn::picturePosition(ui_.geometry(), dummySlot));
+    column_.OpenSideForViewCards(dummySlot, dummy);
+}
+
+void OpenHandView::offer(CardSet legal, std::function<void(Card)> onPlay) {
+    hints_.OpenPlayerEsNotificationYourTurn();
+    topBar_.MoveTopBarToReferancePos();
+    ui_.playedCards().close();
+    row_.picker().offer(legal, [this, onPlay = std::move(onPlay)](Card card) {
+        hints_.closeAll();
+        onPlay(card);
+    });
+}
+
+void OpenHandView::showDummyNotice() {
+    hints_.OpenPlayerEsNotification();
+}
+
+void OpenHandView::showDummyToMove(Slot dummySlot, Seconds limit) {
+    hints_.pointAtDeclarer(opposite(dummySlot));
+    ui_.timers().start(opposite(dummySlot), MoveTimers::Kind::Proxy, limit);
+}
+
+void OpenHandView::withdraw() {
+    row_.picker().withdraw();
+    hints_.closeAll();
+}
+
+void OpenHandView::removeCard(Card card) {
+    row_.removeCard(card);
+    column_.removeCard(card);
+}
+
+void OpenHandView::finishDeal() {
+    withdraw();
+    kozSmallImageEsli.show(Trump::None);
+    topBar_.MoveTopBarToFirstPos();
+}
+
+void OpenHandView::clear() {
+    if (handEsliImage) handEsliImage->destroy();
+    hints_.closeAll();
+    row_.clear();
+    column_.clear();
+    kozSmallImageEsli.show(Trump::None);
+    topBar_.reset();
+}
+
+void OpenHandView::makeRoomForRow(Trump trump) {
+    kozSmallImageEsli.show(trump);
+    topBar_.MoveTopBarToReferancePos();
+    SeatView& seat = ui_.seats()[Slot::Top];
+    seat.setForm(SeatForm::Inline);
+    seat.setPosition({kSeatInLineX, lineY(ui_.geometry())});
+}
+
+}  // namespace vantorra

@@ -1,0 +1,51 @@
+#include "variants/esli/SlidingTopBar.h"
+
+#include "account/ui/Buttons.h"
+#include "table/view/TableGeometry.h"
+#include "table/view/TableTopBar.h"
+
+namespace vantorra {
+namespace {
+
+constexpr Seconds kSlideTime = 500ms;
+constexpr float kAwayStakeScale = 0.74f;
+constexpr float kStakeFromEdge = 80;
+constexpr Vec2 kButtonFromLineEnd{-52, 78};
+
+}  // namespace
+
+SlidingTopBar::SlidingTopBar(NodeSetup setup, Ui& ui, TableTopBar& bar, const TableGeometry& geometry, float lineY)
+    : Node(std::move(setup)),
+      bar_(bar),
+      stake_(bar.stakePill()),
+      topBarFirstPos(bar.position()),
+      stakeFirstPos_(stake_.position()),
+      // The stake counts from the middle of the bar's lower edge, which is then the top of the screen.
+      stakeAwayPos_{geometry.canvas.left + kStakeFromEdge, lineY - geometry.canvas.top},
+      topBarBtn(add<IconButton>("topBarBtn", {.at = Vec2{geometry.canvas.right, lineY} + kButtonFromLineEnd}, ui,
+                                IconKind::Round, "icons/chevron-down", [this] { slide(!isAway_); })) {
+    reset();
+}
+
+void SlidingTopBar::reset() {
+    tweens_.killAll();
+    isAway_ = false;
+    bar_.setPosition(topBarFirstPos);
+    stake_.setPosition(stakeFirstPos_);
+    stake_.setScale(1);
+    topBarBtn.setActive(false);
+    topBarBtn.setAlpha(0);
+}
+
+void SlidingTopBar::slide(bool isAway) {
+    if (std::exchange(isAway_, isAway) == isAway) return;
+    topBarBtn.setActive(true);
+    tweens_.restart("slide")
+        .append(moveTo(bar_, isAway ? -topBarFirstPos : topBarFirstPos, kSlideTime))
+        .join(moveTo(stake_, isAway ? stakeAwayPos_ : stakeFirstPos_, kSlideTime))
+        .join(scaleTo(stake_, isAway ? kAwayStakeScale : 1, kSlideTime))
+        .join(fadeTo(topBarBtn, 1, kSlideTime))
+        .join(rotateTo(topBarBtn.icon(), isAway ? 0 : 180, kSlideTime));
+}
+
+}  // namespace vantorra

@@ -1,0 +1,131 @@
+#include "variants/gommeli/ExchangePanel.h"
+
+#include <algorithm>
+
+#include "account/ui/Buttons.h"
+#include "account/ui/Ui.h"
+#include "table/view/HandView.h"
+
+namespace vantorra {
+namespace {
+
+constexpr float kShade = 100.0f / 255;
+constexpr float kChosenScale = 0.5f;
+constexpr Vec2 kFrameSize = theme::cardSize * kChosenScale + Vec2{4, 4};
+constexpr float kFramePitch = 104;
+constexpr float kFramesAboveCentre = 66;
+constexpr Vec2 kPromptFromCentre{0, 140};
+constexpr BoxStyle kFrameBox{
+    .fill = theme::bar.withAlpha(0.4f), .radius = 12, .border = theme::gold.withAlpha(0.7f), .borderWidth = 2};
+
+constexpr Seconds kFadeTime = 250ms;
+constexpr Seconds kMoveTime = 200ms;
+constexpr Seconds kTurnTime = 250ms;
+constexpr Seconds kPulseTime = 700ms;
+constexpr float kPulseScale = 1.2f;
+constexpr auto kClosingUp = "closingUp";
+
+}  // namespace
+
+ExchangePanel::ExchangePanel(NodeSetup setup, Ui& ui, HandView& hand, Vec2 centre)
+    : Node(std::move(setup)), ui_(ui), hand_(hand) {
+    add<Box>("gommeliChangeCardsBG", fillParent(), BoxStyle{.fill = theme::black.withAlpha(kShade)});
+    Vec2 at = centre - Vec2{kFramePitch * (kFrames - 1) / 2, kFramesAboveCentre};
+    for (Node*& frame : gommeliCardsToChange) {
+        frame = &add<Box>("Frame", {at, kFrameSize}, kFrameBox);
+        at.x += kFramePitch;
+    }
+    changeCardsWarningText = &add<Label>("changeCardsWarningText", {centre + kPromptFromCentre, {340, 110}}, ui,
+                                         "table.chooseFourCards", theme::wrapped(theme::sized(theme::valueText, 26)));
+    gommeliChangeCardsBtn = &add<TextButton>("gommeliChangeCardsBtn", {centre + kPromptFromCentre, {340, 90}}, ui,
+                                             ButtonKind::Primary, "table.changeCards");
+    gommeliChangeCardsBtn->setButtonFeedback({.disabledTint = theme::white});
+    clear();
+}
+
+void ExchangePanel::open(std::function<void()> onChange) {
+    clear();
+    gommeliChangeCardsBtn->onClick = std::move(onChange);
+    hand_.reportTaps([self = Handle(*this)](HeldCard& held) {
+        if (self) self->onCardClicked(held);
+    });
+    setActive(true);
+    setIgnoresInput(false);
+    tweens_.restart("fade").append(fadeTo(*this, 1, kFadeTime));
+    tweens_.restart("pulse")
+        .append(scaleTo(*changeCardsWarningText, kPulseScale, kPulseTime))
+        .append(scaleTo(*changeCardsWarningText, 1, kPulseTime))
+        .loop();
+}
+
+std::vector<int> ExchangePanel::chosenSlots() const {
+    std::vector<int> slots;
+    for (const auto& held : gommeliCardsToChangeImgHolder)
+        if (held) slots.push_back(held->slot);
+    std::ranges::sort(slots);
+    return slots;
+}
+
+void ExchangePanel::ResetGommeliUIElements() {
+    if (!isActive()) return;
+    hand_.withdraw();
+    setIgnoresInput(true);
+    tweens_.restart("fade").append(fadeTo(*this, 0, kFadeTime)).then([this] { clear(); });
+}
+
+void ExchangePanel::clear() {
+    tweens_.killAll();
+    tasks_.stopAll();
+    gommeliCardsToChangeImgHolder = {};
+    setActive(false);
+    setAlpha(0);
+    changeCardsWarningText->setAlpha(1);
+    gommeliChangeCardsBtn->setAlpha(0);
+    gommeliChangeCardsBtn->setInteractable(false);
+}
+
+void ExchangePanel::onCardClicked(HeldCard& held) {
+    if (tasks_.isRunning(kClosingUp)) return;
+    auto& frames = gommeliCardsToChangeImgHolder;
+    if (const auto own = std::ranges::find(frames, &held, &Handle<HeldCard>::get); own != frames.end()) {
+        *own = {};
+        held.killTweens();
+        tweens_.play(scaleTo(held, 1, kMoveTime));
+    } else if (const auto free = std::ranges::find(frames, nullptr, &Handle<HeldCard>::get); free != frames.end()) {
+        moveIntoFrame(held, static_cast<std::size_t>(free - frames.begin()));
+    } else {
+        return;
+    }
+    offerButton(chosenCards().size() == kFrames);
+    SortUpperAndLowerRowChangeCard();
+    ui_.sound.PlayThrowCardSound();
+}
+
+void ExchangePanel::moveIntoFrame(HeldCard& held, std::size_t frame) {
+    gommeliCardsToChangeImgHolder[frame] = held;
+    tweens_.play(moveTo(held, gommeliCardsToChange[frame]->position(), kMoveTime))
+        .join(rotateTo(held, 0, kTurnTime))
+        .join(scaleTo(held, kChosenScale, kTurnTime));
+}
+
+void ExchangePanel::SortUpperAndLowerRowChangeCard() {
+    hand_.SortRows(kMoveTime, {}, chosenCards());
+    // A tap on cards that are still moving would choose the wrong one.
+    tasks_.restart(kClosingUp).after(kMoveTime, [] {});
+}
+
+void ExchangePanel::offerButton(bool isOffered) {
+    gommeliChangeCardsBtn->setInteractable(isOffered);
+    tweens_.restart("prompt")
+        .append(fadeTo(*gommeliChangeCardsBtn, isOffered ? 1 : 0, kFadeTime))
+        .join(fadeTo(*changeCardsWarningText, isOffered ? 0 : 1, kFadeTime));
+}
+
+CardSet ExchangePanel::chosenCards() const {
+    CardSet cards;
+    for (const auto& held : gommeliCardsToChangeImgHolder)
+        if (held) cards.insert(held->card);
+    return cards;
+}
+
+}  // namespace vantorra

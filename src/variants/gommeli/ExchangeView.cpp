@@ -1,0 +1,154 @@
+#include "variants/gommeli/ExchangeView.h"
+
+#include "account/ui/CardImage.h"
+#include "account/ui/Theme.h"
+#include "table/view/UIManagerIhaleliIhalesizEsli.h"
+#include "variants/gommeli/ExchangePanel.h"
+
+namespace vantorra {
+namespace {
+
+constexpr float kPileScale = 0.7f;
+constexpr float kPileTurn = -90;
+constexpr float kPileStep = 10;
+constexpr float kPileBelowTopSeat = 44;
+constexpr float kTakenScale = 0.3f;
+constexpr BoxStyle kMarkBox{.radius = 16, .border = theme::orange, .borderWidth = 7};
+
+constexpr Seconds kEdgeOnTime = 100ms;
+constexpr Seconds kFlipDelay = 110ms;
+constexpr Seconds kFlatAgainTime = 75ms;
+constexpr Seconds kFaceDownTime = 500ms;
+constexpr Seconds kSlideTime = 500ms;
+constexpr Seconds kShrinkTime = 400ms;
+constexpr Seconds kGrowTime = 250ms;
+constexpr Seconds kOtherChoosesTime = 1s;
+constexpr Seconds kFadeOutTime = 250ms;
+
+std::string discardName(int number) {
+    return "DiscardedCard_" + std::to_string(number);
+}
+
+}  // namespace
+
+ExchangeView::ExchangeView(UIManagerIhaleliIhalesizEsli& ui)
+    : ui_(ui),
+      root_(ui.variantLayer().add("Exchange", fillParent())),
+      panel_(root_.add<ExchangePanel>("gommeliChangeCardsPanel", fillParent(), ui.kit(), ui.hand(), ui.geometry().centre)),
+      gommeliDiscardedCardsHolder(root_.add("gommeliDiscardedCardsHolder")),
+      tweens_(root_),
+      tasks_(root_) {}
+
+ExchangeView::~ExchangeView() {
+    root_.destroy();
+}
+
+void ExchangeView::open(std::function<void()> onChange) {
+    panel_.open(std::move(onChange));
+}
+
+std::vector<int> ExchangeView::chosenSlots() const {
+    return panel_.chosenSlots();
+}
+
+void ExchangeView::close() {
+    panel_.ResetGommeliUIElements();
+}
+
+void ExchangeView::showOwn(const std::array<int, 4>& slots, const Hand& newHand, CardSet newCards, Done done) {
+    close();
+    for (const int slot : slots) {
+        HeldCard* held = ui_.hand().cardAt(slot);
+        if (!held) continue;
+        const Card card = held->card;
+        cardFlip(addCardImage(gommeliDiscardedCardsHolder, discardName(slot), card, ui_.hand().remove(*held)));
+    }
+    tasks_.start()
+        .after(kFlipDelay + kFlatAgainTime + kFaceDownTime, [this] { SlideNewCardsToBottom(); })
+        .after(kSlideTime, [this, newHand, newCards, done = std::move(done)] {
+            OnCompleteSlideNewCardsToBottom(newHand, newCards);
+            done();
+        });
+}
+
+void ExchangeView::showOther(Slot declarer, Done done) {
+    const Vec2 seat = ui_.geometry().playersTweenStartPositions[declarer];
+    for (Node* card : ui_.deal().extraAnimationCards())
+        tweens_.play(moveTo(*card, seat, kSlideTime))
+            .join(scaleTo(*card, kTakenScale, kShrinkTime))
+            .join(fadeTo(*card, 0, kSlideTime));
+    tasks_.start()
+        .after(kOtherChoosesTime,
+               [this] {
+                   std::size_t height = 0;
+                   for (Node* card : ui_.deal().extraAnimationCards()) slideToPile(*card, height++);
+               })
+        .after(kSlideTime, std::move(done));
+}
+
+void ExchangeView::DestroyCardMarks() {
+    for (const Handle<Node>& mark : std::exchange(marks_, {}))
+        if (mark) tweens_.play(fadeTo(*mark, 0, kFadeOutTime)).then([mark] { mark->destroy(); });
+}
+
+void ExchangeView::placeMiddleCards() {
+    ui_.deal().placeMiddleCards();
+}
+
+void ExchangeView::placeDiscards() {
+    gommeliDiscardedCardsHolder.destroyChildren();
+    for (std::size_t height = 0; height < DealAnimation::kMiddleCards; ++height)
+        addCardImage(gommeliDiscardedCardsHolder, discardName(static_cast<int>(height)), {},
+                     {pilePosition(height), kPileTurn, kPileScale});
+}
+
+void ExchangeView::finishDeal() {
+    for (Node* card : gommeliDiscardedCardsHolder.children())
+        tweens_.play(fadeTo(*card, 0, kFadeOutTime)).then([card] { card->destroy(); });
+    for (Node* card : ui_.deal().extraAnimationCards()) tweens_.play(fadeTo(*card, 0, kFadeOutTime));
+}
+
+void ExchangeView::clear() {
+    tasks_.stopAll();
+    tweens_.killAll();
+    panel_.clear();
+    marks_.clear();
+    gommeliDiscardedCardsHolder.destroyChildren();
+}
+
+void ExchangeView::cardFlip(CardImage& card) {
+    tweens_.play(scaleXTo(card, 0, kEdgeOnTime))
+        .wait(kFlipDelay - kEdgeOnTime)
+        .then([&card] { card.showBack(); })
+        .append(scaleXTo(card, kPileScale, kFlatAgainTime))
+        .join(scaleYTo(card, kPileScale, kFlatAgainTime));
+}
+
+void ExchangeView::SlideNewCardsToBottom() {
+    const Vec2 belowScreen = ui_.geometry().playersTweenStartPositions[Slot::Bottom];
+    std::size_t height = 0;
+    for (Node* card : gommeliDiscardedCardsHolder.children()) slideToPile(*card, height++);
+    for (Node* card : ui_.deal().extraAnimationCards())
+        tweens_.play(moveTo(*card, belowScreen, kSlideTime)).join(scaleTo(*card, 1, kGrowTime));
+    for (HeldCard* held : ui_.hand().cards()) tweens_.play(moveTo(*held, belowScreen, kSlideTime));
+}
+
+void ExchangeView::OnCompleteSlideNewCardsToBottom(const Hand& newHand, CardSet newCards) {
+    for (Node* card : ui_.deal().extraAnimationCards()) card->setActive(false);
+    ui_.hand().showPlayerCard(newHand, true);
+    for (HeldCard* held : ui_.hand().cards())
+        if (newCards.contains(held->card)) marks_.emplace_back(held->image.add<Box>("Mark", fillParent(), kMarkBox));
+}
+
+void ExchangeView::slideToPile(Node& card, std::size_t height) {
+    tweens_.play(moveTo(card, pilePosition(height), kSlideTime))
+        .join(rotateTo(card, kPileTurn, kSlideTime))
+        .join(fadeTo(card, 1, kSlideTime))
+        .join(scaleTo(card, kPileScale, kShrinkTime));
+}
+
+Vec2 ExchangeView::pilePosition(std::size_t height) const {
+    return ui_.geometry().pictures[Slot::Top] + Vec2{0, kPileBelowTopSeat - kPileStep * static_cast<float>(height)};
+}
+
+}  // namespace vantorra
