@@ -23,6 +23,7 @@ Client::Client(const Surroundings& surroundings)
       photo(account, pictures, outside.preferences),
       texts(outside.preferences, outside.device.systemLanguage),
       ui(engine, texts, outside.audio, account.settings.isGameSound()),
+      tableScreen(ui, account.settings, pictures, photo),
       loginScreen(ui, outside.device.platform),
       signInDialog(ui, signIn),
       loginNotices(ui, outside.device, outside.config),

@@ -18,6 +18,7 @@
 #include "platform/services/PushClient.h"
 #include "platform/services/RoomClient.h"
 #include "platform/services/SignInClient.h"
+#include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
 namespace vantorra {
 
@@ -54,6 +55,7 @@ public:
     Ui ui;
 
     // table
+    UIManagerIhaleliIhalesizEsli tableScreen;
 
     // variants
 

@@ -1,5 +1,7 @@
 #include "table/view/SeatViews.h"
 
+#include "account/FacebookHelperClass.h"
+#include "account/OwnPhoto.h"
 #include "account/ui/Buttons.h"
 #include "account/ui/CoinAmount.h"
 #include "account/ui/Ui.h"
@@ -20,15 +22,19 @@ bool hasPhoto(const std::string& facebookID) {
 
 }  // namespace
 
-SeatViews::SeatViews(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const TableGeometry& geometry)
+SeatViews::SeatViews(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const TableGeometry& geometry,
+                     FacebookHelperClass& pictures, OwnPhoto& ownPhoto)
     : Node(std::move(setup)),
       ui_(ui),
-      hooks_(hooks),
+      pictures_(pictures),
+      ownPhoto_(ownPhoto),
       geometry_(geometry),
-      chatBtn(add<IconButton>("chatBtn", {.at = {geometry.canvas.left + kButtonFromEdge, geometry.pictures[Slot::Bottom].y}},
-                              ui, IconKind::Round, "icons/chat", [&hooks] { hooks.OpenCloseChatPanel(); })) {
+      chatBtn(add<IconButton>("chatBtn",
+                              {.at = {geometry.canvas.left + kButtonFromEdge, geometry.pictures[Slot::Bottom].y}}, ui,
+                              IconKind::Round, "icons/chat", [&hooks] { hooks.OpenCloseChatPanel(); })) {
     for (const Slot slot : kSlots)
         seats_[slot] = &add<SeatView>("Seat_" + std::to_string(indexOf(slot)), {}, ui, hooks, slot);
+    ownPhotoChanged_ = ownPhoto.changed.subscribe([this] { seats_[Slot::Bottom]->showPhoto(ownPhoto_.picture()); });
     clearDeal();
     seats_[Slot::Bottom]->giftButton().setWorldPosition({-chatBtn.position().x, chatBtn.position().y});
 }
@@ -44,18 +50,21 @@ void SeatViews::setChatEnabled(bool isEnabled) {
 void SeatViews::showPlayer(Slot slot, const SeatedPlayer& player) {
     seats_[slot]->show({.name = player.name});
     showCoins(slot, player.coins);
-    wantedPhotos_[slot] = player.facebookID;
-    if (hasPhoto(player.facebookID)) fetchPhoto(slot, player.facebookID);
+    downloads_[slot].reset();
+    if (slot == Slot::Bottom) return seats_[slot]->showPhoto(ownPhoto_.picture());
+    if (!hasPhoto(player.facebookID)) return;
+    downloads_[slot] = pictures_.GetFriendProfilePhoto(
+        player.facebookID, [this, slot](const std::string& photo) { seats_[slot]->showPhoto(photo); });
 }
 
 void SeatViews::showBot(Slot slot, std::string name) {
-    wantedPhotos_[slot].clear();
+    downloads_[slot].reset();
     seats_[slot]->show({.name = std::move(name), .isBot = true});
     seats_[slot]->coins().setCaption(verbatim(kBotCoins));
 }
 
 void SeatViews::showFree(Slot slot) {
-    wantedPhotos_[slot].clear();
+    downloads_[slot].reset();
     seats_[slot]->showFree();
 }
 
@@ -96,15 +105,9 @@ void SeatViews::clearDeal() {
 
 void SeatViews::ResetAllPlayersUIElements() {
     for (const Slot slot : {Slot::Right, Slot::Top, Slot::Left}) {
-        wantedPhotos_[slot].clear();
+        downloads_[slot].reset();
         seats_[slot]->reset();
     }
-}
-
-void SeatViews::fetchPhoto(Slot slot, const std::string& facebookID) {
-    hooks_.GetFriendProfilePhoto(facebookID, [self = Handle(*this), slot, facebookID](std::string bytes) {
-        if (self && self->wantedPhotos_[slot] == facebookID) self->seats_[slot]->showPhoto(std::move(bytes));
-    });
 }
 
 }  // namespace vantorra

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "account/ChangeSignal.h"
 #include "platform/engine/Node.h"
 #include "table/view/TableGeometry.h"
 #include "table/view/TableLayout.h"
@@ -10,6 +11,8 @@
 namespace vantorra {
 
 class Button;
+class FacebookHelperClass;
+class OwnPhoto;
 class SeatView;
 class Ui;
 struct TableViewHooks;
@@ -17,14 +20,15 @@ struct TableViewHooks;
 struct SeatedPlayer {
     std::string name;
     int coins = 0;
-    /// Empty, "null" and "?" all mean that there is no photo to fetch.
+    /// Empty, "null" and "?" all mean that there is no photo to fetch. The own seat needs none.
     std::string facebookID;
 };
 
 /// The seats around the table, "Seat_0" to "Seat_3" by slot, and the chat button beside the own one.
 class SeatViews : public Node {
 public:
-    SeatViews(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const TableGeometry& geometry);
+    SeatViews(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const TableGeometry& geometry,
+              FacebookHelperClass& pictures, OwnPhoto& ownPhoto);
 
     SeatView& operator[](Slot slot) const { return *seats_[slot]; }
     void setLayout(const TableLayout& layout);
@@ -49,14 +53,14 @@ public:
     void ResetAllPlayersUIElements();
 
 private:
-    void fetchPhoto(Slot slot, const std::string& facebookID);
-
     Ui& ui_;
-    const TableViewHooks& hooks_;
+    FacebookHelperClass& pictures_;
+    const OwnPhoto& ownPhoto_;
     const TableGeometry& geometry_;
     PerSlot<SeatView*> seats_;
-    /// Whose photo each seat waits for, so that a late one does not land on his successor.
-    PerSlot<std::string> wantedPhotos_;
+    /// Dropped when a seat changes hands, so that a late photo does not land on the next player.
+    PerSlot<Subscription> downloads_;
+    Subscription ownPhotoChanged_;
     Button& chatBtn;
 };
 

@@ -33,7 +33,6 @@ TableNotices::TableNotices(Ui& ui, const TableViewHooks& hooks)
       kickedNotificationPanel(
           addDialog(ui, "kickedNotificationPanel", {.text = "table.kickedForIdling", .icon = "icons/clock"})),
       GameServerErrorPanel(addDialog(ui, "GameServerErrorPanel", {.icon = "icons/warning"})),
-      levelUpPanel(addDialog(ui, "levelUpPanel", {.title = "table.levelUp", .icon = "icons/star"})),
       areYouSureLeavePanel(addDialog(ui, "areYouSureLeavePanel",
                                      {.title = sceneKey::areYouSure,
                                       .text = "table.leaveWarning",
@@ -70,10 +69,6 @@ void TableNotices::showRoomError(std::optional<int> refund) {
         if (!refund) return apology;
         return apology + '\n' + std::to_string(*refund) + ' ' + ui_.text("ALTINI HESABINIZA YÜKLEDİK") + '.';
     });
-}
-
-void TableNotices::showLevelUp(std::string text) {
-    levelUpPanel.showText(verbatim(std::move(text)));
 }
 
 void TableNotices::askToLeave() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 namespace vantorra {
 
@@ -22,7 +21,6 @@ public:
     void showOthersLeft();
     void showStakeReduced();
     void showRoomError(std::optional<int> refund);
-    void showLevelUp(std::string text);
 
     void askToLeave();
     bool isAskingToLeave() const;
@@ -39,7 +37,6 @@ private:
     NotificationPanel& otherPlayersLeftRoomNotification;
     MessageDialog& kickedNotificationPanel;
     MessageDialog& GameServerErrorPanel;
-    MessageDialog& levelUpPanel;
     MessageDialog& areYouSureLeavePanel;
 };
 

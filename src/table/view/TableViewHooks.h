@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "rules/Slot.h"
 
@@ -10,7 +9,7 @@ namespace vantorra {
 /// The end of an animation that the game waits for. It is called once, and never after the table has been cleaned.
 using Done = std::function<void()>;
 
-/// The taps on the table screen that are not moves, and what the screen cannot fetch by itself.
+/// The taps on the table screen that are not moves.
 struct TableViewHooks {
     std::function<void()> onStartGameButtonClicked = [] {};
     std::function<void()> onInviteClicked = [] {};
@@ -21,11 +20,6 @@ struct TableViewHooks {
     std::function<void()> OpenCloseChatPanel = [] {};
     std::function<void(Slot)> SelectPlayerToGift = [](Slot) {};
     std::function<void(Slot)> LoadInGamePlayerInfo = [](Slot) {};
-
-    using PhotoReceiver = std::function<void(std::string bytes)>;
-    /// May never answer.
-    std::function<void(const std::string& facebookID, PhotoReceiver)> GetFriendProfilePhoto =
-        [](const std::string&, const PhotoReceiver&) {};
 };
 
 }  // namespace vantorra

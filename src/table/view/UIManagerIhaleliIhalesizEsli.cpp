@@ -23,7 +23,8 @@ Place topBarPlace(const TableGeometry& geometry) {
 
 }  // namespace
 
-UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings& settings)
+UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings& settings,
+                                                           FacebookHelperClass& pictures, OwnPhoto& ownPhoto)
     : ui_(ui),
       settings_(settings),
       geometry_(ui.engine.canvasSize()),
@@ -32,7 +33,7 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
       deal_(PanelGame.add<DealAnimation>("animationCardsParent", {}, ui.sound, geometry_, layout_)),
       deskLayer_(PanelGame.add("DeskLayer")),
       variantLayer_(PanelGame.add("VariantLayer", fillParent())),
-      seats_(PanelGame.add<SeatViews>("Seats", {}, ui, hooks, geometry_)),
+      seats_(PanelGame.add<SeatViews>("Seats", {}, ui, hooks, geometry_, pictures, ownPhoto)),
       giftLayer_(PanelGame.add("GiftLayer")),
       hand_(PanelGame.add<HandView>("playerCardsParent", {}, settings, geometry_, layout_)),
       desk_(deskLayer_.add<DeskView>("Desk", {}, ui, geometry_, layout_, hand_)),
@@ -46,7 +47,7 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
       notices_(ui, hooks) {
     ui.fades.addPanel(FadePanel::Table, {.belongsPanel = PanelGame});
     const auto followChatSetting = [this] { seats_.setChatEnabled(settings_.isChatEnabledFromSettings()); };
-    settings.changed.connect(followChatSetting);
+    settingsChanged_ = settings.changed.subscribe(followChatSetting);
     followChatSetting();
 }
 

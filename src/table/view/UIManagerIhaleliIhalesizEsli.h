@@ -19,7 +19,7 @@ namespace vantorra {
 /// taps; it knows nothing of the game's state.
 class UIManagerIhaleliIhalesizEsli {
 public:
-    UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings& settings);
+    UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings& settings, FacebookHelperClass& pictures, OwnPhoto& ownPhoto);
     UIManagerIhaleliIhalesizEsli(const UIManagerIhaleliIhalesizEsli&) = delete;
     UIManagerIhaleliIhalesizEsli& operator=(const UIManagerIhaleliIhalesizEsli&) = delete;
 
@@ -80,6 +80,7 @@ private:
     FinishPanels& finish_;
     MoveTimers timers_;
     TableNotices notices_;
+    Subscription settingsChanged_;
 };
 
 }  // namespace vantorra

@@ -19,7 +19,6 @@ constexpr TextRow kRows[] = {
     {"table.startGame", "OYUNU BAŞLAT", "START GAME", "SPIEL STARTEN", "COMMENCER"},
     {"table.score", "PUAN", "SCORE", "PUNKTE", "POINTS"},
     {"table.total", "TOPLAM", "TOTAL", "GESAMT", "TOTAL"},
-    {"table.levelUp", "TEBRİKLER!", "CONGRATULATIONS!", "GLÜCKWUNSCH!", "FÉLICITATIONS !"},
     {"table.leaveWarning", "Şimdi çıkarsanız masaya koyduğunuz çipleri kaybedersiniz.",
      "If you leave now, you lose the coins that you staked.", "Wenn Sie jetzt gehen, verlieren Sie Ihren Einsatz.",
      "Si vous partez maintenant, vous perdez votre mise."},
@@ -35,8 +34,8 @@ constexpr TextRow kRows[] = {
      "IHR PARTNER SPIELT FÜR SIE", "VOTRE PARTENAIRE JOUE POUR VOUS"},
     {"table.playForPartner", "EŞİNİZİN ELİNDEN OYNAYIN", "PLAY YOUR PARTNER'S CARD", "SPIELEN SIE FÜR IHREN PARTNER",
      "JOUEZ POUR VOTRE PARTENAIRE"},
-    {"table.chooseFourCards", "GÖMECEĞİNİZ 4 KARTI SEÇİN", "CHOOSE 4 CARDS TO GIVE UP", "WÄHLEN SIE 4 KARTEN ZUM ABLEGEN",
-     "CHOISISSEZ 4 CARTES À ÉCARTER"},
+    {"table.chooseFourCards", "GÖMECEĞİNİZ 4 KARTI SEÇİN", "CHOOSE 4 CARDS TO GIVE UP",
+     "WÄHLEN SIE 4 KARTEN ZUM ABLEGEN", "CHOISISSEZ 4 CARTES À ÉCARTER"},
     {"table.changeCards", "DEĞİŞTİR", "EXCHANGE", "TAUSCHEN", "ÉCHANGER"},
 };
 
