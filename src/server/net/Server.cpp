@@ -145,7 +145,8 @@ private:
         });
     }
 
-    asio::io_context io_{1};
+    /// Other threads only post to it, so its sockets need no locks.
+    asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     std::optional<asio::ssl::context> tls_;
     tcp::acceptor acceptor_;
     tcp::endpoint address_;
