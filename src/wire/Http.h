@@ -25,7 +25,6 @@ inline constexpr int badRequest = 400;
 inline constexpr int unauthorized = 401;
 inline constexpr int forbidden = 403;
 inline constexpr int notFound = 404;
-inline constexpr int conflict = 409;
 inline constexpr int payloadTooLarge = 413;
 inline constexpr int internalError = 500;
 inline constexpr int unavailable = 503;
