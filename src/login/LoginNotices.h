@@ -19,9 +19,11 @@ public:
     void requireUpdate();
     void showBanned();
 
-private:
+    /// Opens the game's page in the store.
     void UpdateNow() const;
+    MessageDialog& updateOffer() const { return updateGameVersionPanel_canResume; }
 
+private:
     const Device& device_;
     const ClientConfig& config_;
     MessageDialog& updateGameVersionPanel_canResume;

@@ -34,6 +34,7 @@ public:
     void show(DialogMessage message);
     /// Opens it with another text and everything else as it was.
     void showText(Caption text);
+    bool staysOpen() const { return message_.staysOpen; }
 
 private:
     void setMessage(DialogMessage message);
