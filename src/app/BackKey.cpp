@@ -3,6 +3,7 @@
 #include "account/ui/MessageDialog.h"
 #include "account/ui/Ui.h"
 #include "platform/device/Log.h"
+#include "platform/engine/Engine.h"
 #include "table/PhotonCommonGame.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
