@@ -24,6 +24,7 @@ Client::Client(const Surroundings& surroundings)
       texts(outside.preferences, outside.device.systemLanguage),
       ui(engine, texts, outside.audio, account.settings.isGameSound()),
       tableScreen(ui, account.settings, pictures, photo),
+      table({engine, outside.random, outside.log, rooms, account, firebase, tableScreen}),
       loginScreen(ui, outside.device.platform),
       signInDialog(ui, signIn),
       loginNotices(ui, outside.device, outside.config),

@@ -18,6 +18,7 @@
 #include "platform/services/PushClient.h"
 #include "platform/services/RoomClient.h"
 #include "platform/services/SignInClient.h"
+#include "table/PhotonCommonGame.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
 namespace vantorra {
@@ -56,8 +57,7 @@ public:
 
     // table
     UIManagerIhaleliIhalesizEsli tableScreen;
-
-    // variants
+    PhotonCommonGame table;
 
     // lobby
 

@@ -2,6 +2,10 @@
 
 #include "account/ui/LevelUpPanel.h"
 #include "app/Client.h"
+#include "variants/esli/PhotonInGameEsliScript.h"
+#include "variants/gommeli/PhotonInGameGommeliScript.h"
+#include "variants/ihaleli/PhotonInGameIhaleliScript.h"
+#include "variants/ihalesiz/PhotonInGameIhalesizScript.h"
 
 namespace vantorra {
 namespace {
@@ -20,6 +24,16 @@ void connectAccount(Client& client) {
     client.account.hooks.showLevelUp = [&levelUpPanel](int level, int bonus) { levelUpPanel.announce(level, bonus); };
 }
 
+void connectTable(Client& client) {
+    PhotonCommonGame& table = client.table;
+    table.addVariant(std::make_unique<PhotonInGameIhaleliScript>());
+    table.addVariant(std::make_unique<PhotonInGameIhalesizScript>(client.account.remote));
+    table.addVariant(std::make_unique<PhotonInGameEsliScript>());
+    table.addVariant(std::make_unique<PhotonInGameGommeliScript>());
+    client.tableScreen.hooks.SetReadyWhenGameFinish = [&table] { table.SetReadyWhenGameFinish(); };
+    client.tableScreen.hooks.onBackToLobbyButtonClick = [&table] { table.onBackToLobbyButtonClick(); };
+}
+
 void connectPush(Client& client) {
     PushHooks hooks;
     hooks.onTokenReceived = [&client](const std::string& token) { client.login.push.OnTokenReceived(token); };
@@ -31,6 +45,7 @@ void connectPush(Client& client) {
 void connectHooks(Client& client) {
     connectPlatform(client);
     connectAccount(client);
+    connectTable(client);
     connectPush(client);
 }
 

@@ -84,8 +84,8 @@ void RoomArrival::rejoin(const TableTerms& terms) {
     waitingRoom_.adopt(terms);
     table_.SetNewRoom(Arrival::Rejoin);
     if (!rooms_.inRoom()) return;
-    if (const auto seat = table_.getReconnectedPlayerSeatID()) {
-        table_.onPlayerReconnected(*seat);
+    if (table_.getReconnectedPlayerSeatID()) {
+        table_.onPlayerReconnected();
     } else {
         // The match in this room is no longer the player's.
         account_.rememberedRoom.pointAtMissingRoom(account_.profile.PLAYFAB_ID, random_);

@@ -4,22 +4,33 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rules/GameMode.h"
 #include "rules/Seat.h"
 #include "rules/Slot.h"
+#include "table/TableExit.h"
 #include "table/TableHooks.h"
 #include "table/TableObserver.h"
 #include "table/TableStatus.h"
 
 namespace vantorra {
 
+class PhotonInGameScript;
+class Table;
+
 /// Why a room has been joined.
 enum class Arrival { NewTable, Rejoin, ResumeAlone };
 
-/// The table as the rest of the client sees it.
+/// The table as the rest of the client sees it: knows the variants, sets a `Table` up for each room that is joined, and
+/// passes on to it what the lobby and the screen ask for.
 class PhotonCommonGame {
 public:
+    explicit PhotonCommonGame(const TableServices& services);
+    ~PhotonCommonGame();
+
+    void addVariant(std::unique_ptr<PhotonInGameScript> script);
+
     /// Makes `mode` the game of the next table, and lays the screen out for it.
     void setRoomMode(GameMode mode);
     /// A room of `gameMode` has been joined: sets a fresh table up, in which the master of a new table takes a seat.
@@ -32,7 +43,7 @@ public:
     /// The seat that this player held when the room's match began.
     std::optional<Seat> getReconnectedPlayerSeatID() const;
     /// Takes that seat back, works out who else still sits, and waits for the table's state.
-    void onPlayerReconnected(Seat seat);
+    void onPlayerReconnected();
 
     /// The game that this player dropped out of, if one is held.
     struct AloneGame {
@@ -75,6 +86,18 @@ public:
     int finishNum = 3;
     /// The game that is held is about to go on in a room of its own.
     bool isCreateNewRoomForResumeAlone = false;
+
+private:
+    /// Null for a mode that nobody plays.
+    const PhotonInGameScript* scriptOf(GameMode mode) const;
+    std::optional<SavedGame> closeTable();
+
+    TableServices services_;
+    std::vector<std::unique_ptr<PhotonInGameScript>> scripts_;
+    TableExit exit_;
+    std::unique_ptr<Table> table_;
+    /// A table is mostly left from within one of its own calls, so it lives on until the next one is set up.
+    std::unique_ptr<Table> closedTable_;
 };
 
 }  // namespace vantorra

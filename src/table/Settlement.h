@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rules/Scoring.h"
+#include "table/GameState.h"
+#include "table/TableServices.h"
+
+namespace vantorra {
+
+class Seating;
+struct TableObserver;
+struct VariantRules;
+
+/// The coins of a match: the stake at its start and the prizes at its end. Each client books only its own player's.
+class Settlement {
+public:
+    Settlement(const TableServices& services, const TableObserver& observer, const GameState& game,
+               const Seating& seating);
+
+    bool canPayStake() const;
+    /// Lowers the coins shown at the players' seats when a match starts.
+    void showStakesTaken();
+    /// Pays the stake. From here on the player can come back to the match.
+    void DecreasePlayerCoin();
+    /// A high contract is shown as if it cost the declarer another stake. No coins move.
+    void showHighContract();
+    /// Pays the prize, saves the result and shows it.
+    void settleMatch(const VariantRules& rules, const PerSeat<int>& lastDealScores);
+
+private:
+    int stake() const;
+    int seatCoins(Seat seat) const;
+    void checkIfAllPlayersAreBot();
+    void UpdateLabels(const PerSeat<Award>& awards);
+    void showResult(const PerSeat<Award>& awards, int lastDealScore);
+
+    RoomClient& rooms_;
+    AccountDataScript& account_;
+    FireBaseManager& firebase_;
+    UIManagerIhaleliIhalesizEsli& ui_;
+    const TableObserver& observer_;
+    const GameState& game_;
+    const Seating& seating_;
+};
+
+}  // namespace vantorra
