@@ -64,7 +64,8 @@ std::string toJson(const GameDataClass& record) {
     OrderedObject object;
     object.add("game_id", record.game_id);
     object.add("which_player_starts_bidding", nameOf(record.which_player_starts_bidding));
-    object.add("player_who_wins_bidding", record.player_who_wins_bidding ? nameOf(*record.player_who_wins_bidding) : "");
+    object.add("player_who_wins_bidding",
+               record.player_who_wins_bidding ? nameOf(*record.player_who_wins_bidding) : "");
     object.add("trump", kTrumpNames[kozCode(record.trump)]);
     object.add("bids", Value::arrayOf(record.bids));
     for (const Seat seat : kSeats) object.add("hands_" + nameOf(seat), handFlags(record.hands[seat]));

@@ -62,10 +62,10 @@ struct Encoder {
         return {kStartNewGame, {deckValue(start.cards), start.startCoin, start.ihaleOrderPlayer.index()}};
     }
     TableCall operator()(const StartNewHand& start) const {
-        return {kStartNewHand,
-                {deckValue(start.cards), start.numOfHand, start.numOfPlayedGame,
-                 Value::arrayOf(start.playersTotalPoints), start.ihaleOrderPlayer.index(), start.tempMaxIhale,
-                 start.tempMaxPlayer.index()}};
+        return {
+            kStartNewHand,
+            {deckValue(start.cards), start.numOfHand, start.numOfPlayedGame, Value::arrayOf(start.playersTotalPoints),
+             start.ihaleOrderPlayer.index(), start.tempMaxIhale, start.tempMaxPlayer.index()}};
     }
     TableCall operator()(const ReadyVote& vote) const { return {kReady, {vote.seat.index(), vote.dofadeReady}}; }
     TableCall operator()(const SeatUpdate& seat) const {
@@ -121,8 +121,9 @@ TableMessage readStartNewGame(ArgumentReader& reader, const PhotonInGameScript&)
 }
 
 TableMessage readStartNewHand(ArgumentReader& reader, const PhotonInGameScript&) {
-    return StartNewHand{reader.deck(), reader.number(), reader.number({1, kMostDeals}), reader.numberPerSeat({}),
-                        reader.seat(), reader.number(), reader.seat()};
+    return StartNewHand{
+        reader.deck(),   reader.number(), reader.number({1, kMostDeals}), reader.numberPerSeat({}), reader.seat(),
+        reader.number(), reader.seat()};
 }
 
 TableMessage readReadyVote(ArgumentReader& reader, const PhotonInGameScript&) {
@@ -151,18 +152,12 @@ struct Decoder {
 };
 
 constexpr Decoder kDecoders[]{
-    {kCard, readPlain<readCard>},
-    {kCardToResume, readToResume<readCard>},
-    {kBid, readPlain<readBid>},
-    {kBidToResume, readToResume<readBid>},
-    {kTrump, readPlain<readTrump>},
-    {kTrumpToResume, readToResume<readTrump>},
-    {kExchange, readPlain<readExchange>},
-    {kStartNewGame, readStartNewGame},
-    {kStartNewHand, readStartNewHand},
-    {kReady, readReadyVote},
-    {kSeatUpdate, readSeatUpdate},
-    {kKickPlayer, readKickPlayer},
+    {kCard, readPlain<readCard>},         {kCardToResume, readToResume<readCard>},
+    {kBid, readPlain<readBid>},           {kBidToResume, readToResume<readBid>},
+    {kTrump, readPlain<readTrump>},       {kTrumpToResume, readToResume<readTrump>},
+    {kExchange, readPlain<readExchange>}, {kStartNewGame, readStartNewGame},
+    {kStartNewHand, readStartNewHand},    {kReady, readReadyVote},
+    {kSeatUpdate, readSeatUpdate},        {kKickPlayer, readKickPlayer},
     {kKickEverybody, readKickEverybody},
 };
 

@@ -11,7 +11,7 @@ TableLayout PhotonInGameScript::layout() const {
             .handSize = rules().size.handSize,
             .teams = rules().isPartnered,
             .bidding = rules().bidding,
-.confirmFrom = traits.confirmFrom};
+            .confirmFrom = traits.confirmFrom};
 }
 
 }  // namespace vantorra

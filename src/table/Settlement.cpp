@@ -79,11 +79,11 @@ void Settlement::settleMatch(const VariantRules& rules, const PerSeat<int>& last
     const auto [place, prize, xp] = awards[own];
 
     UpdateLabels(awards);
-    if (place != Place::Unplaced) {
+    if (place != Placing::Unplaced) {
         rooms_.setRoomProperties({{seatCoinsKey(own), saturatingAdd(account_.profile.BC_COIN, prize)}});
     }
     showResult(awards, lastDealScores[own]);
-    account_.SavePlayerState(prize, place == Place::First, false, xp, prize);
+    account_.SavePlayerState(prize, place == Placing::First, false, xp, prize);
 
     MatchOutcome outcome{own, stake(), game_.playersTotalPoints, {}, prize, xp};
     for (const Seat seat : kSeats) outcome.prizes[seat] = awards[seat].prize;
@@ -109,20 +109,20 @@ void Settlement::checkIfAllPlayersAreBot() {
 
 void Settlement::UpdateLabels(const PerSeat<Award>& awards) {
     for (const Seat seat : seats(game_.seatCount())) {
-        if (awards[seat].place == Place::Unplaced || !seating_.playerAt(seat)) continue;
+        if (awards[seat].place == Placing::Unplaced || !seating_.playerAt(seat)) continue;
         ui_.seats().showCoins(seating_.slotOf(seat), saturatingAdd(seatCoins(seat), awards[seat].prize));
     }
 }
 
 void Settlement::showResult(const PerSeat<Award>& awards, int lastDealScore) {
     const Award& own = awards[*seating_.ownSeat()];
-    MatchResult result{.isWon = own.place == Place::First, .earned = own.prize};
+    MatchResult result{.isWon = own.place == Placing::First, .earned = own.prize};
     if (game_.finishNum > 1) result.lastDealScore = lastDealScore;
     for (const Seat seat : seats(game_.seatCount())) {
         result.rows.push_back({.slot = seating_.slotOf(seat),
                                .total = game_.playersTotalPoints[seat],
                                .prize = awards[seat].prize,
-                               .isWinner = awards[seat].place == Place::First});
+                               .isWinner = awards[seat].place == Placing::First});
     }
     ui_.finish().showMatchEnd(result);
 }

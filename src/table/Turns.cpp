@@ -89,7 +89,8 @@ void Turns::askForBid() {
     const auto openPanel = [this] {
         const Auction& auction = game_.deal.auction;
         openInput();
-        ui_.choices().askBid(auction.lowestOpenBid(), [this](int choice) { sendOwnBid(game_.deal.auction.codeFor(choice)); });
+        ui_.choices().askBid(auction.lowestOpenBid(),
+                             [this](int choice) { sendOwnBid(game_.deal.auction.codeFor(choice)); });
         if (auction.ihaleCount == 0) ui_.playTurnSound();
     };
     if (logic_.bidPanelDelay() == 0s) return openPanel();

@@ -48,9 +48,7 @@ std::optional<int> GameLogicEsliManager::contractOf(Seat seat) const {
 
 void GameLogicEsliManager::openPlay(std::function<void()> done) {
     switch (ownRole()) {
-        case Role::Declarer:
-            openHand_.openRow(dummyHand(), deal().koz, std::move(done));
-            break;
+        case Role::Declarer: openHand_.openRow(dummyHand(), deal().koz, std::move(done)); break;
         case Role::Dummy: tasks_.after(kOpeningTime, std::move(done)); break;
         case Role::Defender:
             openColumn();

@@ -1,12 +1,13 @@
 #include "variants/esli/PhotonInGameEsliScript.h"
 
-#include "variants/esli/GameLogicEsliManager.h"
 #include "variants/esli/EsliRules.h"
+#include "variants/esli/GameLogicEsliManager.h"
 
 namespace vantorra {
 
 PhotonInGameEsliScript::PhotonInGameEsliScript()
-    : PhotonInGameScript({.messagePrefix = "PhotonRPCEsli_", .recordFolder = "esli", .titleKey = "EŞLİ", .confirmFrom = 11}) {}
+    : PhotonInGameScript(
+          {.messagePrefix = "PhotonRPCEsli_", .recordFolder = "esli", .titleKey = "EŞLİ", .confirmFrom = 11}) {}
 
 const VariantRules& PhotonInGameEsliScript::rules() const {
     return esliRules();

@@ -7,7 +7,11 @@
 namespace vantorra {
 
 PhotonInGameGommeliScript::PhotonInGameGommeliScript()
-    : PhotonInGameScript({.messagePrefix = "PhotonRPCGommeli_", .recordFolder = "gommeli", .titleKey = "GÖMMELİ", .confirmFrom = 14, .firstSpeakerDraws = 2}) {}
+    : PhotonInGameScript({.messagePrefix = "PhotonRPCGommeli_",
+                          .recordFolder = "gommeli",
+                          .titleKey = "GÖMMELİ",
+                          .confirmFrom = 14,
+                          .firstSpeakerDraws = 2}) {}
 
 const VariantRules& PhotonInGameGommeliScript::rules() const {
     return gommeliRules();

@@ -6,7 +6,9 @@
 namespace vantorra {
 
 PhotonInGameIhaleliScript::PhotonInGameIhaleliScript()
-    : PhotonInGameScript({.messagePrefix = "PhotonRPCIhaleli_", .recordFolder = "ihaleli", .titleKey = "İHALELİ", .confirmFrom = 11}) {}
+    : PhotonInGameScript(
+          {.messagePrefix = "PhotonRPCIhaleli_", .recordFolder = "ihaleli", .titleKey = "İHALELİ", .confirmFrom = 11}) {
+}
 
 const VariantRules& PhotonInGameIhaleliScript::rules() const {
     return ihaleliRules();

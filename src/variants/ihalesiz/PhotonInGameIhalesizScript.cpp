@@ -7,13 +7,15 @@
 namespace vantorra {
 
 PhotonInGameIhalesizScript::PhotonInGameIhalesizScript(const RemoteSettings& remote)
-    : PhotonInGameScript({.messagePrefix = "PhotonRPCIhalesiz_", .recordFolder = "ihalesiz", .titleKey = "İHALESİZ"}), remote_(remote) {}
+    : PhotonInGameScript({.messagePrefix = "PhotonRPCIhalesiz_", .recordFolder = "ihalesiz", .titleKey = "İHALESİZ"}),
+      remote_(remote) {}
 
 const VariantRules& PhotonInGameIhalesizScript::rules() const {
     return ihalesizRules(remote_.isNewIhalesizAI);
 }
 
-std::unique_ptr<GameLogicManager> PhotonInGameIhalesizScript::makeGameLogic(const GameLogicManager::Setup& setup) const {
+std::unique_ptr<GameLogicManager> PhotonInGameIhalesizScript::makeGameLogic(
+    const GameLogicManager::Setup& setup) const {
     return std::make_unique<GameLogicIhalesizManager>(setup);
 }
 
