@@ -10,8 +10,7 @@ namespace {
 constexpr Vec2 kSize{286, 620};
 constexpr float kMargin = 10;
 constexpr float kOpenX = -kSize.x / 2 - kMargin;
-/// Far enough out for the handle to be gone too.
-constexpr float kClosedX = kSize.x / 2 + theme::touchSize;
+constexpr float kClosedX = kSize.x / 2;
 constexpr Seconds kSlideTime = 300ms;
 constexpr float kPlayedAlpha = 100.0f / 255;
 
@@ -30,7 +29,7 @@ PlayedCardsPanel::PlayedCardsPanel(NodeSetup setup, Ui& ui, const TableGeometry&
     add<Box>("Frame", fillParent(), frame).setBlocksInput(true);
     add<Label>("Title", {{0, 34}, {kSize.x - 24, 36}, Anchor::Top}, ui, "table.playedCards",
                theme::sized(theme::titleText, 22));
-    add<IconButton>("Close", {.at = {-42, 36}, .anchor = Anchor::TopLeft}, ui, IconKind::Round, "icons/chevron-right",
+    add<IconButton>("Close", {.at = {0, 40}, .anchor = Anchor::Bottom}, ui, IconKind::Round, "icons/chevron-right",
                     [this] { close(); });
 
     float x = 1.5f * kColumnPitch;

@@ -35,8 +35,11 @@ struct SeatPlaces {
     Align nameAlign = Align::Centre;
     Vec2 coins;
     Vec2 badge;
-    Vec2 total;
-    Vec2 giftButton;
+    /// A long badge grows to the left from here, so as to stay on the screen.
+float badgeRightLimit = 0;
+Vec2 total;
+Vec2 payment;
+Vec2 giftButton;
     Vec2 gift;
 };
 
@@ -44,10 +47,11 @@ constexpr SeatPlaces kStacked{.plate = {{0, 89}, {154, 66}},
                               .name = {{0, -15}, {144, 30}},
                               .coins = {12, 16},
                               .badge = {34, -52},
-                              .total = {0, 143},
+                              .badgeRightLimit = 80,
+.total = {0, 143},
+.payment = {0, 194},
                               .giftButton = {-52, -46},
                               .gift = {-48, 30}};
-constexpr Vec2 kTotalBesidePlate{118, 89};
 
 constexpr SeatPlaces kInline{.pictureScale = 0.8f,
                              .plate = {{135, 0}, {350, 76}},
@@ -56,12 +60,21 @@ constexpr SeatPlaces kInline{.pictureScale = 0.8f,
                              .nameAlign = Align::Left,
                              .coins = {-22, 17},
                              .badge = {260, 0},
-                             .total = {348, 0},
+                             .badgeRightLimit = 322,
+.total = {348, 0},
+.payment = {0, -60},
                              .giftButton = {-76, 0},
                              .gift = {-44, -34}};
 
-constexpr SeatPlaces placesOf(SeatForm form) {
-    return form == SeatForm::Inline ? kInline : kStacked;
+constexpr SeatPlaces placesOf(SeatForm form, Slot slot) {
+if (form == SeatForm::Inline) return kInline;
+SeatPlaces places = kStacked;
+if (slot == Slot::Top) {
+// What the side seats have below them would lie on the desk here.
+places.total = {118, 89};
+places.payment = {140, 20};
+}
+return places;
 }
 
 std::string numbered(const char* name, Slot slot) {
@@ -128,7 +141,7 @@ SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot sl
 
 void SeatView::setForm(SeatForm form) {
     form_ = form;
-    const SeatPlaces places = placesOf(form);
+    const SeatPlaces places = placesOf(form, slot_);
     picture_.setScale(places.pictureScale);
     freePlace_.setScale(places.pictureScale);
 
@@ -142,8 +155,8 @@ void SeatView::setForm(SeatForm form) {
     coins_.setPosition(places.coins);
 
     total_.setActive(form != SeatForm::PictureOnly);
-    total_.setPosition(form == SeatForm::Stacked && slot_ == Slot::Top ? kTotalBesidePlate : places.total);
-    badge_.setPosition(places.badge);
+    total_.setPosition(places.total);
+    fitBadge();
     if (slot_ != Slot::Bottom) giftButton_.setPosition(places.giftButton);
 }
 
@@ -185,7 +198,7 @@ void SeatView::showTotal(std::string total) {
 }
 
 void SeatView::showPayment(Caption amount) {
-    const Vec2 home = form_ == SeatForm::Inline ? Vec2{placesOf(form_).plate.at.x, -52} : Vec2{0, 32};
+    const Vec2 home = placesOf(form_, slot_).payment;
     const float rise = kPaymentRise * engine().screenSize().x / engine().screenSize().y;
     paymentText_.setCaption(std::move(amount));
     payment_.setPosition(home);
@@ -207,7 +220,7 @@ void SeatView::clearDeal() {
 }
 
 Vec2 SeatView::giftPosition() const {
-    return worldPosition() + placesOf(form_).gift;
+    return worldPosition() + placesOf(form_, slot_).gift;
 }
 
 void SeatView::fadeSitterTo(float alpha) {
@@ -218,7 +231,9 @@ void SeatView::fadeSitterTo(float alpha) {
 }
 
 void SeatView::fitBadge() {
-    badge_.setSize({std::max(status_.textSize().x + kBadgePadding, kLeastBadgeWidth), kBadgeHeight});
+    const SeatPlaces places = placesOf(form_, slot_);
+const float width = std::max(status_.textSize().x + kBadgePadding, kLeastBadgeWidth);
+badge_.setPlace({{std::min(places.badge.x, places.badgeRightLimit - width / 2), places.badge.y}, {width, kBadgeHeight}});
 }
 
 }  // namespace vantorra

@@ -8,8 +8,8 @@ constexpr float kTabletRatio = 0.7f;
 
 constexpr float kBarHeight = 100;
 constexpr float kNotchHeight = 64;
-/// A tall phone has height to spare, which keeps the hand clear of its rounded corners.
-constexpr float kTallBottomInset = 56;
+/// Keeps the hand clear of a tall phone's rounded corners.
+constexpr float kTallBottomInset = 20;
 constexpr float kTabletSideInset = 60;
 
 constexpr float kTopPictureBelowBar = 79;

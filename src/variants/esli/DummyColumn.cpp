@@ -8,11 +8,11 @@ namespace {
 
 /// Thirteen cards in one file would show too little of each, so they lie in two.
 constexpr int kCardsInFile = 7;
-constexpr Vec2 kCardSize = theme::cardSize * 0.39f;
-constexpr Vec2 kPitch{78, 72};
-constexpr float kPadding = 6;
+constexpr Vec2 kCardSize = theme::cardSize * 0.41f;
+constexpr Vec2 kPitch{80, 66};
+constexpr float kPadding = 4;
 constexpr Vec2 kSize = kCardSize + kPitch * Vec2{1, kCardsInFile - 1} + Vec2{kPadding, kPadding} * 2;
-constexpr float kAboveCentre = 32;
+constexpr float kAboveCentre = 18;
 constexpr float kPictureAbove = 64;
 
 constexpr Seconds kFadeInTime = 300ms;

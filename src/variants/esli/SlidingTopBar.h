@@ -24,7 +24,7 @@ public:
 private:
     void slide(bool isAway);
 
-    Node& bar_;
+    TableTopBar& bar_;
     Node& stake_;
     const Vec2 topBarFirstPos;
     const Vec2 stakeFirstPos_;
