@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "app/Client.h"
+#include "platform/engine/Button.h"
+#include "sim/World.h"
+#include "support/Cards.h"
+#include "variants/esli/OpenHandView.h"
+#include "variants/gommeli/ExchangeView.h"
+
+namespace vantorra {
+namespace {
+
+using enum Slot;
+
+const TableLayout kFourSeats{.titleKey = "İHALELİ", .bidding = {.lowestBid = 5, .highestBid = 13}, .confirmFrom = 11};
+const TableLayout kThreeSeats{.titleKey = "GÖMMELİ", .seats = 3, .handSize = 16};
+const Hand kThirteen(cards("AS KS 9S 2S QH TH 3H JC 8C 4C AD 7D 2D"));
+const Hand kSixteen(kThirteen.cards() | cards("5D 4D 3D"));
+
+TEST(HandArc, RowsAreCentredAndFollowTheCurve) {
+    const HandArc arc(1080, 300);
+    ASSERT_EQ(arc.curve_size(), 90);
+    EXPECT_EQ(arc.inRow(0, 1, 14).at, (Vec2{0, 300}));
+
+    const CardPose left = arc.inRow(0, 7, 10);
+    const CardPose right = arc.inRow(6, 7, 10);
+    EXPECT_EQ(left.at, (Vec2{-360, right.at.y}));
+    EXPECT_GT(left.at.y, 300);
+    EXPECT_LT(left.rotation, 0);
+    EXPECT_GT(right.rotation, 0);
+
+    EXPECT_EQ(arc.GetCardPosition(-5).at.x, -540);
+    EXPECT_EQ(arc.GetCardPosition(200).at, arc.GetCardPosition(88).at);
+}
+
+TEST(DealAnimation, PacketsGoRoundFromTheFirstBiddersNumber) {
+    using Packets = std::vector<DealPacket>;
+    EXPECT_EQ(dealPackets(3, kFourSeats),
+              (Packets{{Bottom, 4}, {Right, 3}, {Top, 3}, {Left, 3}, {Bottom, 3}, {Right, 3}, {Top, 3}}));
+    EXPECT_EQ(dealPackets(1, kThreeSeats),
+              (Packets{{Left, 3}, {Bottom, 3}, {Right, 3}, {Left, 3}, {Bottom, 3}, {Right, 3}, {Left, 3}}));
+}
+
+/// The table screen of a whole client, told what to show by the test in place of a game.
+class TableView : public testing::Test {
+protected:
+    TableView() {
+        ada.client().ui.fades.OnDisableEvent(FadePanel::Login);
+        screen.open();
+        sitDown(kFourSeats);
+    }
+
+    void sitDown(const TableLayout& layout) {
+        screen.CleanGame();
+        screen.setLayout(layout);
+        screen.hand().showPlayerCard(layout.handSize == kMaxHandSize ? kSixteen : kThirteen, false);
+        world.runFor(1s);
+    }
+
+    /// Taps the corner of an own card, whether or not it is greyed.
+    void tapCard(int slot) {
+        const Node& button = screen.hand().cardAt(slot)->button;
+        ada.client().engine.input().tap(button.worldTransform().apply(button.size() * -0.4f));
+        world.runFor(300ms);
+    }
+
+    sim::World world{{}};
+    sim::Player& ada = world.launchPlayer();
+    UIManagerIhaleliIhalesizEsli& screen = ada.client().tableScreen;
+};
+
+TEST_F(TableView, ACardIsPlayedByASecondTapOnItOrByOneIfTheSettingsSaySo) {
+    std::vector<Card> played;
+    const auto offerSpades = [&] {
+        screen.hand().offer(CardSet::of(Suit::Spades), [&](Card chosen) { played.push_back(chosen); });
+    };
+
+    tapCard(0);
+    offerSpades();
+    for (const int slot : {0, 4, 4, 1}) tapCard(slot);
+    EXPECT_TRUE(played.empty()) << "a tap out of turn, on a greyed card or on another card is no second tap";
+    for (const int slot : {1, 1, 1}) tapCard(slot);
+    EXPECT_EQ(played, std::vector{card("KS")});
+
+    ada.client().account.settings.ChangeCardClickState();
+    offerSpades();
+    for (const int slot : {2, 3}) tapCard(slot);
+    EXPECT_EQ(played, (std::vector{card("KS"), card("9S")}));
+}
+
+TEST_F(TableView, AHighBidCountsOnlyWhenConfirmedInTime) {
+    std::vector<int> bids;
+    const auto ask = [&] { screen.choices().askBid(7, [&](int code) { bids.push_back(code); }); };
+
+    ask();
+    ada.tap("ihalePanel/13");
+    ada.tap("ihaleSelectionWarningPanel/Cancel");
+    ada.tap("ihalePanel/7");
+    EXPECT_FALSE(ada.tryTap("ihalePanel/8"));
+
+    ask();
+    ada.tap("ihalePanel/11");
+    ada.tap("ihaleSelectionWarningPanel/Confirm");
+
+    ask();
+    world.runFor(1s);
+    EXPECT_FALSE(ada.canTap("ihalePanel/6"));
+    ada.tap("ihalePanel/12");
+    world.runFor(1s);
+    screen.choices().close();
+    EXPECT_FALSE(ada.tryTap("ihaleSelectionWarningPanel/Confirm"));
+
+    EXPECT_EQ(bids, (std::vector{7, 11}));
+}
+
+TEST_F(TableView, AnAnimationReportsItsEndOnceOnTimeAndNeverAfterAClean) {
+    OpenHandView openHand(screen);
+    ExchangeView exchange(screen);
+    struct Case {
+        const char* name;
+        const TableLayout& layout;
+        Seconds length;
+        std::function<void(Done)> start;
+    };
+    for (const auto& [name, layout, length, start] : std::initializer_list<Case>{
+             {"deal", kFourSeats, 3.96s, [&](Done done) { screen.deal().AnimateCards(0, done); }},
+             {"deal to three", kThreeSeats, 4.67s, [&](Done done) { screen.deal().AnimateCards(0, done); }},
+             {"trick", kFourSeats, 1.5s, [&](Done done) { screen.desk().slideTheCards(Top, done); }},
+             {"open row", kFourSeats, 1.7s, [&](Done done) { openHand.openRow(kThirteen, Trump::Clubs, done); }},
+             {"other's exchange", kThreeSeats, 1.5s, [&](Done done) { exchange.showOther(Left, done); }},
+             {"own exchange", kThreeSeats, 1.185s,
+              [&](Done done) {
+                  exchange.showOwn({3, 11, 2, 3}, kSixteen, {}, done);
+              }},
+         }) {
+        SCOPED_TRACE(name);
+        int ends = 0;
+        sitDown(layout);
+        start([&] { ++ends; });
+        world.runFor(length - 100ms);
+        EXPECT_EQ(ends, 0);
+        world.runFor(200ms);
+        EXPECT_EQ(ends, 1);
+
+        start([&] { ++ends; });
+        world.runFor(length - 200ms);
+        screen.CleanGame();
+        openHand.clear();
+        exchange.clear();
+        world.runFor(10s);
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
+    sitDown(kThreeSeats);
+    ExchangeView exchange(screen);
+    exchange.open([] {});
+
+    for (const int slot : {15, 0, 9, 5, 6}) tapCard(slot);
+    EXPECT_EQ(exchange.chosenSlots(), (std::vector{0, 5, 9, 15}));
+    EXPECT_TRUE(ada.canTap("gommeliChangeCardsBtn"));
+    tapCard(9);
+    EXPECT_FALSE(ada.canTap("gommeliChangeCardsBtn"));
+
+    const CardSet gained = cards("QS AH AC KD");
+    exchange.showOwn({0, 5, 14, 15}, Hand((kSixteen.cards() - cards("AS TH 3D 2D")) | gained), gained, [] {});
+    world.runFor(3s);
+    const auto marked = [&] {
+        CardSet set;
+        for (const HeldCard* held : screen.hand().cards())
+            if (held->find("Mark")) set.insert(held->card);
+        return set;
+    };
+    EXPECT_EQ(marked(), gained);
+    EXPECT_TRUE(ada.sees("DiscardedCard_14"));
+
+    exchange.DestroyCardMarks();
+    world.runFor(1s);
+    EXPECT_TRUE(marked().empty());
+}
+
+TEST_F(TableView, TheWarningSoundsOnceAfterATrumpChoiceAndOnlyForTheOwnRing) {
+    const auto runOut = [&](Slot slot, MoveTimers::Kind kind) {
+        screen.timers().start(slot, kind, 21s);
+        world.runFor(23s);
+        return ada.audio.timesPlayed("warning");
+    };
+    EXPECT_EQ(runOut(Bottom, MoveTimers::Kind::Bid), 0);
+    EXPECT_EQ(runOut(Top, MoveTimers::Kind::Trump), 0);
+    EXPECT_EQ(runOut(Bottom, MoveTimers::Kind::Move), 1);
+    EXPECT_EQ(runOut(Bottom, MoveTimers::Kind::Move), 1);
+}
+
+}  // namespace
+}  // namespace vantorra
