@@ -25,12 +25,16 @@ Client::Client(const Surroundings& surroundings)
       ui(engine, texts, outside.audio, account.settings.isGameSound()),
       tableScreen(ui, account.settings, pictures, photo),
       table({engine, outside.random, outside.log, rooms, account, firebase, tableScreen}),
+      lobby(ui, outside.clock, outside.random, rooms, account, photo, firebase, table, tableScreen),
+      settings(ui, account),
+      rateBox(ui, outside.preferences, outside.clock, account.rememberedRoom),
       loginScreen(ui, outside.device.platform),
       signInDialog(ui, signIn),
       loginNotices(ui, outside.device, outside.config),
       login({account, photo, backend, signIn, rooms, outside.device, outside.preferences, outside.credentials,
              outside.clock, outside.random, outside.log},
-            loginScreen, signInDialog, loginNotices) {
+            loginScreen, signInDialog, loginNotices),
+      backKey(ui, outside.log, table, tableScreen) {
     connectHooks(*this);
     start();
 }
@@ -38,6 +42,7 @@ Client::Client(const Surroundings& surroundings)
 void Client::start() {
     texts.ActivateLanguage();
     login.Start();
+    rateBox.ShowRateBox();
 }
 
 void Client::update(Seconds elapsed) {

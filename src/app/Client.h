@@ -6,7 +6,11 @@
 #include "account/OwnPhoto.h"
 #include "account/text/LocalizationManager.h"
 #include "account/ui/Ui.h"
+#include "app/BackKey.h"
 #include "app/Surroundings.h"
+#include "lobby/PhotonLobbyScript.h"
+#include "lobby/RateBox.h"
+#include "lobby/view/SettingsPanel.h"
 #include "login/LoginManager.h"
 #include "login/LoginNotices.h"
 #include "login/LoginScreen.h"
@@ -60,6 +64,9 @@ public:
     PhotonCommonGame table;
 
     // lobby
+    PhotonLobbyScript lobby;
+    SettingsPanel settings;
+    RateBox rateBox;
 
     // social
 
@@ -68,6 +75,9 @@ public:
     SignInDialog signInDialog;
     LoginNotices loginNotices;
     LoginManager login;
+
+    // app
+    BackKey backKey;
 
 private:
     void start();

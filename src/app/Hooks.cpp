@@ -1,6 +1,7 @@
 #include "app/Hooks.h"
 
 #include "account/ui/LevelUpPanel.h"
+#include "account/ui/MessageDialog.h"
 #include "app/Client.h"
 #include "variants/esli/PhotonInGameEsliScript.h"
 #include "variants/gommeli/PhotonInGameGommeliScript.h"
@@ -11,7 +12,12 @@ namespace vantorra {
 namespace {
 
 void connectPlatform(Client& client) {
-    client.engine.hooks.onPause = [&client](bool isPaused) { client.rooms.setPaused(isPaused); };
+    client.engine.hooks.onPause = [&client](bool isPaused) {
+        client.lobby.connection.onApplicationPause(isPaused);
+        client.rooms.setPaused(isPaused);
+    };
+    client.engine.hooks.onQuit = [&client] { client.lobby.connection.onApplicationQuit(); };
+    client.engine.hooks.onBack = [&client] { client.backKey.press(); };
 }
 
 void connectAccount(Client& client) {
@@ -19,7 +25,7 @@ void connectAccount(Client& client) {
     client.texts.hooks.setFirebaseCustomEvent = [&client](const std::string& name) {
         client.firebase.setFirebaseCustomEvent(name);
     };
-    client.account.hooks.gamePauseStatus = [&client] { return client.engine.isPaused(); };
+    client.account.hooks.gamePauseStatus = [&client] { return client.lobby.connection.gamePauseStatus(); };
     auto& levelUpPanel = client.ui.add<LevelUpPanel>(Layer::Banners, "levelUpPanel");
     client.account.hooks.showLevelUp = [&levelUpPanel](int level, int bonus) { levelUpPanel.announce(level, bonus); };
 }
@@ -40,6 +46,60 @@ void connectPush(Client& client) {
     client.push.start(client.login.push.lifetime(), std::move(hooks));
 }
 
+void connectLobbyToLogin(Client& client) {
+    PhotonLobbyScript& lobby = client.lobby;
+    lobby.hooks.onFacebookLogout = std::bind_front(&LoginManager::onFacebookLogout, &client.login);
+    lobby.hooks.OpenLoginPanel = [&client] { client.login.OpenLoginPanel(); };
+    client.account.hooks.showLobbyIfWaiting = [&lobby](bool isPrizeDue) { lobby.showPanelIfWaiting(isPrizeDue); };
+    client.login.hooks.onLoginStarted = [&lobby] { lobby.screen.scrollToFirstMode(); };
+    client.login.hooks.ShowPanel = [&lobby](bool useWheelOfFortune) { lobby.ShowPanel(useWheelOfFortune); };
+    client.login.hooks.leaveLobby = [&client] {
+        client.settings.close();
+        client.lobby.leaveLobby();
+    };
+    client.login.hooks.onLoggedOut = [&client] { client.ui.CloseAllPanels(); };
+    client.rateBox.openStorePage = [&client] { client.loginNotices.UpdateNow(); };
+}
+
+void connectLobbyToTable(Client& client) {
+    PhotonLobbyScript& lobby = client.lobby;
+    WaitingRoom& waitingRoom = lobby.waitingRoom;
+    TableHooks& hooks = client.table.hooks;
+    hooks.onLeftTable = [&lobby](bool isForGood) { lobby.onLeftTable(isForGood); };
+    hooks.StopGameStartTimer = [&waitingRoom] { waitingRoom.StopGameStartTimer(); };
+    hooks.StartNewGameTimerWhenMasterClientSwitch = [&waitingRoom] { waitingRoom.startGameStartTimer(); };
+    hooks.isNewGameTimerFinished = [&waitingRoom] { return waitingRoom.isNewGameTimerFinished(); };
+    hooks.isPrivateRoom = [&waitingRoom] { return waitingRoom.isPrivateRoom(); };
+    hooks.showNeedMoreCoins = [&lobby] { lobby.notices.showNeedMoreCoins(); };
+    hooks.onSentAway = [&lobby] { lobby.state.isConnectedFromSearch = true; };
+    client.tableScreen.hooks.onStartGameButtonClicked = [&waitingRoom] { waitingRoom.onStartGameButtonClicked(); };
+    lobby.hooks.onBackInLobby = [&client] { client.settings.close(); };
+}
+
+void connectSettings(Client& client) {
+    const auto toggle = [&client] { client.settings.OpenCloseSettingsPanel(); };
+    client.lobby.hooks.openSettings = toggle;
+    client.tableScreen.hooks.OpenCloseSettingsPanel = toggle;
+    client.texts.hooks.OpenCloseSettingsPanel = toggle;
+    client.table.hooks.closeSettings = [&client] { client.settings.close(); };
+    client.settings.hooks = {
+        .isInGameScreen = [&client] { return client.lobby.isInGameScreen(); },
+        .onBackToLobbyButtonClick = [&client] { client.table.onBackToLobbyButtonClick(); },
+        .LinkWithFacebook = [&client] { client.login.LinkWithFacebook(); },
+        .LogoutFacebook = [&client] { client.login.onFacebookLogout(true); },
+    };
+}
+
+void connectBackKey(Client& client) {
+    BackKey& backKey = client.backKey;
+    SettingsPanel& settings = client.settings;
+    backKey.add(BackStep::languageSelectionPanel, settings.languageSelectionPanel());
+    backKey.add(
+        BackStep::settingsPanel, [&settings] { return settings.isOpen(); }, [&settings] { settings.close(); });
+    backKey.add(BackStep::needMoreCoinPanel, client.lobby.notices.needMoreCoinPanel());
+    backKey.add(BackStep::updateGameVersionPanel_canResume, client.loginNotices.updateOffer());
+}
+
 }  // namespace
 
 void connectHooks(Client& client) {
@@ -47,6 +107,10 @@ void connectHooks(Client& client) {
     connectAccount(client);
     connectTable(client);
     connectPush(client);
+    connectLobbyToLogin(client);
+    connectLobbyToTable(client);
+    connectSettings(client);
+    connectBackKey(client);
 }
 
 }  // namespace vantorra

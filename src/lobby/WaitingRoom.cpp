@@ -16,7 +16,7 @@ constexpr int kPlayersForAutomaticStart = 2;
 constexpr auto kCountdownTask = "GameStartTimer";
 
 const char* textKey(WaitingRoom::Status status) {
-    return status == WaitingRoom::Status::Starting ? "OYUN BAŞLATILIYOR..." : "DİĞER OYUNCULAR \n BEKLENİYOR...";
+    return status == WaitingRoom::Status::Starting ? kGameStartingText : "DİĞER OYUNCULAR \n BEKLENİYOR...";
 }
 
 }  // namespace

@@ -249,6 +249,7 @@ TEST_F(Account, TheDailyPrizeFallsDueAfterWholeHours) {
 }
 
 TEST_F(Account, TheGameStartEventNamesTheOccupiedSeats) {
+    ada.client().lobby.hooks.isTournamentModeActive = [] { return true; };  // so that the lobby leaves the room alone
     ada.client().rooms.createRoom("table", {.maxPlayers = 4});
     ASSERT_TRUE(world.runUntil([&] { return ada.client().rooms.inRoom(); }));
     ada.client().rooms.setLocalRoomProperties(

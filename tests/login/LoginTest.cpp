@@ -15,7 +15,7 @@ struct Login : testing::Test {
     PlayerProfile& profile() { return ada.client().account.profile; }
     std::string published(const char* property) { return ada.client().rooms.localPlayer().property(property).text(); }
     void link(const std::string& name) {
-        ada.client().login.LinkWithFacebook();
+        tapFacebookInSettings(ada);
         signIn(ada, name);
         world.runFor(2s);
     }
@@ -65,7 +65,7 @@ TEST_F(Login, FacebookLogsInByItselfUntilTheLogout) {
     waitForLogin(ada);
     EXPECT_EQ(accountId(ada), id);
 
-    ada.client().login.onFacebookLogout(true);
+    tapFacebookInSettings(ada);
     ada.restart();
     ada.tap("PanelLogin/Facebook");
     ada.waitFor("signInPanel/Submit");

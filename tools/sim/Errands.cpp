@@ -1,6 +1,7 @@
 #include "sim/Errands.h"
 
 #include "app/Client.h"
+#include "lobby/view/ModeCard.h"
 #include "sim/World.h"
 #include "wire/Http.h"
 
@@ -30,6 +31,23 @@ void waitForLogin(Player& player) {
     if (!player.world().runUntil([&] { return player.client().account.profile.isLoggedIn(); }))
         throw Failure(player.name() + " was not logged in: " + player.describeScreen());
     player.world().runFor(1s);
+}
+
+void tapFacebookInSettings(Player& player) {
+    player.tap("PanelLobby/Menu");
+    player.tap("settingsPanel/Facebook");
+}
+
+void playNow(Player& player, GameMode mode) {
+    const auto pageOf = [](GameMode shown) { return std::ranges::find(kPlayableModes, shown); };
+    for (auto swipes = pageOf(mode) - pageOf(player.client().lobby.screen.selectedMode()); swipes != 0;
+         swipes += swipes > 0 ? -1 : 1) {
+        player.drag("gameModesScrollView", {(swipes > 0 ? -0.6f : 0.6f) * ModeCard::kSize.x, 0});
+        player.world().runFor(500ms);
+    }
+    player.tap(std::string(ModeCard::nodeName(mode)) + "/PlayNow");
+    if (!player.world().runUntil([&] { return player.client().rooms.inRoom(); }))
+        throw Failure(player.name() + " reached no table: " + player.describeScreen());
 }
 
 std::string accountId(const Player& player) {

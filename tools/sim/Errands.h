@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rules/GameMode.h"
 #include "sim/Player.h"
 
 // What many tests and tours have a player do, by taps.
@@ -15,6 +16,11 @@ void logInWithFacebook(Player& player, const std::string& name);
 void signIn(Player& player, const std::string& name);
 /// Until he is logged in and the login screen has gone.
 void waitForLogin(Player& player);
+/// From the lobby: links a guest's account, or logs a Facebook player out.
+void tapFacebookInSettings(Player& player);
+
+/// From the lobby: swipes to the variant, taps its quick play, and waits until he is in a room.
+void playNow(Player& player, GameMode mode);
 
 /// The backend id of the account that he last logged in to.
 std::string accountId(const Player& player);

@@ -34,6 +34,11 @@ Dialog* Ui::topDialog() const {
     return top;
 }
 
+void Ui::CloseAllPanels() {
+    for (Node* node : layer(Layer::Dialogs).children())
+        if (dynamic_cast<PanelAnimator*>(node)) node->setActive(false);
+}
+
 bool Ui::isTallScreen() const {
     return engine.screenSize().x / engine.screenSize().y <= kWidestTallRatio;
 }

@@ -47,6 +47,8 @@ public:
 
     /// The open dialog that is furthest in front, if any.
     Dialog* topDialog() const;
+    /// Takes every sliding panel of the dialogs' layer away at once.
+    void CloseAllPanels();
     /// At least twice as high as wide.
     bool isTallScreen() const;
 

@@ -25,7 +25,7 @@ void tourLogin(Studio& studio) {
     logInWithFacebook(iphone, "Deniz Kaya");
     Player& guest = studio.launchPlayer();
     logInAsGuest(guest);
-    guest.client().login.LinkWithFacebook();
+    tapFacebookInSettings(guest);
     signIn(guest, "Deniz Kaya");
     guest.waitFor("PanelLogin/Guest");
     studio.shoot(guest, "link-refused");

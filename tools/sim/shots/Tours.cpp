@@ -17,6 +17,7 @@ std::vector<Tour> allTours() {
         {"login-notices", tourLoginNotices},
 
         // lobby
+        {"lobby", tourLobby},
 
         // table
 

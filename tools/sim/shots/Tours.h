@@ -14,6 +14,7 @@ void tourLogin(Studio& studio);
 void tourLoginNotices(Studio& studio);
 
 // lobby
+void tourLobby(Studio& studio);
 
 // table
 
