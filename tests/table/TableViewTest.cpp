@@ -127,10 +127,10 @@ TEST_F(TableView, AnAnimationReportsItsEndOnceOnTimeAndNeverAfterAClean) {
              {"deal to three", kThreeSeats, 4.67s, [&](Done done) { screen.deal().AnimateCards(0, done); }},
              {"trick", kFourSeats, 1.5s, [&](Done done) { screen.desk().slideTheCards(Top, done); }},
              {"open row", kFourSeats, 1.7s, [&](Done done) { openHand.openRow(kThirteen, Trump::Clubs, done); }},
-             {"other's exchange", kThreeSeats, 1.5s, [&](Done done) { exchange.showOther(Left, done); }},
+             {"other's exchange", kThreeSeats, 1.5s, [&](Done done) { exchange.BotChangeCards(Left, done); }},
              {"own exchange", kThreeSeats, 1.185s,
               [&](Done done) {
-                  exchange.showOwn({3, 11, 2, 3}, kSixteen, {}, done);
+                  exchange.CallCardFlip({3, 11, 2, 3}, kSixteen, {}, done);
               }},
          }) {
         SCOPED_TRACE(name);
@@ -164,7 +164,7 @@ TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
     EXPECT_FALSE(ada.canTap("gommeliChangeCardsBtn"));
 
     const CardSet gained = cards("QS AH AC KD");
-    exchange.showOwn({0, 5, 14, 15}, Hand((kSixteen.cards() - cards("AS TH 3D 2D")) | gained), gained, [] {});
+    exchange.CallCardFlip({0, 5, 14, 15}, Hand((kSixteen.cards() - cards("AS TH 3D 2D")) | gained), gained, [] {});
     world.runFor(3s);
     const auto marked = [&] {
         CardSet set;

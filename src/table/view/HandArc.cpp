@@ -1,5 +1,6 @@
 #include "table/view/HandArc.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,15 +13,19 @@ constexpr int stepSize = 90;
 constexpr float heightOfReferanceImg = 218;
 constexpr float kDepth = heightOfReferanceImg * 0.55f;
 
-}  // namespace
-
-HandArc::HandArc(int screenWidth, float show_startY) {
+std::vector<Vec2> CreateElipsLine(int screenWidth, float show_startY) {
+    std::vector<Vec2> points;
     const int half = screenWidth / 2;
     for (int x = -half; x < half; x += screenWidth / stepSize) {
         const float share = static_cast<float>(x) / static_cast<float>(half);
-        curve_points.push_back({static_cast<float>(x), show_startY + kDepth - kDepth * std::sqrt(1 - share * share)});
+        points.push_back({static_cast<float>(x), show_startY + kDepth - kDepth * std::sqrt(1 - share * share)});
     }
+    return points;
 }
+
+}  // namespace
+
+HandArc::HandArc(int screenWidth, float show_startY) : curve_points(CreateElipsLine(screenWidth, show_startY)) {}
 
 CardPose HandArc::GetCardPosition(int order) const {
     if (order <= 0) return {curve_points.front()};
@@ -34,8 +39,11 @@ CardPose HandArc::inRow(int index, int count, int spacing) const {
 }
 
 int distanceBetweenCards(int count, int handSize) {
-    if (handSize == kMaxHandSize) return count < 5 ? 14 : 17 - count;
-    return count < 6 ? 14 : count == 6 ? 12 : 10;
+    // By the number of cards in the row, from none to a full one.
+    constexpr std::array kOfThirteen{14, 14, 14, 14, 14, 14, 12, 10};
+    constexpr std::array kOfSixteen{14, 14, 14, 14, 14, 12, 11, 10, 9};
+    const auto cards = static_cast<std::size_t>(count);
+    return handSize == kMaxHandSize ? kOfSixteen.at(cards) : kOfThirteen.at(cards);
 }
 
 }  // namespace vantorra

@@ -21,11 +21,16 @@ constexpr float kHandBelowOwnPicture = 207;
 constexpr float kCentreBelowMiddle = 35;
 constexpr float kOffScreen = 160;
 
+constexpr PerSlot<Vec2> kCardsFromCentre{{Vec2{0, 130}, {112, 8}, {3, -102}, {-112, 8}}};
+/// Far enough in for the bid panel to hide a balloon whole.
+constexpr PerSlot<Vec2> kBalloonsFromPicture{{Vec2{125, -66}, {-92, 0}, {0, 164}, {92, 0}}};
+
 }  // namespace
 
 TableGeometry::TableGeometry(Vec2 canvasSize) : canvas(Rect::around({}, canvasSize)) {
     const float ratio = canvasSize.x / canvasSize.y;
     const bool isTall = ratio <= kTallRatio;
+    isTablet = ratio >= kTabletRatio;
     topInset = isTall ? kNotchHeight : 0;
     topBarHeight = topInset + kBarHeight;
 
@@ -34,16 +39,16 @@ TableGeometry::TableGeometry(Vec2 canvasSize) : canvas(Rect::around({}, canvasSi
     centre = {0, (top.y + own.y) / 2 + kCentreBelowMiddle};
     anchorPanelY = own.y + kHandBelowOwnPicture;
 
-    const float sideX = canvas.right - kSidePictureFromEdge - (ratio >= kTabletRatio ? kTabletSideInset : 0);
+    const float sideX = canvas.right - kSidePictureFromEdge - (isTablet ? kTabletSideInset : 0);
     const float sideY = centre.y - kSidePictureAboveCentre;
     pictures = {{own, {sideX, sideY}, top, {-sideX, sideY}}};
 
     playersTweenStartPositions = pictures;
     playersTweenStartPositions[Slot::Bottom] = {0, canvas.bottom + kOffScreen};
-    playersTweenFinishPositions = {
-        {centre + Vec2{0, 130}, centre + Vec2{112, 8}, centre + Vec2{3, -102}, centre + Vec2{-112, 8}}};
-    IhaleKozBalloonPositions = {
-        {Vec2{0, own.y - 66}, Vec2{sideX - 92, sideY}, top + Vec2{0, 164}, Vec2{92 - sideX, sideY}}};
+    for (const Slot slot : kSlots) {
+        playersTweenFinishPositions[slot] = centre + kCardsFromCentre[slot];
+        IhaleKozBalloonPositions[slot] = pictures[slot] + kBalloonsFromPicture[slot];
+    }
 }
 
 }  // namespace vantorra

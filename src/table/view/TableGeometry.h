@@ -10,6 +10,7 @@ struct TableGeometry {
     explicit TableGeometry(Vec2 canvasSize);
 
     Rect canvas;
+    bool isTablet = false;
     /// The room that a tall phone's notch takes.
     float topInset = 0;
     float topBarHeight = 0;

@@ -13,7 +13,6 @@ constexpr float kLift = 10 / esCardLocalScale;
 constexpr int kSpacing = 6;
 constexpr float kHeight = 170;
 constexpr float kTopMargin = 6;
-constexpr float kTabletRatio = 0.7f;
 
 constexpr Seconds kFlightTime = 700ms;
 constexpr Seconds kFadeInTime = 500ms;
@@ -123,8 +122,8 @@ void DummyRow::EsliCardFlipAnimation() {
 float DummyRow::backgroundWidth() const {
     const std::size_t count = cards_.cards().size();
     if (count == 0) return 0;
-    const bool isTablet = geometry_.canvas.width() / geometry_.canvas.height() >= kTabletRatio;
-    return backgroundBase(count, isTablet) + static_cast<float>(count) * 0.5f * esCardWidth * esCardLocalScale;
+    return backgroundBase(count, geometry_.isTablet) +
+           static_cast<float>(count) * 0.5f * esCardWidth * esCardLocalScale;
 }
 
 }  // namespace vantorra

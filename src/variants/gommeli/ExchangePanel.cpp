@@ -45,6 +45,7 @@ ExchangePanel::ExchangePanel(NodeSetup setup, Ui& ui, HandView& hand, Vec2 centr
 
 void ExchangePanel::open(std::function<void()> onChange) {
     clear();
+    emptyFrames();
     gommeliChangeCardsBtn->onClick = std::move(onChange);
     hand_.reportTaps([self = Handle(*this)](HeldCard& held) {
         if (self) self->onCardClicked(held);
@@ -106,6 +107,13 @@ void ExchangePanel::moveIntoFrame(HeldCard& held, std::size_t frame) {
     tweens_.play(moveTo(held, gommeliCardsToChange[frame]->position(), kMoveTime))
         .join(rotateTo(held, 0, kTurnTime))
         .join(scaleTo(held, kChosenScale, kTurnTime));
+}
+
+/// A choice that was taken back and is offered again may have left cards in the frames.
+void ExchangePanel::emptyFrames() {
+    for (HeldCard* held : hand_.cards())
+        if (held->scale().x != 1) tweens_.play(scaleTo(*held, 1, kMoveTime));
+    hand_.SortRows(kMoveTime);
 }
 
 void ExchangePanel::SortUpperAndLowerRowChangeCard() {

@@ -33,6 +33,7 @@ public:
 private:
     void onCardClicked(HeldCard& held);
     void moveIntoFrame(HeldCard& held, std::size_t frame);
+    void emptyFrames();
     void SortUpperAndLowerRowChangeCard();
     void offerButton(bool isOffered);
     CardSet chosenCards() const;

@@ -34,7 +34,8 @@ std::string discardName(int number) {
 ExchangeView::ExchangeView(UIManagerIhaleliIhalesizEsli& ui)
     : ui_(ui),
       root_(ui.variantLayer().add("Exchange", fillParent())),
-      panel_(root_.add<ExchangePanel>("gommeliChangeCardsPanel", fillParent(), ui.kit(), ui.hand(), ui.geometry().centre)),
+      panel_(
+          root_.add<ExchangePanel>("gommeliChangeCardsPanel", fillParent(), ui.kit(), ui.hand(), ui.geometry().centre)),
       gommeliDiscardedCardsHolder(root_.add("gommeliDiscardedCardsHolder")),
       tweens_(root_),
       tasks_(root_) {}
@@ -55,7 +56,7 @@ void ExchangeView::close() {
     panel_.ResetGommeliUIElements();
 }
 
-void ExchangeView::showOwn(const std::array<int, 4>& slots, const Hand& newHand, CardSet newCards, Done done) {
+void ExchangeView::CallCardFlip(const std::array<int, 4>& slots, const Hand& newHand, CardSet newCards, Done done) {
     close();
     for (const int slot : slots) {
         HeldCard* held = ui_.hand().cardAt(slot);
@@ -71,7 +72,7 @@ void ExchangeView::showOwn(const std::array<int, 4>& slots, const Hand& newHand,
         });
 }
 
-void ExchangeView::showOther(Slot declarer, Done done) {
+void ExchangeView::BotChangeCards(Slot declarer, Done done) {
     const Vec2 seat = ui_.geometry().playersTweenStartPositions[declarer];
     for (Node* card : ui_.deal().extraAnimationCards())
         tweens_.play(moveTo(*card, seat, kSlideTime))
@@ -99,7 +100,7 @@ void ExchangeView::placeDiscards() {
     gommeliDiscardedCardsHolder.destroyChildren();
     for (std::size_t height = 0; height < DealAnimation::kMiddleCards; ++height)
         addCardImage(gommeliDiscardedCardsHolder, discardName(static_cast<int>(height)), {},
-                     {pilePosition(height), kPileTurn, kPileScale});
+                     {flippedCardsLastPos(height), kPileTurn, kPileScale});
 }
 
 void ExchangeView::finishDeal() {
@@ -141,13 +142,13 @@ void ExchangeView::OnCompleteSlideNewCardsToBottom(const Hand& newHand, CardSet 
 }
 
 void ExchangeView::slideToPile(Node& card, std::size_t height) {
-    tweens_.play(moveTo(card, pilePosition(height), kSlideTime))
+    tweens_.play(moveTo(card, flippedCardsLastPos(height), kSlideTime))
         .join(rotateTo(card, kPileTurn, kSlideTime))
         .join(fadeTo(card, 1, kSlideTime))
         .join(scaleTo(card, kPileScale, kShrinkTime));
 }
 
-Vec2 ExchangeView::pilePosition(std::size_t height) const {
+Vec2 ExchangeView::flippedCardsLastPos(std::size_t height) const {
     return ui_.geometry().pictures[Slot::Top] + Vec2{0, kPileBelowTopSeat - kPileStep * static_cast<float>(height)};
 }
 

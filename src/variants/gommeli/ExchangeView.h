@@ -29,9 +29,9 @@ public:
     void close();
 
     /// The cards in `slots` of the hand on show turn over and leave; `newHand` comes in, with `newCards` marked.
-    void showOwn(const std::array<int, 4>& slots, const Hand& newHand, CardSet newCards, Done done);
+    void CallCardFlip(const std::array<int, 4>& slots, const Hand& newHand, CardSet newCards, Done done);
     /// The middle cards go to another seat, and four come back.
-    void showOther(Slot declarer, Done done);
+    void BotChangeCards(Slot declarer, Done done);
     void DestroyCardMarks();
 
     // The table before and after the exchange, at once.
@@ -47,7 +47,7 @@ private:
     void SlideNewCardsToBottom();
     void OnCompleteSlideNewCardsToBottom(const Hand& newHand, CardSet newCards);
     void slideToPile(Node& card, std::size_t height);
-    Vec2 pilePosition(std::size_t height) const;
+    Vec2 flippedCardsLastPos(std::size_t height) const;
 
     UIManagerIhaleliIhalesizEsli& ui_;
     Node& root_;

@@ -39,9 +39,9 @@ void GameLogicGommeliManager::onCardChangeReceived(Deal& deal, const HandSlotsTo
     const CardSet before = deal.hand(declarer);
     exchangeCards(deal, slots);
     if (slotOf(declarer) == Slot::Bottom) {
-        view_.showOwn(slots, deal.playerCards[declarer], deal.hand(declarer) - before, std::move(done));
+        view_.CallCardFlip(slots, deal.playerCards[declarer], deal.hand(declarer) - before, std::move(done));
     } else {
-        view_.showOther(slotOf(declarer), std::move(done));
+        view_.BotChangeCards(slotOf(declarer), std::move(done));
     }
 }
 
