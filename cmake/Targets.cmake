@@ -18,6 +18,14 @@ function(vantorra_library name)
     target_link_libraries(vantorra_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# vantorra_precompile(<target> [<header>...])
+# Parsing the standard library is about half the work of compiling a source, so a target does it once.
+function(vantorra_precompile target)
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <chrono> <deque> <functional> <map> <memory>
+        <optional> <set> <span> <string> <string_view> <utility> <variant> <vector> <fmt/core.h> ${ARGN})
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+endfunction()
+
 # vantorra_program(<name> <main source> <lib>...)
 function(vantorra_program name main)
     add_executable(${name} ${main})
