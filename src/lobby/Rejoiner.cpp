@@ -46,6 +46,7 @@ bool Rejoiner::rejoinRememberedRoom() {
 }
 
 void Rejoiner::onJoinFailed() {
+    notices_.hideReconnecting();
     if (!state_.isInGameScreen && !state_.isReconnecting) return;
     const bool goesOnAlone = (state_.isReconnecting || table_.isCreateNewRoomForResumeAlone) && table_.aloneGame();
     const bool wasFromSearch = state_.isConnectedFromSearch;
@@ -54,7 +55,6 @@ void Rejoiner::onJoinFailed() {
     state_.isReconnecting = false;
     if (state_.isInGameScreen || rooms_.inRoom()) table_.onBackToLobby(false);
 
-    notices_.hideReconnecting();
     hooks_.onJoinFailed(wasFromSearch);
     if (goesOnAlone) {
         creationAttempts_ = 0;

@@ -44,6 +44,16 @@ TEST_F(LobbyLink, APauseOfTwoHoursEndsTheLogin) {
     }
 }
 
+TEST_F(LobbyLink, ARefusedTicketOrAFullServiceLeadsBackToTheLogin) {
+    ada.client().rooms.signIn(sim::accountId(ada), "expired");
+    ada.waitForText("Login failed...");
+    sim::logInAsGuest(ada);
+
+    static_cast<RoomListener&>(ada.client().lobby.connection).onUserLimitReached();
+    ada.waitUntilGone("PanelLobby");
+    EXPECT_TRUE(ada.canTap("PanelLogin/Guest"));
+}
+
 TEST_F(LobbyLink, WarnsOfASlowConnectionOnce) {
     ada.route.minLatency = ada.route.maxLatency = 500ms;
     ada.tap("pingWarningPanel/Confirm", 30s);

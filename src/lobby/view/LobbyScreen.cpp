@@ -18,6 +18,7 @@ constexpr float kTallBottomInset = 30;
 
 constexpr float kCardsY = 30;
 constexpr float kCardPitch = ModeCard::kSize.x + 30;
+constexpr float kSideCardAlpha = 0.4f;
 constexpr float kDotsY = kCardsY + ModeCard::kSize.y / 2 + 42;
 constexpr float kDotPitch = 30;
 constexpr float kTabPitch = 240;
@@ -26,7 +27,7 @@ constexpr float kTabPitch = 240;
 
 LobbyScreen::LobbyScreen(Ui& ui, AccountDataScript& account, OwnPhoto& photo, const LobbyHooks& hooks,
                          std::function<void(GameMode)> playNow)
-    : ui_(ui), root_(ui.layer(Layer::Screens).add("PanelLobby", fillParent())) {
+    : ui_(ui), root_(ui.layer(Layer::Screens).add("PanelLobby", fillParent())), tweens_(root_) {
     const float top = LobbyTopBar::kHeight + (ui.isTallScreen() ? kTallTopInset : 0);
     const float bottom = kBottomBarHeight + (ui.isTallScreen() ? kTallBottomInset : 0);
     body_ = &root_.add("Body", {.at = {0, (top - bottom) / 2}, .size = {0, -top - bottom}, .stretch = Stretch::Both});
@@ -74,6 +75,8 @@ void LobbyScreen::buildBottomBar(const LobbyHooks& hooks, float height) {
 
 void LobbyScreen::markPage(int page) {
     for (Box* dot : dots_) dot->setColor(dot == dots_.at(page) ? theme::gold : theme::white.withAlpha(0.3f));
+    Sequence fade = tweens_.restart("markPage");
+    for (ModeCard* card : cards_) fade.join(fadeTo(*card, card == cards_.at(page) ? 1 : kSideCardAlpha, 200ms));
 }
 
 void LobbyScreen::show() {

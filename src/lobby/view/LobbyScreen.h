@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Tweens.h"
 #include "rules/GameMode.h"
 
 namespace vantorra {
@@ -41,6 +42,7 @@ private:
 
     Ui& ui_;
     Node& root_;
+    Tweens tweens_;
     Node* body_;
     Carousel* gameModesScrollView;
     /// Both in the order of `kPlayableModes`.

@@ -10,7 +10,7 @@ namespace vantorra {
 namespace {
 
 constexpr Color kDisabledTint = rgb(0xC8C8C8, 170.0f / 255);
-constexpr float kEmblemScale = 0.76f;
+constexpr float kEmblemScale = 0.72f;
 constexpr Vec2 kSmallButton{210, 100};
 
 /// Cards that hint at the game: its trump, its pairs, its buried cards.

@@ -14,7 +14,7 @@ namespace {
 constexpr Seconds fadetime = 300ms;
 constexpr float kRowPitch = theme::rowHeight + 14;
 constexpr int kLanguageRow = 4;
-constexpr float kFooterHeight = 150;
+constexpr float kFooterHeight = 168;
 constexpr Place kLastButton{{0, -84}, {theme::rowWidth, theme::rowHeight}, Anchor::Bottom};
 
 constexpr Place row(int index) {
@@ -97,6 +97,7 @@ void SettingsPanel::buildLastButtons() {
         "Facebook", kLastButton, ui_, ButtonKind::Primary, Caption(),
         [this] { account_.profile.isFacebookLogin() ? hooks.LogoutFacebook() : hooks.LinkWithFacebook(); });
     facebookBtnInSettings->addIcon("icons/link");
+    facebookBtnInSettings->add<Text>("Provider", {{0, -22}, {300, 30}, Anchor::Top}, "Facebook", theme::captionText);
     leaveRoomBtnGameObjectInSettings =
         &content_->add<TextButton>("LeaveTable", kLastButton, ui_, ButtonKind::Danger, "settings.leaveTable", [this] {
             close();
