@@ -32,6 +32,10 @@ TEST_F(LobbyWithoutGommeli, SwipesToEveryVariantButOffersOnlyTheOthers) {
     }
     EXPECT_EQ(ada.client().lobby.screen.selectedMode(), GameMode::Gommeli);
     EXPECT_FALSE(ada.canTap("Gommeli/PlayNow"));
+
+    EXPECT_FALSE(ada.canTap("Esli/PlayNow"));
+    ada.tap("Esli/Cover");
+    EXPECT_EQ(ada.client().lobby.screen.selectedMode(), GameMode::YeniEsli);
 }
 
 TEST_F(SettingsMenu, SwitchesAndLanguageOutliveARestart) {

@@ -49,6 +49,8 @@ void LobbyScreen::buildCarousel(const LobbyHooks& hooks, std::function<void(Game
         const int page = static_cast<int>(cards_.size());
         cards_.push_back(&gameModesScrollView->content().add<ModeCard>(ModeCard::nodeName(mode),
                                                                        {.size = ModeCard::kSize}, ui_, mode, actions));
+        covers_.push_back(
+            &cards_.back()->add<Button>("Cover", fillParent(), [this, page] { gameModesScrollView->snapTo(page); }));
         const float x = (static_cast<float>(page) - (kPlayableModes.size() - 1) / 2.0f) * kDotPitch;
         dots_.push_back(
             &body_->add<Box>("Dot", {{x, kDotsY}, {14, 14}}, BoxStyle{.fill = theme::white, .radius = fullyRound}));
@@ -75,6 +77,7 @@ void LobbyScreen::buildBottomBar(const LobbyHooks& hooks, float height) {
 
 void LobbyScreen::markPage(int page) {
     for (Box* dot : dots_) dot->setColor(dot == dots_.at(page) ? theme::gold : theme::white.withAlpha(0.3f));
+    for (Node* cover : covers_) cover->setActive(cover != covers_.at(page));
     Sequence fade = tweens_.restart("markPage");
     for (ModeCard* card : cards_) fade.join(fadeTo(*card, card == cards_.at(page) ? 1 : kSideCardAlpha, 200ms));
 }

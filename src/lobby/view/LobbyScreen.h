@@ -45,9 +45,11 @@ private:
     Tweens tweens_;
     Node* body_;
     Carousel* gameModesScrollView;
-    /// Both in the order of `kPlayableModes`.
+    /// All in the order of `kPlayableModes`.
     std::vector<ModeCard*> cards_;
     std::vector<Box*> dots_;
+    /// A tap on a page at the side brings it to the middle, and starts no game.
+    std::vector<Node*> covers_;
 };
 
 }  // namespace vantorra
