@@ -8,7 +8,7 @@
 namespace vantorra::sim {
 
 void logInAsGuest(Player& player) {
-    player.tap("PanelLogin/Guest");
+    player.tap(guestButton);
     waitForLogin(player);
 }
 
@@ -48,6 +48,10 @@ void playNow(Player& player, GameMode mode) {
     player.tap(std::string(ModeCard::nodeName(mode)) + "/PlayNow");
     if (!player.world().runUntil([&] { return player.client().rooms.inRoom(); }))
         throw Failure(player.name() + " reached no table: " + player.describeScreen());
+}
+
+bool isInLobby(const Player& player) {
+    return player.canTap("PanelLobby/Menu");
 }
 
 std::string accountId(const Player& player) {

@@ -8,6 +8,8 @@
 // What many tests and tours have a player do, by taps.
 namespace vantorra::sim {
 
+inline constexpr std::string_view guestButton = "PanelLogin/Guest";
+
 /// Taps the guest button, and waits until the login has ended.
 void logInAsGuest(Player& player);
 /// The same through the sign-in dialog. The e-mail address follows from `name`, so one name is one account.
@@ -22,6 +24,8 @@ void tapFacebookInSettings(Player& player);
 /// From the lobby: swipes to the variant, taps its quick play, and waits until he is in a room.
 void playNow(Player& player, GameMode mode);
 
+/// Whether the lobby lies open before him.
+bool isInLobby(const Player& player);
 /// The backend id of the account that he last logged in to.
 std::string accountId(const Player& player);
 

@@ -6,13 +6,11 @@ void SimHttp::send(wire::HttpRequest request, wire::HttpCallback onResponse) {
     route_.digest.add(request.url);
     route_.digest.add(request.body);
     if (onSent) onSent(request);
-    ++unanswered_;
     up_.send(route_, {std::move(request), std::move(onResponse)});
 }
 
 void SimHttp::poll() {
     while (auto exchange = down_.arrived(route_)) {
-        --unanswered_;
         route_.digest.add(exchange->response.body);
         if (onAnswered) onAnswered(exchange->request, exchange->response);
         exchange->onResponse(std::move(exchange->response));
@@ -41,7 +39,6 @@ void SimHttp::serve(Exchange exchange) {
 
 void SimHttp::abandon() {
     ++life_;
-    unanswered_ = 0;
     up_.lose();
     down_.lose();
 }

@@ -27,7 +27,6 @@ public:
     void pump();
     /// The client has died: its requests still in flight are lost, and no answer finds it.
     void abandon();
-    bool isIdle() const { return unanswered_ == 0; }
 
     /// Decides on each request as it would reach the server. Without it, every one is served.
     std::function<Fate(const wire::HttpRequest&)> fate;
@@ -51,7 +50,6 @@ private:
     std::unique_ptr<Http> server_;
     InFlight<Exchange> up_;
     InFlight<Exchange> down_;
-    int unanswered_ = 0;
     int life_ = 0;  ///< Counts the clients that have used this object.
 };
 

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/ScreenSize.h"
+#include "sim/Monkey.h"
+#include "sim/play/Play.h"
 #include "sim/shots/Tours.h"
 
 namespace vantorra::sim {
@@ -12,6 +14,58 @@ namespace {
 struct Verdict {
     bool hasPassed = false;
 };
+
+/// Prints the findings, and the figures as the last line.
+bool report(const std::vector<std::string>& findings, const std::string& figures) {
+    for (const std::string& finding : findings) fmt::print("{}\n", finding);
+    fmt::print("{}\n", figures);
+    return findings.empty();
+}
+
+void addPlay(CLI::App& app, Verdict& verdict) {
+    const auto options = std::make_shared<PlayOptions>();
+    const auto setTitleData = [options](const std::vector<std::string>& settings) {
+        for (const std::string& setting : settings) {
+            const std::size_t equals = setting.find('=');
+            if (equals == std::string::npos) throw std::invalid_argument("--set takes KEY=VALUE, not " + setting);
+            options->titleData[setting.substr(0, equals)] = setting.substr(equals + 1);
+        }
+    };
+    const auto setFaults = [options](const std::string& list) { options->faults = parseFaults(list); };
+
+    CLI::App& command = *app.add_subcommand("play", "Play matches by tapping, and check cards, scores and coins");
+    command.option_defaults()->always_capture_default();
+    command.add_option("--mode", options->mode, "ihaleli, ihalesiz, esli or gommeli");
+    command.add_option("--humans", options->humans, "Clients at the table; bots take the other seats");
+    command.add_option("--deals", options->deals, "Deals in a match")->check(CLI::PositiveNumber);
+    command.add_option("--matches", options->matches)->check(CLI::PositiveNumber);
+    command.add_option("--matches-per-world", options->matchesPerWorld, "Matches before all start anew")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--seed", options->seed);
+    command.add_option("--records", options->recordsFolder, "Write the deals and matches here")->type_name("DIR");
+    auto* set = command.add_option_function<std::vector<std::string>>("--set", setTitleData, "Override title data");
+    auto* faults = command.add_option_function<std::string>(
+        "--faults", setFaults, "all, or some of latency,drop,pause,restart,leave,idle,backend,hostile");
+    command.add_option("--server", options->serverUrl, "Play on a real server, in real time")
+        ->type_name("URL")
+        ->excludes(set->type_name("KEY=VALUE"), faults->type_name("LIST"));
+    command.callback([options, &verdict] {
+        const Tally tally = playMatches(*options);
+        verdict.hasPassed = report(tally.breaches, tally.toJson());
+    });
+}
+
+void addMonkey(CLI::App& app, Verdict& verdict) {
+    const auto options = std::make_shared<MonkeyOptions>();
+    CLI::App& command = *app.add_subcommand("monkey", "Tap at random, and look for crashes and dead ends");
+    command.option_defaults()->always_capture_default();
+    command.add_option("--seed", options->seed);
+    command.add_option("--taps", options->taps)->check(CLI::PositiveNumber);
+    command.callback([options, &verdict] {
+        const MonkeyReport found = runMonkey(*options);
+        verdict.hasPassed = report(found.deadEnds, found.toJson());
+    });
+}
 
 void addShots(CLI::App& app, Verdict& verdict) {
     const auto options = std::make_shared<ShotOptions>();
@@ -37,6 +91,8 @@ int main(int argc, char** argv) {
         CLI::App app("Runs whole clients and the server on a simulated clock.", "vantorra-sim");
         app.set_version_flag("--version", "vantorra-sim " VANTORRA_VERSION);
         app.require_subcommand(1);
+        addPlay(app, verdict);
+        addMonkey(app, verdict);
         addShots(app, verdict);
         try {
             app.parse(argc, argv);

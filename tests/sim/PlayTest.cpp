@@ -1,0 +1,105 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/Client.h"
+#include "sim/Errands.h"
+#include "sim/Monkey.h"
+#include "sim/World.h"
+#include "sim/play/Play.h"
+#include "sim/play/Referee.h"
+#include "support/TempFolder.h"
+#include "wire/Json.h"
+
+namespace vantorra::sim {
+namespace {
+
+using testing::IsEmpty;
+
+class Matches : public testing::TestWithParam<std::string> {
+protected:
+    const VariantRules& rules = parseMode(GetParam()).rules;
+};
+
+INSTANTIATE_TEST_SUITE_P(Every, Matches, testing::Values("ihaleli", "ihalesiz", "esli", "gommeli"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(Matches, EndInAgreementWithAnyNumberOfHumans) {
+    for (int humans = 1; humans <= rules.size.seatCount; ++humans) {
+        const Tally tally = playMatches({.mode = GetParam(), .humans = humans, .deals = 1 + humans % 2, .matches = 2});
+        EXPECT_THAT(tally.breaches, IsEmpty());
+        EXPECT_EQ(tally.matches, 2);
+        EXPECT_GE(tally.deals, 2);
+    }
+}
+
+TEST_P(Matches, SurviveEveryFault) {
+    const Tally tally = playMatches({.mode = GetParam(), .humans = 3, .matches = 15, .faults = parseFaults("all")});
+    EXPECT_THAT(tally.breaches, IsEmpty());
+    EXPECT_GT(tally.rejoins, 0);
+    EXPECT_GT(tally.resumedAlone, 0);
+}
+
+TEST_P(Matches, LeaveRecordsFromWhichTheTricksCanBeReplayed) {
+    const TempFolder folder;
+    playMatches({.mode = GetParam(), .humans = 2, .recordsFolder = folder.path()});
+    std::string line;
+    ASSERT_TRUE(std::getline(std::ifstream(folder / "matches.jsonl"), line));
+    const wire::Value match = wire::parseJson(line).value();
+    EXPECT_EQ(std::ranges::count(match["prizes"].items(), wire::Value()), rules.size.seatCount - 2);
+
+    const wire::Value& deal = match["deals"][0];
+    CardSet played;
+    std::optional<int> leader;
+    for (const wire::Value& trick : deal["tricks"].items()) {
+        EXPECT_EQ(trick["first_player"].asInt(), leader.value_or(trick["first_player"].asInt().value()));
+        leader = trick["winner"].asInt();
+        for (const wire::Value& card : trick["cards"].items()) played.insert(Card(card.asInt().value()));
+    }
+    EXPECT_EQ(played.size(), rules.size.seatCount == 4 ? 52 : 48);
+}
+
+TEST(Simulator, ReplaysASeedExactly) {
+    const auto digestOf = [](std::uint64_t seed) {
+        return playMatches({.humans = 2, .matches = 2, .seed = seed, .faults = parseFaults("all")}).digest;
+    };
+    const std::uint64_t first = digestOf(7);
+    EXPECT_EQ(digestOf(7), first);
+    EXPECT_NE(digestOf(8), first);
+}
+
+TEST(Simulator, NoticesACoinTooManyAndAClientThatDisagrees) {
+    World world;
+    Player& player = world.launchPlayer();
+    logInAsGuest(player);
+    const Mode mode = parseMode("ihaleli");
+    Tally tally;
+    Scorebook book{mode, tally};
+    Referee referee(player, book);
+
+    world.backOffice().setBalance(accountId(player), 5001);
+    referee.audit();
+    EXPECT_EQ(tally.coinMismatches, 1);
+
+    playNow(player, GameMode::Ihaleli);
+    player.tap("StartGameButton");
+    world.runFor(10s);
+    const TableObserver& observer = player.client().table.observer;
+    observer.dealScored({.deal = 1, .tricks = {4, 3, 3, 3}});
+    EXPECT_EQ(tally.divergences, 0);
+    observer.dealScored({.deal = 1, .tricks = {3, 4, 3, 3}});
+    EXPECT_EQ(tally.divergences, 1);
+
+    referee.audit();
+    EXPECT_EQ(tally.hangs, 1) << "a stake was paid and never settled";
+}
+
+TEST(Monkey, FindsNoCrashAndNoDeadEnd) {
+    const MonkeyReport report = runMonkey({.seed = 1, .taps = 3000});
+    EXPECT_THAT(report.deadEnds, IsEmpty());
+    EXPECT_GT(report.escapes, 0);
+}
+
+}  // namespace
+}  // namespace vantorra::sim

@@ -1,0 +1,84 @@
+#include "sim/TablePlay.h"
+
+#include <algorithm>
+#include <array>
+
+#include "account/Numbers.h"
+#include "app/Client.h"
+#include "platform/engine/Button.h"
+#include "sim/Screen.h"
+
+namespace vantorra::sim {
+namespace {
+
+/// The buttons below the node at `path` that take taps, and whose names pass the test.
+std::vector<Node*> liveButtons(const Player& player, std::string_view path, bool (*isWanted)(std::string_view name)) {
+    const Node* parent = player.client().engine.root().find(path);
+    if (!parent || !parent->isShown()) return {};
+    std::vector<Node*> nodes = parent->descendants();
+    std::erase_if(nodes, [isWanted](const Node* node) {
+        if (!isWanted(node->name())) return true;
+        const auto* button = dynamic_cast<const Button*>(node);
+        return !button || !button->isInteractable() || !button->isShown();
+    });
+    return nodes;
+}
+
+bool isNumber(std::string_view name) {
+    return parseInt(name).has_value();
+}
+
+bool isCard(std::string_view name) {
+    return name.starts_with("Card_");
+}
+
+bool tapAny(Player& player, const std::vector<Node*>& buttons, Random& random) {
+    return !buttons.empty() && player.tryTap(*random.pick(buttons));
+}
+
+/// Passing as often as all the bids together keeps the contracts low enough to be made now and then.
+bool tapBid(Player& player, Random& random) {
+    if (player.tryTap("ihaleSelectionWarningPanel/confirm")) return true;
+    const std::vector<Node*> buttons = liveButtons(player, "ihalePanel", isNumber);
+    if (buttons.empty()) return false;
+    return random.oneIn(2) ? player.tryTap(*buttons.back()) : tapAny(player, buttons, random);
+}
+
+/// Where a first tap only raises a card, a second one plays it.
+bool tapCard(Player& player, const TableStatus& status, Random& random) {
+    const bool isOwnCard = status.mover == status.ownSeat;
+    const auto cards = liveButtons(player, isOwnCard ? "playerCardsParent" : "playerCardsHandoutParent", isCard);
+    if (cards.empty()) return false;
+    const Handle<Node> card = *random.pick(cards);
+    if (!player.tryTap(*card)) return false;
+    if (const auto after = player.client().table.status(); card && after && after->isOwnMove) player.tryTap(*card);
+    return true;
+}
+
+}  // namespace
+
+bool tapTowardsMove(Player& player, Random& random) {
+    const auto status = player.client().table.status();
+    if (!status || !status->isOwnMove) return false;
+    switch (status->phase) {
+        case Phase::Auction: return tapBid(player, random);
+        case Phase::TrumpChoice: return tapAny(player, liveButtons(player, "kozPanel", isNumber), random);
+        case Phase::Exchange:
+            return player.tryTap("gommeliChangeCardsBtn") ||
+                   tapAny(player, liveButtons(player, "playerCardsParent", isCard), random);
+        case Phase::Play: return tapCard(player, *status, random);
+        default: return false;
+    }
+}
+
+bool waveAway(Player& player) {
+    constexpr std::array<std::string_view, 5> waysOut{"Close", "Cancel", "cancel", "ok", "Confirm"};
+    const std::vector<Node*> buttons = buttonsInReach(player.client().engine);
+    for (const std::string_view name : waysOut) {
+        const auto button = std::ranges::find(buttons, name, &Node::name);
+        if (button != buttons.end()) return player.tryTap(**button);
+    }
+    return false;
+}
+
+}  // namespace vantorra::sim

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "wire/Http.h"
+
+namespace vantorra::sim {
+
+class Player;
+
+/// One player's coins: what the rules give and take, held against what the backend has booked.
+class CoinLedger {
+public:
+    /// The player is logged in, and no request of his is under way.
+    explicit CoinLedger(const Player& player);
+
+    /// The rules say that his balance moves by so much.
+    void expect(int coins) { due_ += coins; }
+
+    // His requests, as the network sees them.
+    void onSent(const wire::HttpRequest& request);
+    void onServed(const wire::HttpRequest& request, const wire::HttpResponse& response);
+    void onAnswered(const wire::HttpRequest& request);
+    void onKilled();
+
+    bool isAtRest() const { return unanswered_.empty() && unansweredSubtractions_ == 0; }
+    /// What is wrong, if anything; asked while at rest. A failed add counts if the device still owes
+    /// it. A subtraction that never arrived, and an add cut off by the client's death, are lost by design.
+    std::optional<std::string> audit() const;
+
+private:
+    std::int64_t backendBalance() const;
+
+    const Player& player_;
+    std::int64_t due_;
+    int lastAnsweredBalance_;
+    std::int64_t unservedSubtractions_ = 0;
+    int unansweredSubtractions_ = 0;
+    // Adds, by their keys.
+    std::map<std::string, int> unanswered_;
+    std::map<std::string, int> cutOff_;
+    std::set<std::string> booked_;
+};
+
+}  // namespace vantorra::sim
