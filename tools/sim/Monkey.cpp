@@ -150,7 +150,7 @@ private:
         for (const Seconds end = world_.elapsed() + escapeTime; world_.elapsed() < end; world_.runFor(600ms)) {
             wake(player);
             if (player.canTap(guestButton) || isInLobby(player)) return;
-            const bool hasTapped = player.tryTap("areYouSureLeavePanel/confirm") || waveAway(player);
+            const bool hasTapped = player.tryTap("areYouSureLeavePanel/Confirm") || waveAway(player);
             if (!hasTapped) player.client().engine.input().pressKey(Key::Back);
         }
         throw Failure(fmt::format("{} finds no way out\n{}", player.name(), player.describeScreen()));

@@ -38,7 +38,7 @@ bool tapAny(Player& player, const std::vector<Node*>& buttons, Random& random) {
 
 /// Passing as often as all the bids together keeps the contracts low enough to be made now and then.
 bool tapBid(Player& player, Random& random) {
-    if (player.tryTap("ihaleSelectionWarningPanel/confirm")) return true;
+    if (player.tryTap("ihaleSelectionWarningPanel/Confirm")) return true;
     const std::vector<Node*> buttons = liveButtons(player, "ihalePanel", isNumber);
     if (buttons.empty()) return false;
     return random.oneIn(2) ? player.tryTap(*buttons.back()) : tapAny(player, buttons, random);
@@ -72,7 +72,7 @@ bool tapTowardsMove(Player& player, Random& random) {
 }
 
 bool waveAway(Player& player) {
-    constexpr std::array<std::string_view, 5> waysOut{"Close", "Cancel", "cancel", "ok", "Confirm"};
+    constexpr std::array<std::string_view, 3> waysOut{"Close", "Cancel", "Confirm"};
     const std::vector<Node*> buttons = buttonsInReach(player.client().engine);
     for (const std::string_view name : waysOut) {
         const auto button = std::ranges::find(buttons, name, &Node::name);

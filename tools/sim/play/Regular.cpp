@@ -92,7 +92,7 @@ bool Regular::actAtTable(const TableStatus& status) {
 
 bool Regular::tapTowardsLeaving() {
     referee.excuseAbsence();
-    if (!player.tryTap("areYouSureLeavePanel/confirm") && !player.sees("areYouSureLeavePanel")) {
+    if (!player.tryTap("areYouSureLeavePanel/Confirm") && !player.sees("areYouSureLeavePanel")) {
         player.client().engine.input().pressKey(Key::Back);
     }
     return true;
