@@ -1,0 +1,226 @@
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "app/Client.h"
+#include "sim/Errands.h"
+#include "table/TableRig.h"
+#include "wire/Json.h"
+
+namespace vantorra {
+namespace {
+
+using wire::Value;
+
+constexpr int kStake = TableRig::kStake;
+const Value::Array kNobodyPassed{false, false, false, false};
+
+Value orderedCards() {
+    std::vector<int> cardIDs(kCardCount);
+    std::iota(cardIDs.begin(), cardIDs.end(), 0);
+    return Value::arrayOf(cardIDs);
+}
+
+TEST(TableFlow, ALonePlayerPlaysForAHundredAndIsSentBackWhenHeAsksForMore) {
+    TableRig table({.humans = 1});
+    table.start();
+    table.playToMatchEnd();
+    EXPECT_EQ(table[0].coinsWon(), table[0].matches.at(0).prize - 100);
+    EXPECT_EQ(table[0].client().rooms.room()->property("C0"), 100);
+
+    table[0].player.tap("gameFinishPanel/ready");
+    table[0].player.waitFor("otherPlayersLeftRoomNotification");
+    EXPECT_FALSE(table[0].isAtTable());
+}
+
+TEST(TableFlow, AMoveThatArrivesDuringTheDealWaitsForItsEnd) {
+    TableRig table({.humans = 4});
+    table.start();
+    const int firstSpeaker = (*table[0].heard["startNewGame"].at(0)[2].asInt() + 1) % 4;
+    table.send(table[firstSpeaker], "PlayerSayIhaleReceived", {firstSpeaker, 9, 4, firstSpeaker, kNobodyPassed});
+    table.world.runFor(500ms);
+    ASSERT_TRUE(table[1].isIn(Phase::Dealing));
+
+    ASSERT_TRUE(table.world.runUntil([&] { return table[1].isIn(Phase::Auction); }));
+    table.world.runFor(200ms);
+    for (const Guest& guest : table.guests) {
+        EXPECT_EQ(guest.status().highestBid, 9);
+        EXPECT_EQ(guest.status().mover, Seat(firstSpeaker).next(4));
+    }
+}
+
+TEST(TableFlow, ATimeOutDuringTheConfirmationOfAHighBidSendsOneMove) {
+    TableRig table({.humans = 4});
+    table.start();
+    ASSERT_TRUE(table.world.runUntil([&] { return table[0].isIn(Phase::Auction); }));
+    const int speaker = table[0].status().mover->index();
+    sim::Player& player = table[speaker].player;
+    player.tap("ihalePanel/12");
+    player.waitFor("ihaleSelectionWarningPanel");
+
+    auto& bids = table[0].heard["PlayerSayIhaleReceived"];
+    ASSERT_TRUE(table.world.runUntil([&] { return !bids.empty(); }, 21s));
+    player.tryTap("ihaleSelectionWarningPanel/Confirm");
+    player.tryTap("ihalePanel/8");
+    table.world.runFor(5s);
+    EXPECT_EQ(Value(bids), Value(Value::Array{Value::Array{speaker, 4, 4, speaker, kNobodyPassed}}));
+}
+
+TEST(TableFlow, AnIdlePlayerGetsThreeCardsPlayedAndIsThenSentToTheLobby) {
+    TableRig table({});
+    table[1].isIdle = true;
+    table.start();
+    table.playUntil([&] { return !table[1].isAtTable(); });
+    EXPECT_EQ(table[0].status().hands[Seat(1)].size(), 10);
+    table[1].player.waitFor("kickedNotificationPanel");
+    EXPECT_EQ(table[1].client().account.profile.NUM_UNFINISHED, 1);
+    EXPECT_FALSE(table[1].client().account.rememberedRoom.name());
+
+    table.playToMatchEnd();
+    EXPECT_EQ(table[0].matches.size(), 1);
+    EXPECT_EQ(table[1].coinsWon(), -kStake);
+}
+
+TEST(TableFlow, AMoveThatNeverComesEndsInARoomErrorWithARefundUpToTheFiftieth) {
+    TableRig table({.humans = 3});
+    table.start();
+    table.playUntil([&] { return table[0].isIn(Phase::Play) && table[0].status().mover == Seat(0); });
+    table[1].client().account.profile.NUM_GAME_ERROR = 50;
+    table[2].isIdle = true;
+    table[2].client().engine.hooks.onPause = [](bool) {};  // His game freezes, while his link stays alive.
+    table[2].client().engine.setPaused(true);
+
+    table.playUntil([&] { return !table[0].isAtTable() && !table[1].isAtTable(); });
+    table.world.runFor(2s);
+    EXPECT_EQ(table[0].roomErrors, std::vector{3});
+    EXPECT_EQ(table[0].coinsWon(), 3 * kStake - kStake);
+    EXPECT_TRUE(table[0].player.seesText("1500"));
+    EXPECT_EQ(table[0].client().account.profile.NUM_UNFINISHED, 0);
+    EXPECT_EQ(table[1].coinsWon(), -kStake);
+    EXPECT_EQ(table[1].client().account.profile.NUM_GAME_ERROR, 51);
+}
+
+TEST(TableFlow, AMemberCannotSeatDealOrKickButTheMoverBreaksTheTableWithANumberThatIsNoCard) {
+    TableRig table({.humans = 3, .deals = 2});
+    table.send(table[1], "onSeatUpdated", {3, sim::accountId(table[2].player), "null", "X", 1, 1, nullptr});
+    table.send(table[1], "startNewGame", {orderedCards(), kStake, 0});
+    table.send(table[1], "onKickPlayersToJoinAnotherRoom", {});
+    table.send(table[1], "onKickPlayer", {sim::accountId(table[2].player), nullptr});
+    table.world.runFor(1s);
+    ASSERT_TRUE(table[2].isIn(Phase::Waiting));
+    EXPECT_EQ(table[2].status().ownSeat, Seat(2));
+
+    table.start();
+    table.playUntil([&] { return table[2].isIn(Phase::DealEnd); });
+    table.send(table[1], "startNewHand", {orderedCards(), 14, 1, Value::Array{0, 99, 0, 0}, 0, 4, 0});
+    table.world.runFor(1s);
+    EXPECT_TRUE(table[2].isIn(Phase::DealEnd));
+
+    table.playUntil([&] { return table[1].isIn(Phase::Play) && table[1].status().isOwnMove; });
+    const TableStatus status = table[1].status();
+    table.send(table[1], "PlayerCardReceived", {1, 52, status.desk.size() + 1, status.trick});
+    table.world.runFor(2s);
+    for (const Guest& guest : table.guests) EXPECT_EQ(guest.roomErrors, std::vector{9});
+}
+
+TEST(TableFlow, OnlyOwnVotesAfterTheLastCardStartTheNextMatchEarly) {
+    TableRig table({});
+    table.start();
+    table.playUntil([&] { return table[0].status().trick == 13; });
+    table.send(table[1], "SetPlayerIsReadyOnGameFinish", {1, true});
+    table.playToMatchEnd();
+    table[0].player.tap("gameFinishPanel/ready");
+    table.send(table[0], "SetPlayerIsReadyOnGameFinish", {1, true});
+    table.world.runFor(3s);
+    ASSERT_TRUE(table[0].isIn(Phase::MatchEnd));
+
+    table[1].player.tap("gameFinishPanel/ready");
+    table.playUntil([&] { return table[0].stakes.size() == 2 && table[1].stakes.size() == 2; }, 8s);
+    EXPECT_EQ(table[1].status().totals, PerSeat<int>{});
+}
+
+TEST(TableFlow, APlayerWhoCannotPayTheNextStakeLeavesWhenTheCountdownEnds) {
+    TableRig table({});
+    table.start();
+    table.playToMatchEnd();
+    table[1].client().account.profile.BC_COIN = kStake - 1;
+    table.playUntil([&] { return table[0].stakes.size() == 2; }, 40s);
+    EXPECT_FALSE(table[1].isAtTable());
+    EXPECT_EQ(table[1].stakes.size(), 1);
+    EXPECT_EQ(table[0].stakes.back(), 100);
+}
+
+TEST(TableFlow, TheSeatOfAPlayerWhoLeftIsFreeForALaterJoinerWhoBecomesMaster) {
+    TableRig table({.humans = 3});
+    table[0].player.pressBack();
+    table[1].player.pressBack();
+    table.world.runFor(1s);
+    Guest& joiner = table.addGuest();
+    table.join(joiner);
+    table.playUntil([&] { return joiner.status().ownSeat == Seat(0); });
+    table[2].player.pressBack();
+    table.world.runFor(1s);
+
+    table.start();
+    table.playToMatchEnd();
+    EXPECT_EQ(joiner.matches.size(), 1);
+}
+
+TEST(TableFlow, AStrangerIsSentAwayFromARunningMatch) {
+    TableRig table({});
+    table.start();
+    Guest& stranger = table.addGuest();
+    table.join(stranger);
+    stranger.player.waitFor("roomClosedNotification");
+    EXPECT_FALSE(stranger.isAtTable());
+    EXPECT_EQ(stranger.coinsWon(), 0);
+}
+
+TEST(TableFlow, AFriendOfTheMasterBecomesHisPartner) {
+    TableRig table({.mode = GameMode::YeniEsli, .humans = 1});
+    table[0].client().table.hooks.isFriend = [](const std::string&) { return true; };
+    for (const int seat : {2, 1}) {
+        Guest& guest = table.addGuest();
+        table.join(guest);
+        table.playUntil([&] { return guest.status().ownSeat.has_value(); });
+        EXPECT_EQ(guest.status().ownSeat, Seat(seat));
+    }
+}
+
+TEST(TableFlow, TheExchangeOfADeclarerWhoLeftIsSentOnceWhoeverElseLeaves) {
+    TableRig table({.mode = GameMode::Gommeli, .humans = 3});
+    table.start();
+    table.playUntil([&] { return table[0].isIn(Phase::Exchange); });
+    const int declarer = table[0].status().declarer.index();
+    Guest& stayer = table[declarer == 0 ? 1 : 0];
+    table[declarer].player.kill();
+    table.world.runFor(400ms);
+    table[declarer == 2 ? 1 : 2].player.kill();
+
+    table.playToMatchEnd();
+    EXPECT_EQ(stayer.heard["ChangeCard"].size(), 1);
+    EXPECT_EQ(stayer.matches.size(), 1);
+}
+
+TEST(TableFlow, TheMasterUploadsTheRecordOfADeal) {
+    TableRig table({.mode = GameMode::Gommeli});
+    table.start();
+    const PerSeat<CardSet> dealt = table[0].status().hands;
+    table.playToMatchEnd();
+
+    const std::string json =
+        table.world.backOffice().storedObjects().at("vantorra_online_game_data/gommeli/" + table.roomName + ".json");
+    EXPECT_TRUE(json.starts_with(R"({"game_id":")" + table.roomName + R"(","which_player_starts_bidding":"p)"));
+    const Value record = *wire::parseJson(json);
+    EXPECT_EQ(record["coin"], kStake);
+    EXPECT_EQ(record["bot_players"], Value(Value::Array{"p3"}));
+    EXPECT_EQ(record["bids"].items().size(), table[0].heard["PlayerSayIhaleReceived"].size());
+    EXPECT_EQ(record["hands_p2"][dealt[Seat(1)].highest().cardID()], 1);
+    EXPECT_EQ(record["scores_p2"], table[0].dealsScored.at(0).tricks[Seat(1)]);
+    ASSERT_EQ(record["tricks"].items().size(), 16);
+    EXPECT_EQ(record["player_who_wins_bidding"], "p" + std::to_string(*record["tricks"][0]["first_player"].asInt()));
+    EXPECT_EQ(record["tricks"][1]["first_player"], record["tricks"][0]["winner"]);
+}
+
+}  // namespace
+}  // namespace vantorra

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "app/Client.h"
+#include "rules/Deck.h"
+#include "table/TableRig.h"
+
+namespace vantorra {
+namespace {
+
+constexpr int kStake = TableRig::kStake;
+
+/// He has paid one stake, has been paid one prize, and has seen no room error.
+void expectOneMatchBooked(const Guest& guest) {
+    ASSERT_EQ(guest.stakes.size(), 1);
+    ASSERT_EQ(guest.matches.size(), 1);
+    EXPECT_EQ(guest.coinsWon(), guest.matches[0].prize - guest.stakes[0]);
+    EXPECT_TRUE(guest.roomErrors.empty());
+}
+
+void expectSameMatch(TableRig& table) {
+    for (const Guest& guest : table.guests) {
+        ASSERT_NO_FATAL_FAILURE(expectOneMatchBooked(guest));
+        EXPECT_EQ(guest.matches[0].totals, table[0].matches[0].totals);
+        EXPECT_EQ(guest.gamesResumedAlone, 0);
+    }
+}
+
+/// Once the stake is paid.
+void playUntilPhase(TableRig& table, Phase phase) {
+    table.playUntil([&] { return !table[0].stakes.empty() && table[0].isIn(phase); });
+}
+
+TEST(TableResume, AMasterWhoDropsInAnyPhaseGetsHisSeatAndTheGameBack) {
+    using enum Phase;
+    const std::pair<GameMode, Phase> cases[]{
+        {GameMode::Ihaleli, Auction},  {GameMode::Ihaleli, LastTrick},   {GameMode::Ihalesiz, Play},
+        {GameMode::Ihalesiz, Dealing}, {GameMode::YeniEsli, TrumpChoice}, {GameMode::YeniEsli, Play},
+        {GameMode::Gommeli, Exchange}, {GameMode::Gommeli, DealEnd},
+    };
+    for (const auto& [mode, phase] : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << modeCode(mode) << ", phase " << static_cast<int>(phase));
+        TableRig table({.mode = mode, .deals = 2});
+        table.start();
+        playUntilPhase(table, phase);
+        table[0].player.roomLink.cut();
+        table.playUntil([&] { return table[0].rejoins == 1; });
+        EXPECT_FALSE(table[0].client().table.aloneGame());
+        table.playToMatchEnd();
+        expectSameMatch(table);
+    }
+}
+
+TEST(TableResume, ARestartedPlayerKnowsThePlayedCardsAndAsMasterDealsATrueDeck) {
+    TableRig table({.deals = 2});
+    table.start();
+    table.playUntil([&] { return table[0].status().trick == 3; });
+    table.restart(table[1]);
+    table.playUntil([&] { return table[1].rejoins == 1; });
+    table.world.runFor(100ms);
+    EXPECT_EQ(table[1].status().hands, table[0].status().hands);
+    const auto marksOf = [](const Guest& guest) {
+        std::vector<float> marks;
+        for (const Node* node : guest.client().tableScreen.playedCards().descendants()) marks.push_back(node->alpha());
+        return marks;
+    };
+    EXPECT_EQ(marksOf(table[1]), marksOf(table[0]));
+
+    table[0].player.kill();
+    table.playToMatchEnd();
+    ASSERT_EQ(table[1].heard["startNewHand"].size(), 1);
+    EXPECT_TRUE(deckFromIDs(*table[1].heard["startNewHand"][0][0].asInts()));
+    expectOneMatchBooked(table[1]);
+}
+
+TEST(TableResume, ADeputyPlaysAndDealsWhileTheMastersOldLinkLingers) {
+    for (const Phase phase : {Phase::Play, Phase::DealEnd}) {
+        TableRig table({.deals = 2});
+        table.start();
+        playUntilPhase(table, phase);
+        if (phase == Phase::DealEnd) table.world.runFor(4500ms);
+        table[0].player.roomLink.silence();
+        table[0].client().rooms.disconnect();
+
+        table.playUntil([&] { return table[0].rejoins == 1; });
+        EXPECT_FALSE(table[1].client().rooms.isMaster());
+        table.playToMatchEnd();
+        EXPECT_EQ(table[1].heard["startNewHand"].size(), 1);
+        expectSameMatch(table);
+    }
+}
+
+TEST(TableResume, OneDealHasOneDeckWhenSomebodyLeavesWhileItIsOnItsWay) {
+    TableRig table({.humans = 3, .deals = 2});
+    table.start();
+    playUntilPhase(table, Phase::DealEnd);
+    table[0].player.route.minLatency = table[0].player.route.maxLatency = 400ms;
+    table.world.runFor(5900ms);
+    table[2].player.kill();
+    table.playToMatchEnd();
+    EXPECT_EQ(table[1].heard["startNewHand"].size(), 1);
+}
+
+TEST(TableResume, AGameWhoseRoomIsGoneGoesOnAloneFromAnyPhaseAndIsPaidOnce) {
+    using enum Phase;
+    const std::pair<GameMode, Phase> cases[]{
+        {GameMode::Ihaleli, Auction},  {GameMode::Ihaleli, LastTrick}, {GameMode::Ihalesiz, Dealing},
+        {GameMode::Ihalesiz, DealEnd}, {GameMode::YeniEsli, Play},     {GameMode::Gommeli, Exchange},
+    };
+    for (const auto& [mode, phase] : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << modeCode(mode) << ", phase " << static_cast<int>(phase));
+        TableRig table({.mode = mode, .humans = 1, .deals = 2});
+        Guest& guest = table[0];
+        table.start();
+        playUntilPhase(table, phase);
+        const TableStatus before = guest.status();
+        guest.player.roomLink.cut();
+        table.playUntil([&] { return guest.gamesResumedAlone == 1; });
+        EXPECT_EQ(guest.status().hands, before.hands);
+
+        table.playToMatchEnd();
+        ASSERT_EQ(guest.dealsScored.size(), 2);
+        EXPECT_EQ(guest.dealsScored[1].deal, 2);
+        expectOneMatchBooked(guest);
+    }
+}
+
+TEST(TableResume, ARejoinerWhomNoMoveReachesAnyMoreFinishesAlone) {
+    TableRig table({});
+    table.start();
+    table.playUntil([&] { return table[0].status().trick == 13 && table[0].status().desk.size() == 3; });
+    table[1].player.setPaused(true);
+    table[0].player.route.minLatency = table[0].player.route.maxLatency = 1s;
+    table.world.runFor(1s);
+    table[1].player.setPaused(false);
+
+    table.playUntil([&] { return !table[1].matches.empty(); }, 30s);
+    table.playToMatchEnd();
+    EXPECT_EQ(table[1].gamesResumedAlone, 1);
+    for (const Guest& guest : table.guests) expectOneMatchBooked(guest);
+}
+
+TEST(TableResume, ARejoinerWhoIsLeftAsMasterGoesOnAlone) {
+    TableRig table({});
+    table.start();
+    playUntilPhase(table, Phase::Play);
+    table.playUntil([&] { return table[0].status().isOwnMove; });
+    table[0].isIdle = true;
+    table[1].player.roomLink.cut();
+    table.playUntil([&] { return table[1].isIn(Phase::Rejoining); });
+    table[0].player.kill();
+
+    table.playUntil([&] { return !table[1].matches.empty(); });
+    table.world.runFor(2s);
+    EXPECT_EQ(table[1].gamesResumedAlone, 1);
+    EXPECT_EQ(table[1].matches[0].stake, kStake);
+    expectOneMatchBooked(table[1]);
+}
+
+TEST(TableResume, APlayerWhoLeftForGoodCannotComeBackByInvitation) {
+    TableRig table({});
+    table.start();
+    playUntilPhase(table, Phase::Play);
+    table[1].player.pressBack();
+    table[1].player.tap("areYouSureLeavePanel/Confirm");
+    table.world.runFor(1s);
+    table.join(table[1]);
+    table[1].player.waitFor("roomClosedNotification");
+    EXPECT_FALSE(table[1].isAtTable());
+
+    table.playToMatchEnd();
+    expectOneMatchBooked(table[0]);
+}
+
+TEST(TableResume, TheClockStartsOverWhenAMovePassesToSomebodyElse) {
+    TableRig table({.humans = 4});
+    table.start();
+    table.playUntil([&] { return table[1].isIn(Phase::Play) && table[1].status().isOwnMove; });
+    // The mover falls silent just before his time is up, and then the master, just before his bot would move.
+    table.world.runFor(19800ms);
+    table[1].player.roomLink.silence();
+    table[1].player.route.isOffline = true;
+    ASSERT_TRUE(table.world.runUntil([&] { return !table[0].client().table.playerAt(Seat(1)); }));
+    table.world.runFor(600ms);
+    table[0].client().rooms.setRoomProperties({{"LAST_SIGN_OF_LIFE", 1}});
+    table.world.step();
+    table[0].player.roomLink.silence();
+    table[0].player.route.isOffline = true;
+
+    table.playToMatchEnd();
+    expectOneMatchBooked(table[2]);
+}
+
+}  // namespace
+}  // namespace vantorra
