@@ -86,13 +86,17 @@ void DealFlow::dealCards() {
 }
 
 void DealFlow::AfterStartAnimation() {
-    Auction& auction = game_.deal.auction;
     display_.showOwnHand(true);
+    startIhaleScreen();
+    if (game_.numOfPlayedGame == 1) settlement_.DecreasePlayerCoin();
+    tableHooks_.logGameStartEvent();
+}
+
+void DealFlow::startIhaleScreen() {
+    Auction& auction = game_.deal.auction;
     auction.open(auction.ihaleOrderPlayer.next(game_.seatCount()));
     game_.phase = Phase::Auction;
     turns_.NextPlayerMove();
-    if (game_.numOfPlayedGame == 1) settlement_.DecreasePlayerCoin();
-    tableHooks_.logGameStartEvent();
 }
 
 void DealFlow::onIhaleSayReceived(const BidMove& bid, bool isShownAlready) {

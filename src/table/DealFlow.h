@@ -53,6 +53,7 @@ private:
     void dealCards();
     void AfterStartAnimation();
 
+    void startIhaleScreen();
     void onIhaleSayReceived(const BidMove& bid, bool isShownAlready);
     void adoptAuction(const BidMove& bid);
     void finishIhaleScreen();

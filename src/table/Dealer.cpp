@@ -72,9 +72,10 @@ void Dealer::resume() {
 }
 
 void Dealer::startCountdown() {
-    count_ = game_.phase == Phase::MatchEnd ? TimerNewGameInSd : TimerNewHandInSd;
+    const bool isNewGame = game_.phase == Phase::MatchEnd;
+    count_ = isNewGame ? TimerNewGameInSd : TimerNewHandInSd;
     showCountdown();
-    tasks_.start().every(kFirstTick, 1s, [this] { tick(); });
+    tasks_.start(isNewGame ? "TimerTickNewGame" : "TimerTickNewHand").every(kFirstTick, 1s, [this] { tick(); });
 }
 
 void Dealer::SetReadyWhenGameFinish() {

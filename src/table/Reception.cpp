@@ -35,15 +35,9 @@ void Reception::seatNewcomers() {
 
 void Reception::onSeatUpdated(const SeatUpdate& update) {
     if (update.player_name == rooms_.playerName()) {
-        seating_.sitDown(update.seatNumber);
-        showPlayer(update);
-        showOtherSeats();
+        onSeatUpdatedPlayerOwn(update);
     } else if (seating_.ownSeat() && seating_.ownSeat() != update.seatNumber) {
-        // The master knows better than his own echo, and the player may have left while it was on its way.
-        if (!rooms_.isMaster() && seating_.room().hasPlayer(update.player_name)) {
-            seating_.seat(update.seatNumber, update.player_name);
-        }
-        if (seating_.playerAt(update.seatNumber) == update.player_name) showPlayer(update);
+        onSeatUpdatedPlayerOtherPlayer(update);
     }
     if (seating_.room().playerCount() >= game_.seatCount()) ui_.waiting().showStatus(kGameStartingText);
 }
@@ -51,8 +45,7 @@ void Reception::onSeatUpdated(const SeatUpdate& update) {
 void Reception::onLateArrival(const wire::Player& player) {
     const auto seat = findFirstSeat(seating_.room(), player.name, game_.seatCount());
     if (!seat || game_.isGameFinishScreen()) return channel_.send(KickPlayer{player.name});
-    seating_.welcomeBack(*seat, player.name);
-    showPlayer(describePlayer(player, *seat));
+    addReconnectedPlayerToScreen(player, *seat);
 }
 
 void Reception::sendAwayRejoiners() {
@@ -78,6 +71,25 @@ void Reception::showOtherSeats() {
             showVacant(seat);
         }
     }
+}
+
+void Reception::onSeatUpdatedPlayerOwn(const SeatUpdate& update) {
+    seating_.sitDown(update.seatNumber);
+    showPlayer(update);
+    showOtherSeats();
+}
+
+/// The master knows better than his own echo, and the player may have left while the message was on its way.
+void Reception::onSeatUpdatedPlayerOtherPlayer(const SeatUpdate& update) {
+    if (!rooms_.isMaster() && seating_.room().hasPlayer(update.player_name)) {
+        seating_.seat(update.seatNumber, update.player_name);
+    }
+    if (seating_.playerAt(update.seatNumber) == update.player_name) showPlayer(update);
+}
+
+void Reception::addReconnectedPlayerToScreen(const wire::Player& player, Seat seat) {
+    seating_.welcomeBack(seat, player.name);
+    showPlayer(describePlayer(player, seat));
 }
 
 void Reception::SetPlayerSeatNumber(const wire::Player& player) {

@@ -39,6 +39,9 @@ public:
     void showOtherSeats();
 
 private:
+    void onSeatUpdatedPlayerOwn(const SeatUpdate& update);
+    void onSeatUpdatedPlayerOtherPlayer(const SeatUpdate& update);
+    void addReconnectedPlayerToScreen(const wire::Player& player, Seat seat);
     void SetPlayerSeatNumber(const wire::Player& player);
     std::optional<Seat> chooseSeat(const wire::Player& player);
     void publishSeat(const wire::Player& player, Seat seat);

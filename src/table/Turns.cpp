@@ -90,7 +90,7 @@ void Turns::askForBid() {
         const Auction& auction = game_.deal.auction;
         openInput();
         ui_.choices().askBid(auction.lowestOpenBid(),
-                             [this](int choice) { sendOwnBid(game_.deal.auction.codeFor(choice)); });
+                             [this](int choice) { sendPlayerIhale(game_.deal.auction.codeFor(choice)); });
         if (auction.ihaleCount == 0) ui_.playTurnSound();
     };
     if (logic_.bidPanelDelay() == 0s) return openPanel();
@@ -105,7 +105,7 @@ void Turns::askForTrump() {
     openInput();
     ui_.choices().askTrump([this](Trump trump) {
         ui_.balloons().removeOne();
-        sendOwnTrump(trump);
+        sendPlayerKoz(trump);
     });
     ui_.playTurnSound();
 }
@@ -121,10 +121,10 @@ void Turns::askForCard() {
     hooks_.closeShop();
     if (logic_.hasTurnSound() && deal.numOfhand > 1 && deal.turnCount() > 0) ui_.playTurnSound();
     if (const auto delay = logic_.forcedCardDelay(legal)) {
-        tasks_.start("throwBotCardLessDelay").after(*delay, [this, legal] { sendOwnCard(legal.highest()); });
+        tasks_.start("throwBotCardLessDelay").after(*delay, [this, legal] { sendPlayerCard(legal.highest()); });
     } else {
         openInput();
-        logic_.offerCards(legal, [this](Card card) { sendOwnCard(card); });
+        logic_.offerCards(legal, [this](Card card) { sendPlayerCard(card); });
     }
 }
 
@@ -136,17 +136,26 @@ void Turns::openInput() {
 void Turns::actInsteadOfPlayer() {
     if (!isInputOpen_) return;
     switch (game_.phase) {
-        case Phase::Auction: sendOwnBid(script_.rules().timedOutBid(game_.deal)); break;
-        case Phase::TrumpChoice: sendOwnTrump(botTrump()); break;
+        case Phase::Auction: return chooseIhaleInsteadOfPlayer();
+        case Phase::TrumpChoice: return chooseKozInsteadOfPlayer();
         case Phase::Exchange: return ChangeCards();
         default: return throwCardInsteadOfPlayer();
     }
+}
+
+void Turns::chooseIhaleInsteadOfPlayer() {
+    sendPlayerIhale(script_.rules().timedOutBid(game_.deal));
+    ui_.notices().showTimedOut();
+}
+
+void Turns::chooseKozInsteadOfPlayer() {
+    sendPlayerKoz(botTrump());
     ui_.notices().showTimedOut();
 }
 
 void Turns::throwCardInsteadOfPlayer() {
     if (++usedBotThrow_ > remainingRight) return exit_.kickForIdling();
-    sendOwnCard(botCard());
+    sendPlayerCard(botCard());
     ui_.notices().showTimedOut();
 }
 
@@ -176,17 +185,17 @@ Card Turns::botCard() const {
     return script_.rules().throwBotCard(game_.deal, *seating_.ownSeat(), random_);
 }
 
-void Turns::sendOwnBid(int code) {
+void Turns::sendPlayerIhale(int code) {
     sendOwn(bidMove(code));
     display_.SendIhaleBalloonToAll(mover(), code);
 }
 
-void Turns::sendOwnTrump(Trump trump) {
+void Turns::sendPlayerKoz(Trump trump) {
     sendOwn(TrumpMove{mover(), kozCode(trump)});
     ui_.balloons().showTrump(Slot::Bottom, trump);
 }
 
-void Turns::sendOwnCard(Card card) {
+void Turns::sendPlayerCard(Card card) {
     sendOwn(cardMove(card));
     if (mover() == seating_.ownSeat()) ui_.desk().throwCard(Slot::Bottom, card, game_.deal.turnCount() + 1);
 }

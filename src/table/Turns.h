@@ -55,15 +55,17 @@ private:
     void askForCard();
     void openInput();
     void actInsteadOfPlayer();
+    void chooseIhaleInsteadOfPlayer();
+    void chooseKozInsteadOfPlayer();
     void throwCardInsteadOfPlayer();
 
     void startBot();
     Trump botTrump() const;
     Card botCard() const;
 
-    void sendOwnBid(int code);
-    void sendOwnTrump(Trump trump);
-    void sendOwnCard(Card card);
+    void sendPlayerIhale(int code);
+    void sendPlayerKoz(Trump trump);
+    void sendPlayerCard(Card card);
     void ChangeCards();
     void sendOwn(const Move& move);
     Move bidMove(int code) const;
