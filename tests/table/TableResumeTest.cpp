@@ -33,7 +33,7 @@ void playUntilPhase(TableRig& table, Phase phase) {
 TEST(TableResume, AMasterWhoDropsInAnyPhaseGetsHisSeatAndTheGameBack) {
     using enum Phase;
     const std::pair<GameMode, Phase> cases[]{
-        {GameMode::Ihaleli, Auction},  {GameMode::Ihaleli, LastTrick},   {GameMode::Ihalesiz, Play},
+        {GameMode::Ihaleli, Auction},  {GameMode::Ihaleli, LastTrick},    {GameMode::Ihalesiz, Play},
         {GameMode::Ihalesiz, Dealing}, {GameMode::YeniEsli, TrumpChoice}, {GameMode::YeniEsli, Play},
         {GameMode::Gommeli, Exchange}, {GameMode::Gommeli, DealEnd},
     };

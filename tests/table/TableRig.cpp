@@ -4,6 +4,7 @@
 
 #include "app/Client.h"
 #include "sim/Errands.h"
+#include "sim/TablePlay.h"
 #include "wire/Json.h"
 
 namespace vantorra {
@@ -18,21 +19,6 @@ std::string prefixOf(GameMode mode) {
         case GameMode::Gommeli: return "PhotonRPCGommeli_";
         default: return "PhotonRPCIhaleli_";
     }
-}
-
-void tapAnyMove(Guest& guest, Random& random) {
-    sim::Player& p = guest.player;
-    const TableStatus status = guest.status();
-    if (!status.isOwnMove) return;
-    const auto n = [&](int a, int b) { return std::to_string(random.range(a, b)); };
-    if (status.phase == Phase::Auction) p.tryTap("ihaleSelectionWarningPanel/Confirm") || p.tryTap("ihalePanel/" + n(0, 18));
-    if (status.phase == Phase::TrumpChoice) p.tryTap("kozPanel/" + n(0, 4));
-    if (status.phase == Phase::Exchange) p.tryTap("gommeliChangeCardsBtn") || p.tryTap("playerCardsParent/Card_" + n(0, 16));
-    if (status.phase == Phase::Play)
-        for (int i = 0, s = random.range(0, 16); i < 16; ++i) {
-            const std::string path = (status.mover == status.ownSeat ? "playerCardsParent/Card_" : "playerCardsHandoutParent/Card_") + std::to_string((s + i) % 16);
-            if (p.tryTap(path)) { p.tryTap(path); return; }
-        }
 }
 
 }  // namespace
@@ -88,7 +74,7 @@ void TableRig::playUntil(const std::function<bool()>& holds, Seconds limit) {
     const auto play = [&] {
         if (holds()) return true;
         for (Guest& guest : guests) {
-            if (!guest.isIdle && guest.isAtTable()) tapAnyMove(guest, world.random);
+            if (!guest.isIdle && guest.isAtTable()) sim::tapTowardsMove(guest.player, world.random);
         }
         return false;
     };
@@ -102,7 +88,8 @@ void TableRig::playUntil(const std::function<bool()>& holds, Seconds limit) {
 
 void TableRig::playToMatchEnd() {
     playUntil([&] {
-        return std::ranges::all_of(guests, [](const Guest& each) { return !each.isAtTable() || !each.matches.empty(); });
+        return std::ranges::all_of(guests,
+                                   [](const Guest& each) { return !each.isAtTable() || !each.matches.empty(); });
     });
     world.runFor(2s);
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "rules/GameMode.h"
 #include "sim/World.h"
 #include "table/TableObserver.h"
 #include "table/TableStatus.h"
-#include "rules/GameMode.h"
 #include "wire/Value.h"
 
 namespace vantorra {
