@@ -43,6 +43,10 @@ void AccountDataScript::AddOfflineCoin() {
     events.PlayfabCoinAddedEvent(coins);
 }
 
+int AccountDataScript::spendableCoins() const {
+    return static_cast<int>(std::max<std::int64_t>(profile.BC_COIN - wallet_.beingSubtracted(), 0));
+}
+
 void AccountDataScript::refreshBalance() {
     wallet_.refresh();
 }

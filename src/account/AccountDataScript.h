@@ -48,6 +48,9 @@ public:
     /// Pays what failed adds have left owing to this player, if the operator allows it, and reports it either way.
     void AddOfflineCoin();
 
+    /// The balance, less what has been spent and is not booked yet.
+    int spendableCoins() const;
+
     /// Takes the balance from the backend, after somebody else has changed it.
     void refreshBalance();
 

@@ -32,7 +32,20 @@ CoinWallet::CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins,
 void CoinWallet::change(int coin) {
     const int amount = cutToFit(coin);
     if (amount > 0) addOrOwe({"", amount});
-    if (amount < 0) backend_.subtractCoins(magnitude(amount), {lifetime_, balanceHandler(), OnPlayFabError(log_)});
+    if (amount < 0) subtract(magnitude(amount));
+}
+
+void CoinWallet::subtract(int coins) {
+    const auto onBooked = [this, coins, takeBalance = balanceHandler()](int balance) {
+        beingSubtracted_ -= coins;
+        takeBalance(balance);
+    };
+    const auto onFailed = [this, coins](const ServiceError& error) {
+        beingSubtracted_ -= coins;
+        OnPlayFabError(log_)(error);
+    };
+    beingSubtracted_ += coins;
+    backend_.subtractCoins(coins, {lifetime_, onBooked, onFailed});
 }
 
 void CoinWallet::addOnce(int coin, const std::string& key, std::function<void(bool)> done) {

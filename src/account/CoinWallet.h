@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,8 +29,11 @@ public:
     /// Sends the player's offline coins again; what fails again stays owed.
     void payOfflineCoins();
     void refresh();
+    /// What has been asked to be taken off the balance, and not answered yet.
+    std::int64_t beingSubtracted() const { return beingSubtracted_; }
 
 private:
+    void subtract(int coins);
     void addOrOwe(CoinAdd add);
     int cutToFit(int coin) const;
     std::function<void(int)> balanceHandler() const;
@@ -41,6 +45,7 @@ private:
     const Log& log_;
     std::function<void(int balance)> onBalance_;
     int keysMade_ = 0;
+    std::int64_t beingSubtracted_ = 0;
     Lifetime lifetime_;
 };
 

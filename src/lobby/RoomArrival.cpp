@@ -2,7 +2,6 @@
 
 #include "account/AccountDataScript.h"
 #include "account/FireBaseManager.h"
-#include "account/Numbers.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyState.h"
 #include "lobby/Rejoiner.h"
@@ -16,11 +15,6 @@ namespace vantorra {
 namespace {
 
 using Status = WaitingRoom::Status;
-
-/// A number, or a number written as text.
-std::optional<int> numberIn(const wire::Value& property) {
-    return property.asString() ? parseInt(property.text()) : property.asInt();
-}
 
 }  // namespace
 

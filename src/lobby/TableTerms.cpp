@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "account/Numbers.h"
 #include "account/RemoteSettings.h"
 #include "account/text/LocalizationManager.h"
 #include "platform/device/Random.h"
@@ -26,6 +27,10 @@ std::string modeName(GameMode mode, const LocalizationManager& texts) {
 }
 
 }  // namespace
+
+std::optional<int> numberIn(const wire::Value& property) {
+    return property.asString() ? parseInt(property.text()) : property.asInt();
+}
 
 std::string_view modeNameKey(GameMode mode) {
     switch (mode) {

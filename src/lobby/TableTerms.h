@@ -23,6 +23,9 @@ inline constexpr auto version = "C3";
 inline constexpr auto deals = "FINISH_NUM";
 }  // namespace roomKey
 
+/// A property's number, which may be written as text.
+std::optional<int> numberIn(const wire::Value& property);
+
 /// What the creator of a table decides.
 struct TableTerms {
     GameMode mode = GameMode::Ihaleli;

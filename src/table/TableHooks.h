@@ -5,7 +5,6 @@
 #include <string>
 
 #include "rules/Seat.h"
-#include "rules/Slot.h"
 
 namespace vantorra {
 
@@ -41,8 +40,6 @@ struct TableHooks {
     std::function<void()> closeSettings = [] {};
     /// A rebuilt table shows this gift at this seat again.
     std::function<void(Seat, int giftID)> redrawGift = [](Seat, int) {};
-    /// The hand at this slot has been laid open or taken back: its gift moves along.
-    std::function<void(Slot, bool cardsOpened)> ChangePositionOfEsGift = [](Slot, bool) {};
     std::function<void()> logGameStartEvent = [] {};
     std::function<void()> logGameFinishEvent = [] {};
 };

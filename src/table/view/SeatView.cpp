@@ -127,6 +127,7 @@ SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot sl
       ring_(addRing(picture_)),
       avatar_(picture_.add<Avatar>("Avatar", fillParent(kAvatarMargin))),
       giftButton_(addGiftButton(widgets_, ui, hooks, slot)),
+      giftHolder_(widgets_.add("Gift")),
       total_(widgets_.add<Text>("totalPointsStatusText", {}, "", theme::sized(theme::captionText, 24))),
       badge_(widgets_.add<Box>("Badge", {}, BoxStyle{.fill = theme::white, .radius = fullyRound})),
       status_(badge_.add<Label>("LabelStatus", {}, ui, Caption{}, kBadgeText)),
@@ -157,6 +158,7 @@ void SeatView::setForm(SeatForm form) {
     total_.setActive(form != SeatForm::PictureOnly);
     total_.setPosition(places.total);
     fitBadge();
+    giftHolder_.setPosition(places.gift);
     if (slot_ != Slot::Bottom) giftButton_.setPosition(places.giftButton);
 }
 
@@ -217,10 +219,6 @@ void SeatView::clearDeal() {
     showTotal("");
     tweens_.kill("payment");
     payment_.setActive(false);
-}
-
-Vec2 SeatView::giftPosition() const {
-    return worldPosition() + placesOf(form_, slot_).gift;
 }
 
 void SeatView::fadeSitterTo(float alpha) {

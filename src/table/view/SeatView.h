@@ -53,8 +53,8 @@ public:
 
     Box& timerRing() const { return ring_; }
     Node& giftButton() const { return giftButton_; }
-    /// Where a gift rests, in world space.
-    Vec2 giftPosition() const;
+    /// The parent of the seat's gift, which so follows the seat wherever it moves.
+    Node& giftHolder() const { return giftHolder_; }
 
 private:
     void fadeSitterTo(float alpha);
@@ -72,6 +72,7 @@ private:
     Box& ring_;
     Avatar& avatar_;
     Node& giftButton_;
+    Node& giftHolder_;
     Text& total_;
     Box& badge_;
     Label& status_;

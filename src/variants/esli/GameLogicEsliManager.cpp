@@ -25,7 +25,6 @@ GameLogicEsliManager::GameLogicEsliManager(const Setup& setup)
 void GameLogicEsliManager::CleanGameLogic() {
     tasks_.stopAll();
     openHand_.clear();
-    if (const auto slot = std::exchange(columnSlot_, std::nullopt)) hooks_.ChangePositionOfEsGift(*slot, false);
 }
 
 void GameLogicEsliManager::showResumedDeal() {
@@ -120,9 +119,7 @@ bool GameLogicEsliManager::isDummysTurn() const {
 }
 
 void GameLogicEsliManager::openColumn() {
-    columnSlot_ = dummySlot();
     openHand_.openColumn(dummySlot(), dummyHand(), deal().koz);
-    hooks_.ChangePositionOfEsGift(dummySlot(), true);
 }
 
 }  // namespace vantorra

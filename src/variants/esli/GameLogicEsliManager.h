@@ -41,8 +41,6 @@ private:
     std::function<void()> restartMoveTimer_;
     OpenHandView openHand_;
     Tasks tasks_;
-    /// Where a gift has been moved aside for the column.
-    std::optional<Slot> columnSlot_;
 };
 
 }  // namespace vantorra

@@ -1,0 +1,48 @@
+#include "social/boards/BoardRow.h"
+
+#include "account/PlayerProfile.h"
+#include "account/ui/CoinAmount.h"
+#include "social/Portrait.h"
+#include "social/boards/LeaderBoardLoader.h"
+
+namespace vantorra {
+namespace {
+
+constexpr float kRankX = 50;
+constexpr float kBlankAlpha = 0.4f;
+constexpr const char* kMedals[] = {"pictures/medal", "pictures/medal-silver", "pictures/medal-bronze"};
+
+void addRank(Node& row, std::optional<int> place) {
+    TextStyle style = theme::colored(theme::sized(theme::valueText, 26), theme::quiet);
+    const bool hasMedal = place && *place >= 0 && *place < std::ssize(kMedals);
+    if (hasMedal) {
+        row.add<Image>("Medal", {{kRankX, 0}, {62, 62}, Anchor::Left}, kMedals[*place]);
+        style.color = theme::ink;
+    }
+    const std::string rank = place ? std::to_string(std::int64_t{*place} + 1) + (hasMedal ? "" : ".") : "–";
+    row.add<Text>("Rank", {{kRankX, 0}, {92, 40}, Anchor::Left}, rank, style);
+}
+
+}  // namespace
+
+BoardRow::BoardRow(NodeSetup setup, Ui& ui, std::optional<int> place)
+    : ClickButton(std::move(setup), ui), ui_(ui), background_(add<Box>("Background", fillParent(), theme::rowBox)) {
+    addRank(*this, place);
+    setButtonFeedback({.pressedScale = 0.99f, .disabledTint = theme::white.withAlpha(kBlankAlpha)});
+    setInteractable(false);
+}
+
+void BoardRow::fill(const LeaderBoardsProperties& entry, Caption name, const PictureSources& pictures,
+                    std::function<void()> onPressed) {
+    const bool isOwn = entry.PlayFabID == pictures.profile.PLAYFAB_ID;
+    if (isOwn) background_.setStyle(theme::ownRowBox);
+    const auto& label = add<Label>("Name", {{304, 0}, {252, 40}, Anchor::Left}, ui_, std::move(name),
+                                   theme::colored(theme::nameText, isOwn ? theme::gold : theme::white));
+    add<Portrait>("Picture", {{132, 0}, {62, 62}, Anchor::Left}, pictures)
+        .show(entry.PlayFabID, label.text(), entry.facebookID);
+    add<CoinAmount>("Gold", {{-95, 0}, {154, 30}, Anchor::Right}, ui_, Align::Right).setCompact(entry.playerGold);
+    onClick = std::move(onPressed);
+    setInteractable(true);
+}
+
+}  // namespace vantorra

@@ -1,0 +1,115 @@
+#include "social/chat/ChatManager.h"
+
+#include "account/AccountDataScript.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+#include "platform/services/ChatClient.h"
+#include "platform/services/RoomClient.h"
+
+namespace vantorra {
+namespace {
+
+constexpr auto kFirstService = 100ms;
+constexpr auto kServicePeriod = 1s;
+constexpr auto kReconnectDelay = 5s;
+constexpr auto kReconnectTask = "reconnect";
+
+TournamentProgress readProgress(const wire::Value& message) {
+    const auto number = [&](std::string_view key) { return parseInt(message[key].text()).value_or(0); };
+    TournamentProgress progress{
+        .roomIndex = number("RoomIndex"), .numOfHand = number("NumOfHand"), .state = number("StateOfTournament")};
+    for (const auto& [key, value] : message.members()) {
+        if (key.find("PASSED") != std::string::npos) progress.passedPlayers.push_back(value.text());
+    }
+    return progress;
+}
+
+}  // namespace
+
+ChatManager::ChatManager(Engine& engine, ChatClient& chat, const BackendClient& backend, const RoomClient& rooms,
+                         AccountDataScript& account, const Device& device, const Log& log)
+    : chatClient(chat),
+      backend_(backend),
+      rooms_(rooms),
+      account_(account),
+      device_(device),
+      log_(log),
+      tasks_(engine) {
+    chatClient.setHooks({
+        .onConnected =
+            [this] {
+                log_.info("Chat connected!");
+                send(account_.profile.PLAYFAB_ID, {DEVICE_ID, device_.uniqueId});
+            },
+        .onDisconnected =
+            [this] { tasks_.restart(kReconnectTask).after(kReconnectDelay, [this] { ConnectToChatServer(); }); },
+        .onPrivateMessage = std::bind_front(&ChatManager::OnPrivateMessage, this),
+        .onChannelMessage = std::bind_front(&ChatManager::onChannelMessage, this),
+    });
+}
+
+bool ChatManager::isEnabled() const {
+    return account_.remote.PHOTON_CHAT_MESSAGING_FOR_INVITE == 1;
+}
+
+void ChatManager::ConnectToChatServer() {
+    if (!isEnabled()) return disconnect();
+    tasks_.stop(kReconnectTask);
+    tasks_.restart("ServiceClient").every(kFirstService, kServicePeriod, [this] { chatClient.update(kServicePeriod); });
+    chatClient.connect(backend_.sessionTicket());
+}
+
+void ChatManager::disconnect() {
+    tasks_.stopAll();
+    chatClient.disconnect();
+}
+
+bool ChatManager::send(const std::string& playerId, std::initializer_list<std::string_view> fields) {
+    if (chatClient.isConnected()) return chatClient.sendPrivateMessage(playerId, joinFields(fields));
+    if (tasks_.isRunning(kReconnectTask)) ConnectToChatServer();
+    return false;
+}
+
+void ChatManager::OnPrivateMessage(const std::string& sender, const std::string& message) {
+    if (sender == account_.profile.PLAYFAB_ID) return onOwnMessage(message);
+
+    const Fields fields = splitFields(message);
+    // Kinds are told by their beginning, so the answers to a friend request come before the request.
+    const auto is = [&](std::string_view kind) { return fields[0].starts_with(kind); };
+    if (is(CHAT_INVITATION)) {
+        if (fields.size() >= 5) hooks.onInvitation(readInvitation(sender, fields));
+    } else if (is(GIFT_CHIP)) {
+        // Anybody can claim a gift; only the backend knows of one.
+        if (fields.size() >= 3) account_.refreshBalance();
+    } else if (is(FRIEND_REQUEST_ACCEPT)) {
+        if (fields.size() >= 3) hooks.onFriendRequestAccepted({sender, fields[2]});
+    } else if (is(FRIEND_REQUEST_REJECT)) {
+        if (fields.size() >= 2) hooks.onFriendRequestRejected({sender, fields[1]});
+    } else if (is(FRIEND_REQUEST)) {
+        if (fields.size() >= 3) hooks.onFriendRequest({sender, fields[1]});
+    } else if (is(CHAT_REJECT)) {
+        hooks.onInvitationRejected(sender);
+    }
+}
+
+void ChatManager::onOwnMessage(const std::string& message) {
+    const bool isDeviceNotice = message.starts_with(joinFields({DEVICE_ID, ""}));
+    if (isDeviceNotice && message != joinFields({DEVICE_ID, device_.uniqueId}))
+        hooks.onOtherDevice("FARKLI CİHAZ GİRİŞ UYARI");
+}
+
+void ChatManager::SubscribeTournamentChannel() {
+    const auto subscribe = [this] {
+        if (!rooms_.inRoom() || !hooks.isTournamentModeActive()) return;
+        tournamentChannelName = rooms_.room()->players.front().name + "-TOURNAMENT-CHAT-CHANNEL";
+        chatClient.subscribe(tournamentChannelName);
+    };
+    tasks_.restart("SubscribeTournamentChannel").when([this] { return chatClient.isConnected(); }, subscribe);
+}
+
+void ChatManager::onChannelMessage(const std::string& channel, const std::string& sender, const wire::Value& message) {
+    log_.info("Message on {} from {}", channel, sender);
+    if (channel == tournamentChannelName) hooks.onTournamentProgress(readProgress(message));
+}
+
+}  // namespace vantorra

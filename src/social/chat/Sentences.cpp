@@ -1,0 +1,33 @@
+#include "social/chat/Sentences.h"
+
+#include <array>
+#include <span>
+
+#include "account/text/SceneKeys.h"
+
+namespace vantorra {
+namespace {
+
+/// This page is shown as it stands; the others hold text keys.
+constexpr int kFacesPage = 1;
+constexpr const char* sendableSentencesTab_1[] = {":)", ":D", ";)", ":(", ":O", "<3"};
+constexpr const char* sendableSentencesTab_3[] = {"social.say.wellPlayed", "social.say.bravoPartner",
+                                                  "social.say.sorry",      "social.say.goodLuck",
+                                                  "social.say.niceTry",    "social.say.bye"};
+
+constexpr std::array<std::span<const char* const>, kSentencePages> kPages{
+    sceneKey::quickChatTab0, sendableSentencesTab_1, sceneKey::quickChatTab2, sendableSentencesTab_3};
+
+}  // namespace
+
+int sentenceCount(int page) {
+    return page >= 0 && page < kSentencePages ? static_cast<int>(kPages[page].size()) : 0;
+}
+
+std::optional<Caption> sentence(int page, int sentenceID) {
+    if (sentenceID < 0 || sentenceID >= sentenceCount(page)) return std::nullopt;
+    const char* entry = kPages[page][sentenceID];
+    return page == kFacesPage ? verbatim(entry) : Caption(entry);
+}
+
+}  // namespace vantorra
