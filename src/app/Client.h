@@ -22,6 +22,10 @@
 #include "platform/services/PushClient.h"
 #include "platform/services/RoomClient.h"
 #include "platform/services/SignInClient.h"
+#include "social/chat/ChatManager.h"
+#include "social/chat/QuickChat.h"
+#include "social/friends/FriendsAndLeaderBoard.h"
+#include "social/gifts/GiftManager.h"
 #include "table/PhotonCommonGame.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
@@ -69,6 +73,10 @@ public:
     RateBox rateBox;
 
     // social
+    ChatManager chatManager;
+    FriendsAndLeaderBoard friends;
+    QuickChat quickChat;
+    GiftManager gifts;
 
     // login
     LoginScreen loginScreen;

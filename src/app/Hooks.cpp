@@ -3,6 +3,7 @@
 #include "account/ui/LevelUpPanel.h"
 #include "account/ui/MessageDialog.h"
 #include "app/Client.h"
+#include "social/chat/ChatPanel.h"
 #include "variants/esli/PhotonInGameEsliScript.h"
 #include "variants/gommeli/PhotonInGameGommeliScript.h"
 #include "variants/ihaleli/PhotonInGameIhaleliScript.h"
@@ -43,6 +44,7 @@ void connectTable(Client& client) {
 void connectPush(Client& client) {
     PushHooks hooks;
     hooks.onTokenReceived = [&client](const std::string& token) { client.login.push.OnTokenReceived(token); };
+    hooks.onMessageReceived = [&client](const PushMessage& push) { client.friends.push.OnMessageReceived(push); };
     client.push.start(client.login.push.lifetime(), std::move(hooks));
 }
 
@@ -57,7 +59,6 @@ void connectLobbyToLogin(Client& client) {
         client.settings.close();
         client.lobby.leaveLobby();
     };
-    client.login.hooks.onLoggedOut = [&client] { client.ui.CloseAllPanels(); };
     client.rateBox.openStorePage = [&client] { client.loginNotices.UpdateNow(); };
 }
 
@@ -73,7 +74,6 @@ void connectLobbyToTable(Client& client) {
     hooks.showNeedMoreCoins = [&lobby] { lobby.notices.showNeedMoreCoins(); };
     hooks.onSentAway = [&lobby] { lobby.state.isConnectedFromSearch = true; };
     client.tableScreen.hooks.onStartGameButtonClicked = [&waitingRoom] { waitingRoom.onStartGameButtonClicked(); };
-    lobby.hooks.onBackInLobby = [&client] { client.settings.close(); };
 }
 
 void connectSettings(Client& client) {
@@ -90,12 +90,82 @@ void connectSettings(Client& client) {
     };
 }
 
+void connectChat(Client& client) {
+    ChatManager& chat = client.chatManager;
+    client.login.hooks.ConnectToChatServer = [&chat] { chat.ConnectToChatServer(); };
+    client.lobby.hooks.ConnectToChatServer = [&chat] { chat.ConnectToChatServer(); };
+    client.lobby.hooks.disconnectChat = [&chat] { chat.disconnect(); };
+    chat.hooks.onOtherDevice = [&client](const std::string& statusKey) {
+        if (client.rooms.inRoom()) client.table.onBackToLobby(true);
+        client.login.onFacebookLogout(true, statusKey);
+    };
+}
+
+void connectFriends(Client& client) {
+    FriendsAndLeaderBoard& friends = client.friends;
+    client.login.hooks.clearLeaderboards = [&friends] { friends.boards.clear(); };
+    client.lobby.hooks.openFriends = [&friends] { friends.LoadFriendList(); };
+    client.lobby.hooks.openLeaders = [&friends] { friends.LoadLeaderBoard(); };
+    client.lobby.hooks.openProfile = [&friends] { friends.card.LoadMyInfo(); };
+    client.tableScreen.hooks.onInviteClicked = [&friends] { friends.LoadFriendList(); };
+    client.tableScreen.hooks.LoadInGamePlayerInfo = [&friends](Slot slot) { friends.LoadInGamePlayerInfo(slot); };
+    client.table.hooks.closeFriendList = [&friends] { friends.myFriendsPanel().SendItDown(); };
+    client.table.hooks.isFriend = [&friends](const std::string& playerId) {
+        return friends.list.list() ? std::optional(friends.list.find(playerId) != nullptr) : std::nullopt;
+    };
+}
+
+void connectQuickChatAndGifts(Client& client) {
+    GiftManager& gifts = client.gifts;
+    client.tableScreen.hooks.OpenCloseChatPanel = [&client] { client.quickChat.chatPanel.OpenCloseChatPanel(); };
+    client.tableScreen.hooks.SelectPlayerToGift = [&gifts](Slot slot) { gifts.SelectPlayerToGift(slot); };
+    client.table.hooks.redrawGift = [&gifts](Seat seat, int giftID) { gifts.redraw(seat, giftID); };
+    client.table.hooks.CloseOpenedPanelsInGame = [&client] {
+        client.friends.card.close();
+        client.gifts.inGameGiftPanel().SendItDown();
+    };
+}
+
+/// The moments that several parts have a share in.
+void connectTurningPoints(Client& client) {
+    client.login.hooks.onAccountChanged = [&client] { client.friends.reset(); };
+    client.login.hooks.onLoggedIn = [&client] { client.friends.onLoggedIn(); };
+    client.login.hooks.onLoggedOut = [&client] {
+        client.ui.CloseAllPanels();
+        client.chatManager.disconnect();
+        client.friends.reset();
+    };
+    client.lobby.hooks.onGamePanelOpened = [&client] {
+        client.friends.invitations.gameInvitationPanel.SendItDown();
+        client.gifts.ClearTagImmediately(false);
+    };
+    client.lobby.hooks.onBackInLobby = [&client] {
+        client.settings.close();
+        client.friends.closePanels();
+        client.quickChat.chatPanel.close();
+        client.gifts.inGameGiftPanel().SendItDown();
+        client.gifts.ClearTagImmediately(true);
+    };
+}
+
 void connectBackKey(Client& client) {
     BackKey& backKey = client.backKey;
     SettingsPanel& settings = client.settings;
     backKey.add(BackStep::languageSelectionPanel, settings.languageSelectionPanel());
     backKey.add(
         BackStep::settingsPanel, [&settings] { return settings.isOpen(); }, [&settings] { settings.close(); });
+    ChatPanel& chatPanel = client.quickChat.chatPanel;
+    FriendsAndLeaderBoard& friends = client.friends;
+    backKey.add(BackStep::inGameGiftPanel, client.gifts.inGameGiftPanel());
+    backKey.add(
+        BackStep::chatPanel, [&chatPanel] { return chatPanel.isOpen(); }, [&chatPanel] { chatPanel.close(); });
+    backKey.add(BackStep::friendRequestResultPanel, friends.requests.friendRequestResultPanel);
+    backKey.add(BackStep::friendRequestPanel, friends.requests.friendRequestPanel);
+    backKey.add(BackStep::specificFriendPanel, friends.card.specificFriendPanel());
+    backKey.add(BackStep::myFriendsPanel, friends.myFriendsPanel());
+    backKey.add(BackStep::questionMarkPanel, friends.questionMarkPanel());
+    backKey.add(BackStep::leaderBoardPanel, friends.leaderBoardPanel());
+    backKey.add(BackStep::gameInvitationPanel, friends.invitations.gameInvitationPanel);
     backKey.add(BackStep::needMoreCoinPanel, client.lobby.notices.needMoreCoinPanel());
     backKey.add(BackStep::updateGameVersionPanel_canResume, client.loginNotices.updateOffer());
 }
@@ -110,6 +180,10 @@ void connectHooks(Client& client) {
     connectLobbyToLogin(client);
     connectLobbyToTable(client);
     connectSettings(client);
+    connectChat(client);
+    connectFriends(client);
+    connectQuickChatAndGifts(client);
+    connectTurningPoints(client);
     connectBackKey(client);
 }
 

@@ -81,6 +81,7 @@ void DealFlow::dealCards() {
     turns_.resetIdleCount();
     recorder_.startDeal(game_.deal, beforeFirstSpeaker.next(game_.seatCount()));
     display_.showNewDeal();
+    tableHooks_.closeFriendList();
     observer_.dealStarted(game_.numOfPlayedGame);
     ui_.deal().AnimateCards(beforeFirstSpeaker.index(), queue_.holdUntil([this] { AfterStartAnimation(); }));
 }

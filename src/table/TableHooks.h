@@ -32,6 +32,8 @@ struct TableHooks {
     std::function<std::optional<bool>(const std::string& playerId)> isFriend = [](const std::string&) {
         return std::optional(false);
     };
+    /// The cards are being dealt: the friend list makes way.
+    std::function<void()> closeFriendList = [] {};
     /// The player has to act: friend details and gifts make way.
     std::function<void()> CloseOpenedPanelsInGame = [] {};
     /// The player has to play a card: the shop makes way too.

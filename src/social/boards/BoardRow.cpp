@@ -19,7 +19,7 @@ void addRank(Node& row, std::optional<int> place) {
         row.add<Image>("Medal", {{kRankX, 0}, {62, 62}, Anchor::Left}, kMedals[*place]);
         style.color = theme::ink;
     }
-    const std::string rank = place ? std::to_string(std::int64_t{*place} + 1) + (hasMedal ? "" : ".") : "–";
+    const std::string rank = place ? std::to_string(std::int64_t{*place} + 1) + "." : "–";
     row.add<Text>("Rank", {{kRankX, 0}, {92, 40}, Anchor::Left}, rank, style);
 }
 

@@ -98,7 +98,7 @@ void FriendsAndLeaderBoard::onLoggedIn() {
     push.onLoggedIn();
 }
 
-void FriendsAndLeaderBoard::onLoggedOut() {
+void FriendsAndLeaderBoard::reset() {
     closePanels();
     requests.reset();
     invitations.reset();

@@ -56,8 +56,8 @@ public:
 
     void onLoggedIn();
     /// Nothing of this player's is left for the next.
-    void onLoggedOut();
-    /// Closes the lists and the card, which would hide a table or the lobby that comes up.
+    void reset();
+    /// The lists and the card.
     void closePanels();
 
     Dialog& myFriendsPanel() const;

@@ -127,6 +127,7 @@ void Invitations::GameInvitationCheck(const Invitation& invitation) {
 
 void Invitations::JoinFriendsGame(const Invitation& invitation) {
     if (!lobby_.matchmaker.checkPlayerProperties("invitation")) return;
+    ui_.CloseAllPanels();
     lobby_.matchmaker.joinTable(invitation.friendRoomName, Matchmaker::JoinSource::Invitation);
 }
 

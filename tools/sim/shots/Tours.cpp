@@ -22,6 +22,8 @@ std::vector<Tour> allTours() {
         // table
 
         // social
+        {"social-friends", tourFriends},
+        {"social-table", tourChatAndGifts},
 
         // shop
     };

@@ -19,6 +19,8 @@ void tourLobby(Studio& studio);
 // table
 
 // social
+void tourFriends(Studio& studio);
+void tourChatAndGifts(Studio& studio);
 
 // shop
 
