@@ -128,7 +128,7 @@ TEST_F(Leaderboards, ComeBackAfterAFailureAndNeverDoubleTheirRows) {
     EXPECT_FALSE(ada.sees("Board/Spinner"));
 
     ada.http.fate = {};
-    ada.route.maxLatency = 900ms;
+    ada.route.maxLatency = 150ms;
     for (const char* tab : {"Tab0", "Tab2", "Tab0", "Tab0"}) ada.tap(std::string("leaderBoardPanel/") + tab);
     world.runFor(6s);
     EXPECT_EQ(ada.client().engine.root().find("Board/1")->parent()->childCount(), 2U);

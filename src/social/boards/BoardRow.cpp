@@ -36,8 +36,8 @@ void BoardRow::fill(const LeaderBoardsProperties& entry, Caption name, const Pic
                     std::function<void()> onPressed) {
     const bool isOwn = entry.PlayFabID == pictures.profile.PLAYFAB_ID;
     if (isOwn) background_.setStyle(theme::ownRowBox);
-    const auto& label = add<Label>("Name", {{304, 0}, {252, 40}, Anchor::Left}, ui_, std::move(name),
-                                   theme::colored(theme::nameText, isOwn ? theme::gold : theme::white));
+    const auto& label = add<Label>("Name", {{304, 0}, {252, 72}, Anchor::Left}, ui_, std::move(name),
+                                   theme::colored(theme::wrapped(theme::nameText), isOwn ? theme::gold : theme::white));
     add<Portrait>("Picture", {{132, 0}, {62, 62}, Anchor::Left}, pictures)
         .show(entry.PlayFabID, label.text(), entry.facebookID);
     add<CoinAmount>("Gold", {{-95, 0}, {154, 30}, Anchor::Right}, ui_, Align::Right).setCompact(entry.playerGold);
