@@ -9,7 +9,7 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 kPanelSize{theme::dialogWidth, 1120};
+constexpr Vec2 kPanelSize{theme::dialogWidth, 1126};
 constexpr float kListWidth = 604;
 constexpr Place kTabsPlace{{0, 150}, {kListWidth, theme::touchSize}, Anchor::Top};
 constexpr float kListTop = 206;
@@ -23,7 +23,7 @@ constexpr Seconds kFadeIn = 1s;
 constexpr float kIdleTabsAlpha = 0.35f;
 
 constexpr Place listPlace(bool hasOwnRow) {
-    const float height = hasOwnRow ? 776 : 880;
+    const float height = hasOwnRow ? 774 : 890;
     return {{0, kListTop + height / 2}, {kListWidth, height}, Anchor::Top};
 }
 

@@ -19,7 +19,7 @@ constexpr Vec2 kPanelSize{theme::dialogWidth, 1080};
 constexpr float kListWidth = 604;
 constexpr Place kTabsPlace{{0, 150}, {kListWidth, theme::touchSize}, Anchor::Top};
 constexpr Place kListPlace{{0, 626}, {kListWidth, 840}, Anchor::Top};
-constexpr float kRowHeight = 108;
+constexpr float kRowHeight = 102;
 constexpr Seconds kFadeIn = 1s;
 
 /// The places of the friends in the list, the latest login first; of two alike, the later row.
@@ -81,7 +81,10 @@ void FriendsPanel::fill(ListView& view, bool isBlockedTab) {
     if (!friends_.list()) return view.showMessage("common.loadFailed");
 
     const float offset = view.view().offset();
-    view.showMessage(isBlockedTab ? "social.nobodyBlocked" : "ARKADAŞ LİSTENİZDE KİMSE BULUNMUYOR!");
+    const auto noFriends = [this] {
+        return ui_.text("ARKADAŞ LİSTENİZDE KİMSE BULUNMUYOR!") + "\n\n" + ui_.text("social.howToAdd");
+    };
+    view.showMessage(isBlockedTab ? Caption("social.nobodyBlocked") : Caption(noFriends));
     const std::vector<Friends>& friends = friends_.list()->friendsList;
     for (const std::size_t index : CompareLastLoginsAndReSortFriends(friends)) {
         if (friends[index].isBlocked == isBlockedTab) addRow(view, index, friends[index]);
