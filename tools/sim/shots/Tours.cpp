@@ -20,6 +20,12 @@ std::vector<Tour> allTours() {
         {"lobby", tourLobby},
 
         // table
+{"table-ihaleli", tourIhaleli},
+{"table-victory", tourVictory},
+{"table-troubles", tourTableTroubles},
+{"table-ihalesiz", tourIhalesiz},
+{"table-esli", tourEsli},
+{"table-gommeli", tourGommeli},
 
         // social
         {"social-friends", tourFriends},

@@ -17,6 +17,12 @@ void tourLoginNotices(Studio& studio);
 void tourLobby(Studio& studio);
 
 // table
+void tourIhaleli(Studio& studio);
+void tourVictory(Studio& studio);
+void tourTableTroubles(Studio& studio);
+void tourIhalesiz(Studio& studio);
+void tourEsli(Studio& studio);
+void tourGommeli(Studio& studio);
 
 // social
 void tourFriends(Studio& studio);
