@@ -3,8 +3,13 @@
 namespace vantorra {
 namespace {
 
+/// The winner of the trick on the desk.
+Seat whoWillPlayNext(const Deal& deal) {
+    return deal.firstThrowPlayer.after(deal.cardsOnDesk.winningIndex(deal.koz), deal.size.seatCount);
+}
+
 CompletedTrick collectTrick(Deal& deal) {
-    const Seat winner = deal.firstThrowPlayer.after(deal.cardsOnDesk.winningIndex(deal.koz), deal.size.seatCount);
+    const Seat winner = whoWillPlayNext(deal);
     const CompletedTrick completed{deal.cardsOnDesk, deal.firstThrowPlayer, winner};
     ++deal.playersTempPoints[winner];
     if (deal.isPartnered) ++deal.playersTempPoints[winner.partner()];

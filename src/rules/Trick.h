@@ -32,10 +32,6 @@ public:
 
     constexpr Suit ledSuit() const { return order_[0].suit(); }
     constexpr Card highestOfLedSuit() const { return cards_.inSuit(ledSuit()).highest(); }
-    /// Whether a trump lies on a lead of another suit.
-    constexpr bool isTrumped(Trump trump) const {
-        return !isTrump(ledSuit(), trump) && (cards_ & CardSet::of(trump)).any();
-    }
     /// The highest trump, or without one the highest card of the led suit.
     constexpr Card winningCard(Trump trump) const {
         return (cards_ & CardSet::of(trump)).orElse(cards_.inSuit(ledSuit())).highest();

@@ -135,7 +135,7 @@ void DealFlow::finishIhaleScreen() {
 void DealFlow::onKozReceived(const TrumpMove& move, bool isShownAlready) {
     const Trump trump = namedTrump(move.koz);
     game_.deal.startPlay(trump);
-    if (!isShownAlready) ui_.balloons().showTrump(seating_.slotOf(move.playerID), trump);
+    if (!isShownAlready) display_.SendKozBalloonToAll(move.playerID, trump);
     ui_.topBar().showTrump(trump);
     settlement_.showHighContract();
     if (!logic_.exchange()) return openPlay();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/AccountDataScript.h"
+#include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/services/RoomClient.h"
 #include "rules/VariantRules.h"
@@ -33,6 +34,7 @@ Dealer::Dealer(const TableServices& services, const TableHooks& hooks, const Pie
       account_(services.account),
       ui_(services.ui),
       random_(services.random),
+      log_(services.log),
       hooks_(hooks),
       script_(pieces.script),
       game_(pieces.game),
@@ -112,7 +114,9 @@ void Dealer::tick() {
     showCountdown();
     if (count_ > kCountdownOver) return;
     tasks_.stopAll();
-    if (seating_.isSteward()) InGameScriptStartNewGame();
+    if (!seating_.isSteward()) return;
+    if (game_.phase == Phase::DealEnd) log_.info("start new hand!");
+    InGameScriptStartNewGame();
 }
 
 void Dealer::showCountdown() {

@@ -63,6 +63,7 @@ private:
     AccountDataScript& account_;
     UIManagerIhaleliIhalesizEsli& ui_;
     Random& random_;
+    const Log& log_;
     const TableHooks& hooks_;
     const PhotonInGameScript& script_;
     const GameState& game_;

@@ -54,6 +54,8 @@ public:
     /// How long the own bid panel waits before it opens.
     virtual Seconds bidPanelDelay() const { return 0s; }
     virtual void finishIhaleScreen() {}
+    /// Whether the own player sees a balloon for the trump that he has picked himself.
+    virtual bool hasOwnTrumpBalloon() const { return true; }
     /// The number that a seat's tricks are shown against.
     virtual std::optional<int> contractOf(Seat seat) const;
 

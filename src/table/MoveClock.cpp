@@ -1,5 +1,6 @@
 #include "table/MoveClock.h"
 
+#include "platform/device/Log.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
 namespace vantorra {
@@ -28,7 +29,7 @@ RoomError errorOf(Phase phase) {
 }  // namespace
 
 MoveClock::MoveClock(const TableServices& services, MoveClockHooks hooks)
-    : ui_(services.ui), hooks_(std::move(hooks)), tasks_(services.engine) {}
+    : ui_(services.ui), log_(services.log), hooks_(std::move(hooks)), tasks_(services.engine) {}
 
 void MoveClock::start(Slot slot, Phase phase) {
     stop();
@@ -47,6 +48,7 @@ void MoveClock::tick() {
     --remaining_;
     if (ringOf(phase_) != MoveTimers::Kind::Move) ui_.choices().showCountdown(static_cast<int>(remaining_.count()));
     if (remaining_ < -kGrace) {
+        if (phase_ == Phase::Exchange) log_.info("!!! result -> {}", remaining_.count());
         stop();
         hooks_.onNoMove(errorOf(phase_));
     } else if (remaining_ <= 0s) {

@@ -32,6 +32,7 @@ private:
     void tick();
 
     UIManagerIhaleliIhalesizEsli& ui_;
+    const Log& log_;
     MoveClockHooks hooks_;
     Tasks tasks_;
     Phase phase_ = Phase::Play;

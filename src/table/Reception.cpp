@@ -1,11 +1,14 @@
 #include "table/Reception.h"
 
+#include <algorithm>
+
 #include "account/FireBaseManager.h"
 #include "platform/services/RoomClient.h"
 #include "table/PhotonInGameScript.h"
 #include "table/SeatProperties.h"
 #include "table/Seating.h"
 #include "table/TableChannel.h"
+#include "table/TableExit.h"
 #include "table/TableHooks.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
@@ -19,7 +22,8 @@ Reception::Reception(const TableServices& services, const TableHooks& hooks, con
       script_(pieces.script),
       game_(pieces.game),
       seating_(pieces.seating),
-      channel_(pieces.channel) {}
+      channel_(pieces.channel),
+      exit_(pieces.exit) {}
 
 void Reception::takeSeat(Seat seat) {
     publishSeat(rooms_.localPlayer(), seat);
@@ -34,12 +38,12 @@ void Reception::seatNewcomers() {
 }
 
 void Reception::onSeatUpdated(const SeatUpdate& update) {
+    if (seating_.room().playerCount() >= game_.seatCount()) ui_.waiting().showStatus(kGameStartingText);
     if (update.player_name == rooms_.playerName()) {
         onSeatUpdatedPlayerOwn(update);
     } else if (seating_.ownSeat() && seating_.ownSeat() != update.seatNumber) {
         onSeatUpdatedPlayerOtherPlayer(update);
     }
-    if (seating_.room().playerCount() >= game_.seatCount()) ui_.waiting().showStatus(kGameStartingText);
 }
 
 void Reception::onLateArrival(const wire::Player& player) {
@@ -75,6 +79,13 @@ void Reception::showOtherSeats() {
 
 void Reception::onSeatUpdatedPlayerOwn(const SeatUpdate& update) {
     seating_.sitDown(update.seatNumber);
+    const auto isGarbled = [this](Seat seat) {
+        return seating_.playerAt(seat) && !isSeatDescribed(seating_.room(), seat);
+    };
+    if (std::ranges::any_of(seats(game_.seatCount()), isGarbled)) {
+        exit_.onRoomClosedWarning(false);
+        return firebase_.setFirebaseCustomEvent("error_onSeatUpdatedPlayerOwn");
+    }
     showPlayer(update);
     showOtherSeats();
 }

@@ -9,6 +9,7 @@ namespace vantorra {
 class PhotonInGameScript;
 class Seating;
 class TableChannel;
+class TableExit;
 struct TableHooks;
 
 /// Deals with the people who come and go: gives them seats, takes them back, sends them away, and draws who sits where.
@@ -19,6 +20,7 @@ public:
         const GameState& game;
         Seating& seating;
         TableChannel& channel;
+        TableExit& exit;
     };
 
     Reception(const TableServices& services, const TableHooks& hooks, const Pieces& pieces);
@@ -27,6 +29,7 @@ public:
     void takeSeat(Seat seat);
     /// The master seats everybody who has no seat yet.
     void seatNewcomers();
+    /// May leave the table: a newcomer does not stay at one whose seats he cannot draw.
     void onSeatUpdated(const SeatUpdate& update);
 
     /// A player has arrived after the first match began. He gets his seat back if the running match is his.
@@ -56,6 +59,7 @@ private:
     const GameState& game_;
     Seating& seating_;
     TableChannel& channel_;
+    TableExit& exit_;
 };
 
 }  // namespace vantorra

@@ -8,8 +8,12 @@ namespace {
 constexpr std::string_view kNoFacebookID = "null";
 
 /// Coins and levels are written as numbers by some, and as texts by others.
+std::optional<int> readNumber(const wire::Value& value) {
+    return value.asInt() ? value.asInt() : parseInt(value.text());
+}
+
 int numberOf(const wire::Value& value) {
-    return value.asInt().value_or(parseInt(value.text()).value_or(0));
+    return readNumber(value).value_or(0);
 }
 
 std::string facebookIDOf(const wire::Value& value) {
@@ -54,6 +58,12 @@ SeatUpdate describeSeat(const wire::Room& room, Seat seat) {
             .player_display_name = room.property(key + "_DISPLAY_NAME").text(),
             .BC_COIN = numberOf(room.property(seatCoinsKey(seat))),
             .LEVEL = numberOf(room.property(key + "_LEVEL"))};
+}
+
+bool isSeatDescribed(const wire::Room& room, Seat seat) {
+    const std::string key = seatKey(seat);
+    return !room.property(key + "_DISPLAY_NAME").isNull() && !room.property(key + "_LEVEL").isNull() &&
+           readNumber(room.property(seatCoinsKey(seat)));
 }
 
 wire::Properties SetPlayerRoomCustomProperties(const wire::Room& room, const wire::Player& player, Seat seat) {

@@ -26,6 +26,9 @@ std::optional<Seat> findFirstSeat(const wire::Room& room, std::string_view playe
 SeatUpdate describePlayer(const wire::Player& player, Seat seat);
 SeatUpdate describeSeat(const wire::Room& room, Seat seat);
 
+/// Whether the room holds a name, a level and a readable balance for the player in a seat.
+bool isSeatDescribed(const wire::Room& room, Seat seat);
+
 /// The properties that put this player into the seat.
 wire::Properties SetPlayerRoomCustomProperties(const wire::Room& room, const wire::Player& player, Seat seat);
 

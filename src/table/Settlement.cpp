@@ -3,6 +3,7 @@
 #include "account/AccountDataScript.h"
 #include "account/FireBaseManager.h"
 #include "account/Numbers.h"
+#include "platform/device/Log.h"
 #include "platform/services/RoomClient.h"
 #include "rules/VariantRules.h"
 #include "table/SeatProperties.h"
@@ -25,7 +26,8 @@ int less(int coins, int stake) {
 
 Settlement::Settlement(const TableServices& services, const TableObserver& observer, const GameState& game,
                        const Seating& seating)
-    : rooms_(services.rooms),
+    : log_(services.log),
+      rooms_(services.rooms),
       account_(services.account),
       firebase_(services.firebase),
       ui_(services.ui),
@@ -109,7 +111,10 @@ void Settlement::checkIfAllPlayersAreBot() {
 
 void Settlement::UpdateLabels(const PerSeat<Award>& awards) {
     for (const Seat seat : seats(game_.seatCount())) {
-        if (awards[seat].place == Placing::Unplaced || !seating_.playerAt(seat)) continue;
+        if (awards[seat].place == Placing::Unplaced) continue;
+        log_.info("UPDATE LABELS -> {}   {}", seat.index(), awards[seat].prize);
+        log_.info("relative_seat_number -> {}", indexOf(seating_.slotOf(seat)));
+        if (!seating_.playerAt(seat)) continue;
         ui_.seats().showCoins(seating_.slotOf(seat), saturatingAdd(seatCoins(seat), awards[seat].prize));
     }
 }

@@ -33,6 +33,7 @@ private:
     void UpdateLabels(const PerSeat<Award>& awards);
     void showResult(const PerSeat<Award>& awards, int lastDealScore);
 
+    const Log& log_;
     RoomClient& rooms_;
     AccountDataScript& account_;
     FireBaseManager& firebase_;

@@ -29,7 +29,7 @@ Table::Table(const TableServices& services, const TableHooks& hooks, const Table
       }),
       logic_(script.makeGameLogic({services, hooks, game_, seating_, [this] { turns_.restartMoveTimer(); }})),
       display_(services, hooks, game_, seating_, *logic_),
-      reception_(services, hooks, {script, game_, seating_, channel_}),
+      reception_(services, hooks, {script, game_, seating_, channel_, exit}),
       settlement_(services, observer, game_, seating_),
       turns_(services, hooks, {script, game_, seating_, channel_, *logic_, display_, exit}),
       dealer_(services, hooks, {script, game_, seating_, channel_, exit}),
@@ -139,7 +139,7 @@ void Table::onInstantiated(const std::string& templateName, const RpcSender&) {
 
 /// Whatever step is pending passes to whoever has the duty now.
 void Table::ResumeTheGame() {
-    if (!seating_.ownSeat()) return;
+    if (!isOpen_ || !seating_.ownSeat()) return;
     turns_.onSeatingChanged();
     dealer_.resume();
 }

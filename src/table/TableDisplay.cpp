@@ -57,6 +57,10 @@ void TableDisplay::SendIhaleBalloonToAll(Seat seat, int code) {
     rooms_.instantiate(kBalloonTemplate);
 }
 
+void TableDisplay::SendKozBalloonToAll(Seat seat, Trump trump) {
+    ui_.balloons().showTrump(seating_.slotOf(seat), trump);
+}
+
 void TableDisplay::showBid(Seat seat, int code) {
     const Auction& auction = game_.deal.auction;
     if (!auction.bidding.isPass(code)) return ui_.seats().showBid(seating_.slotOf(seat), code);

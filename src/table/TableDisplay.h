@@ -28,6 +28,7 @@ public:
 
     void showOwnHand(bool isAnimActive);
     void SendIhaleBalloonToAll(Seat seat, int code);
+    void SendKozBalloonToAll(Seat seat, Trump trump);
     void showBid(Seat seat, int code);
     /// The bids as far as the auction's state still tells them.
     void updateIhaleTexts();

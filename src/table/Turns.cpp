@@ -1,5 +1,6 @@
 #include "table/Turns.h"
 
+#include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "rules/Bots.h"
 #include "rules/VariantRules.h"
@@ -22,6 +23,7 @@ constexpr int remainingRight = 3;
 Turns::Turns(const TableServices& services, const TableHooks& hooks, const Pieces& pieces)
     : ui_(services.ui),
       random_(services.random),
+      log_(services.log),
       hooks_(hooks),
       script_(pieces.script),
       game_(pieces.game),
@@ -89,8 +91,7 @@ void Turns::askForBid() {
     const auto openPanel = [this] {
         const Auction& auction = game_.deal.auction;
         openInput();
-        ui_.choices().askBid(auction.lowestOpenBid(),
-                             [this](int choice) { sendPlayerIhale(game_.deal.auction.codeFor(choice)); });
+        ui_.choices().askBid(auction.lowestOpenBid(), [this](int choice) { onIhaleButtonClicked(choice); });
         if (auction.ihaleCount == 0) ui_.playTurnSound();
     };
     if (logic_.bidPanelDelay() == 0s) return openPanel();
@@ -101,13 +102,20 @@ void Turns::askForBid() {
     });
 }
 
+void Turns::onIhaleButtonClicked(int choice) {
+    sendPlayerIhale(game_.deal.auction.codeFor(choice));
+}
+
 void Turns::askForTrump() {
     openInput();
-    ui_.choices().askTrump([this](Trump trump) {
-        ui_.balloons().removeOne();
-        sendPlayerKoz(trump);
-    });
+    ui_.choices().askTrump([this](Trump trump) { onKozButtonClicked(trump); });
     ui_.playTurnSound();
+}
+
+void Turns::onKozButtonClicked(Trump trump) {
+    ui_.balloons().removeOne();
+    sendPlayerKoz(trump);
+    if (logic_.hasOwnTrumpBalloon()) display_.SendKozBalloonToAll(mover(), trump);
 }
 
 void Turns::askForExchange() {
@@ -121,6 +129,7 @@ void Turns::askForCard() {
     hooks_.closeShop();
     if (logic_.hasTurnSound() && deal.numOfhand > 1 && deal.turnCount() > 0) ui_.playTurnSound();
     if (const auto delay = logic_.forcedCardDelay(legal)) {
+        hooks_.CloseOpenedPanelsInGame();
         tasks_.start("throwBotCardLessDelay").after(*delay, [this, legal] { sendPlayerCard(legal.highest()); });
     } else {
         openInput();
@@ -138,7 +147,7 @@ void Turns::actInsteadOfPlayer() {
     switch (game_.phase) {
         case Phase::Auction: return chooseIhaleInsteadOfPlayer();
         case Phase::TrumpChoice: return chooseKozInsteadOfPlayer();
-        case Phase::Exchange: return ChangeCards();
+        case Phase::Exchange: log_.info("CHANGE CARDS INSTEAD OF PLAYER"); return ChangeCards();
         default: return throwCardInsteadOfPlayer();
     }
 }
@@ -149,7 +158,9 @@ void Turns::chooseIhaleInsteadOfPlayer() {
 }
 
 void Turns::chooseKozInsteadOfPlayer() {
-    sendPlayerKoz(botTrump());
+    const Trump trump = botTrump();
+    sendPlayerKoz(trump);
+    display_.SendKozBalloonToAll(mover(), trump);
     ui_.notices().showTimedOut();
 }
 
@@ -192,7 +203,6 @@ void Turns::sendPlayerIhale(int code) {
 
 void Turns::sendPlayerKoz(Trump trump) {
     sendOwn(TrumpMove{mover(), kozCode(trump)});
-    ui_.balloons().showTrump(Slot::Bottom, trump);
 }
 
 void Turns::sendPlayerCard(Card card) {

@@ -50,7 +50,9 @@ private:
 
     void askPlayer();
     void askForBid();
+    void onIhaleButtonClicked(int choice);
     void askForTrump();
+    void onKozButtonClicked(Trump trump);
     void askForExchange();
     void askForCard();
     void openInput();
@@ -73,6 +75,7 @@ private:
 
     UIManagerIhaleliIhalesizEsli& ui_;
     Random& random_;
+    const Log& log_;
     const TableHooks& hooks_;
     const PhotonInGameScript& script_;
     const GameState& game_;

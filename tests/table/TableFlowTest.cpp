@@ -176,6 +176,41 @@ TEST(TableFlow, AStrangerIsSentAwayFromARunningMatch) {
     EXPECT_EQ(stranger.coinsWon(), 0);
 }
 
+TEST(TableFlow, ANewcomerDoesNotStayAtATableWhoseSeatsCannotBeRead) {
+    const wire::Properties cases[]{{{"SEAT0_BC_COIN", "many"}}, {{"SEAT0_DISPLAY_NAME", nullptr}}};
+    for (const wire::Properties& garbled : cases) {
+        TableRig table({.humans = 1});
+        table[0].client().rooms.setRoomProperties(garbled);
+        Guest& newcomer = table.addGuest();
+        table.join(newcomer);
+        newcomer.player.waitFor("roomClosedNotification");
+        EXPECT_FALSE(newcomer.isAtTable());
+    }
+}
+
+TEST(TableFlow, OpenPanelsMakeWayForTheAutomaticLastCard) {
+    TableRig table({.humans = 1});
+    int closings = 0;
+    table[0].client().table.hooks.CloseOpenedPanelsInGame = [&] {
+        if (table[0].isIn(Phase::Play) && table[0].status().trick == 13) ++closings;
+    };
+    table.start();
+    table.playToMatchEnd();
+    EXPECT_EQ(closings, 1);
+}
+
+TEST(TableFlow, AtATableOfThreeOnlyTheOthersSeeABalloonForAPickedTrump) {
+    TableRig table({.mode = GameMode::Gommeli, .humans = 3});
+    table.start();
+    table.playUntil([&] { return table[0].isIn(Phase::TrumpChoice); });
+    const int declarer = table[0].status().declarer.index();
+    table.world.runFor(3s);
+    table.playUntil([&] { return table[declarer].isIn(Phase::Exchange); });
+    table.world.runFor(500ms);
+    EXPECT_FALSE(table[declarer].player.sees("Balloon_0"));
+    EXPECT_TRUE(table[(declarer + 1) % 3].player.sees("Balloon_3"));
+}
+
 TEST(TableFlow, AFriendOfTheMasterBecomesHisPartner) {
     TableRig table({.mode = GameMode::YeniEsli, .humans = 1});
     table[0].client().table.hooks.isFriend = [](const std::string&) { return true; };

@@ -14,6 +14,7 @@ public:
     void showResumedDeal() override;
     /// What is missing from the hands would give the exchanged cards away.
     CardSet knownPlayedCards() const override { return deal().cardsOnDesk.cards(); }
+    bool hasOwnTrumpBalloon() const override { return false; }
     ExchangeStep* exchange() override { return this; }
     void withdrawOffer() override;
     void showCardPlayed(Seat seat, Card card) override;

@@ -6,10 +6,13 @@
 namespace vantorra {
 namespace {
 
+constexpr int IHALE_FORCED_OPEN = 4;
+constexpr int IHALE_PASS = 14;
+
 constexpr VariantRules kIhaleli{
     .mode = GameMode::Ihaleli,
     .size = {.seatCount = 4, .handSize = 13},
-    .bidding = {.lowestBid = 5, .highestBid = 13, .forcedOpening = 4},
+    .bidding = {.lowestBid = 5, .highestBid = IHALE_PASS - 1, .forcedOpening = IHALE_FORCED_OPEN},
     .legalCards = legalCards,
     .playerAlir = estimateByHonours,
     .throwBotCard = throwPlainBotCard,
