@@ -10,7 +10,12 @@
 #include "app/Surroundings.h"
 #include "lobby/PhotonLobbyScript.h"
 #include "lobby/RateBox.h"
+#include "lobby/tables/RoomCreator.h"
+#include "lobby/tournament/TournamentManager.h"
 #include "lobby/view/SettingsPanel.h"
+#include "lobby/wheel/WheelOfFortune.h"
+#include "login/BannerNotifications.h"
+#include "login/LocalNotificationManager.h"
 #include "login/LoginManager.h"
 #include "login/LoginNotices.h"
 #include "login/LoginScreen.h"
@@ -69,6 +74,9 @@ public:
 
     // lobby
     PhotonLobbyScript lobby;
+    RoomCreator roomCreator;
+    TournamentManager tournament;
+    WheelOfFortune wheel;
     SettingsPanel settings;
     RateBox rateBox;
 
@@ -79,6 +87,8 @@ public:
     GiftManager gifts;
 
     // login
+    BannerNotifications notifications;
+    LocalNotificationManager reminders;
     LoginScreen loginScreen;
     SignInDialog signInDialog;
     LoginNotices loginNotices;

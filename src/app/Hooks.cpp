@@ -4,6 +4,8 @@
 #include "account/ui/MessageDialog.h"
 #include "app/Client.h"
 #include "social/chat/ChatPanel.h"
+#include "lobby/WebLinks.h"
+#include "platform/services/ClientConfig.h"
 #include "variants/esli/PhotonInGameEsliScript.h"
 #include "variants/gommeli/PhotonInGameGommeliScript.h"
 #include "variants/ihaleli/PhotonInGameIhaleliScript.h"
@@ -76,6 +78,49 @@ void connectLobbyToTable(Client& client) {
     client.tableScreen.hooks.onStartGameButtonClicked = [&waitingRoom] { waitingRoom.onStartGameButtonClicked(); };
 }
 
+void connectRoomCreator(Client& client) {
+    RoomCreator& creator = client.roomCreator;
+    const auto search = [&creator](GameMode mode) { creator.search.InitDefaultRoomProperties_SearchRoom(mode); };
+    client.lobby.hooks.openTable = [&creator](GameMode mode) { creator.InitDefaultRoomProperties(mode); };
+    client.lobby.hooks.searchTable = search;
+    client.table.hooks.SearchTable = [&client, search] { search(client.table.gameMode); };
+    client.lobby.hooks.onJoinFailed = [&creator] { creator.search.SearchAfterConnectedToMaster(); };
+    client.quickChat.isChatEnabled = [&creator] { return creator.isChatEnabled(); };
+    client.friends.hooks.openTableForFriend = [&creator](GameMode mode) { creator.openForFriend(mode); };
+    client.lobby.hooks.onCreatedRoom = [&client] {
+        if (client.roomCreator.takeInvitation()) client.friends.invitations.PlayTogether();
+    };
+}
+
+void connectTournament(Client& client) {
+    TournamentManager& tournament = client.tournament;
+    ChatManager& chat = client.chatManager;
+    const auto isActive = [&tournament] { return tournament.isTournamentModeActive; };
+    client.lobby.hooks.isTournamentModeActive = isActive;
+    chat.hooks.isTournamentModeActive = isActive;
+    chat.hooks.onTournamentProgress = [&tournament](const auto& progress) { tournament.showRound(progress.numOfHand); };
+    tournament.hooks.SubscribeTournamentChannel = [&chat] { chat.SubscribeTournamentChannel(); };
+    if (client.outside.config.showTournamentButton) tournament.addButton(client.lobby.screen.body());
+}
+
+void connectWheel(Client& client) {
+    WheelOfFortune& wheel = client.wheel;
+    const auto remind = [&client] { client.reminders.PostDailyPrizeWheelNotification(); };
+    client.lobby.hooks.openWheelOfFortune = [&wheel] { wheel.InitWheelOfFortune(); };
+    client.account.record.hooks = {.PlayerDataSavedPrize = [&wheel] { wheel.PlayerDataSavedPrize(); },
+                                   .OnPlayFabErrorLastPrize = [&wheel] { wheel.OnPlayFabErrorLastPrize(); }};
+    wheel.hooks.PostDailyPrizeWheelNotification = remind;
+    client.login.hooks.PostDailyPrizeWheelNotification = remind;
+}
+
+void connectLinks(Client& client) {
+    const Surroundings& outside = client.outside;
+    client.settings.addButton("Privacy", "links.privacy", [&client, &outside] {
+        OpenPrivacyPolicy(outside.device, outside.config, client.texts.Language());
+    });
+    client.settings.addButton("Share", "links.share", [&outside] { ShareOnTwitter(outside.device, outside.config); });
+}
+
 void connectSettings(Client& client) {
     const auto toggle = [&client] { client.settings.OpenCloseSettingsPanel(); };
     client.lobby.hooks.openSettings = toggle;
@@ -131,16 +176,25 @@ void connectTurningPoints(Client& client) {
     client.login.hooks.onAccountChanged = [&client] { client.friends.reset(); };
     client.login.hooks.onLoggedIn = [&client] { client.friends.onLoggedIn(); };
     client.login.hooks.onLoggedOut = [&client] {
+        client.roomCreator.closePanels();
+        client.tournament.LeaveTournamentRoom();
+        client.wheel.close();
         client.ui.CloseAllPanels();
         client.chatManager.disconnect();
         client.friends.reset();
     };
     client.lobby.hooks.onGamePanelOpened = [&client] {
+        client.roomCreator.closePanels();
+        client.tableScreen.seats().setChatEnabled(client.roomCreator.isChatEnabled());
+        client.tournament.LeaveTournamentRoom();
+        client.wheel.makeWay();
         client.friends.invitations.gameInvitationPanel.SendItDown();
         client.gifts.ClearTagImmediately(false);
     };
     client.lobby.hooks.onBackInLobby = [&client] {
         client.settings.close();
+        client.roomCreator.reset();
+        client.tournament.LeaveTournamentRoom();
         client.friends.closePanels();
         client.quickChat.chatPanel.close();
         client.gifts.inGameGiftPanel().SendItDown();
@@ -166,6 +220,9 @@ void connectBackKey(Client& client) {
     backKey.add(BackStep::questionMarkPanel, friends.questionMarkPanel());
     backKey.add(BackStep::leaderBoardPanel, friends.leaderBoardPanel());
     backKey.add(BackStep::gameInvitationPanel, friends.invitations.gameInvitationPanel);
+    backKey.add(BackStep::wheelOfFortunePanel, client.wheel.wheelOfFortunePanel());
+    backKey.add(BackStep::searchTablePanel, client.roomCreator.search.searchTablePanel());
+    backKey.add(BackStep::openTablePanel, client.roomCreator.openTablePanel());
     backKey.add(BackStep::needMoreCoinPanel, client.lobby.notices.needMoreCoinPanel());
     backKey.add(BackStep::updateGameVersionPanel_canResume, client.loginNotices.updateOffer());
 }
@@ -179,6 +236,10 @@ void connectHooks(Client& client) {
     connectPush(client);
     connectLobbyToLogin(client);
     connectLobbyToTable(client);
+    connectRoomCreator(client);
+    connectTournament(client);
+    connectWheel(client);
+    connectLinks(client);
     connectSettings(client);
     connectChat(client);
     connectFriends(client);

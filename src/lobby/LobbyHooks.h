@@ -49,8 +49,8 @@ struct LobbyHooks {
     Call onCreatedRoom = nothing;
     /// The table screen opens: the search and the last table's gifts make way.
     Call onGamePanelOpened = nothing;
-    /// A join by name has failed: the invitation closes, and the search, if it is the cause or is open, runs again.
-    std::function<void(bool isConnectedFromSearch)> onJoinFailed = [](bool) {};
+    /// A join by name has failed: the search, if it is open, runs again.
+    Call onJoinFailed = nothing;
     /// Back from a table, or from the way to one: what was open there closes, and ads load.
     Call onBackInLobby = nothing;
     /// After that, when the player has left for good and may be shown an ad.

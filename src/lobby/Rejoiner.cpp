@@ -49,13 +49,12 @@ void Rejoiner::onJoinFailed() {
     notices_.hideReconnecting();
     if (!state_.isInGameScreen && !state_.isReconnecting) return;
     const bool goesOnAlone = (state_.isReconnecting || table_.isCreateNewRoomForResumeAlone) && table_.aloneGame();
-    const bool wasFromSearch = state_.isConnectedFromSearch;
     table_.isCreateNewRoomForResumeAlone = goesOnAlone;
     if (!goesOnAlone) account_.rememberedRoom.forget();
     state_.isReconnecting = false;
     if (state_.isInGameScreen || rooms_.inRoom()) table_.onBackToLobby(false);
 
-    hooks_.onJoinFailed(wasFromSearch);
+    hooks_.onJoinFailed();
     if (goesOnAlone) {
         creationAttempts_ = 0;
         CreateRoomForReconnectedAlone();

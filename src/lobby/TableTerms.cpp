@@ -97,4 +97,10 @@ wire::RoomQuery searchQuery(GameMode mode, int low, int high, const RemoteSettin
                                   remote.APP_VERSION_NUMBER)};
 }
 
+wire::RoomQuery tournamentQuery() {
+    constexpr int tournamentOnly = 2;
+    return {.expectedProperties = {
+                {kModeName, modeCode(GameMode::Ihaleli)}, {kPrivate, tournamentOnly}, {kTier, kOnlyTier}}};
+}
+
 }  // namespace vantorra

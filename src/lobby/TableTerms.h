@@ -52,5 +52,7 @@ wire::RoomQuery quickPlayQuery(GameMode mode, int balance, const RemoteSettings&
                                const LocalizationManager& texts);
 /// The open tables of a mode with a stake from `low` to `high`.
 wire::RoomQuery searchQuery(GameMode mode, int low, int high, const RemoteSettings& remote);
+/// A tournament's waiting room, which is kept apart from the tables, in the service's default lobby.
+wire::RoomQuery tournamentQuery();
 
 }  // namespace vantorra

@@ -25,7 +25,6 @@ struct LoginHooks {
     Call RequestAds = nothing;
     /// Decides on today's offer, from the "SPECIAL_OFFER" record if there is one. `profile.LAST_LOGIN_TIME` is set.
     std::function<void(const std::optional<std::string>& json)> InitializeSpecialOffer = [](const auto&) {};
-    Call AddFilterPrices = nothing;
     /// The login is complete, for whatever waited for it: the attribution event, a purchase, an invitation.
     Call onLoggedIn = nothing;
 

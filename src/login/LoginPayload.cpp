@@ -34,7 +34,6 @@ void LoginPayload::load(const LoginResult& result, LoginType type) {
     profile.LAST_LOGIN_TIME = formatTime(player_.loginTime(result));
     const auto offer = result.titleData.find("SPECIAL_OFFER");
     hooks_.InitializeSpecialOffer(offer == result.titleData.end() ? std::nullopt : std::optional(offer->second));
-    hooks_.AddFilterPrices();
 
     account_.FindUserLevel(false);
     profile.isCoinLoaded = profile.isStatsLoaded = true;

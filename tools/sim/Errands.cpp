@@ -38,20 +38,52 @@ void tapFacebookInSettings(Player& player) {
     player.tap("settingsPanel/Facebook");
 }
 
-void playNow(Player& player, GameMode mode) {
+void tapOnVariant(Player& player, GameMode mode, const std::string& button) {
     const auto pageOf = [](GameMode shown) { return std::ranges::find(kPlayableModes, shown); };
     for (auto swipes = pageOf(mode) - pageOf(player.client().lobby.screen.selectedMode()); swipes != 0;
          swipes += swipes > 0 ? -1 : 1) {
         player.drag("gameModesScrollView", {(swipes > 0 ? -0.6f : 0.6f) * ModeCard::kSize.x, 0});
         player.world().runFor(500ms);
     }
-    player.tap(std::string(ModeCard::nodeName(mode)) + "/PlayNow");
+    player.tap(std::string(ModeCard::nodeName(mode)) + "/" + button);
+}
+
+void playNow(Player& player, GameMode mode) {
+    tapOnVariant(player, mode, "PlayNow");
+    waitForRoom(player);
+}
+
+void openTable(Player& player, GameMode mode, int deals) {
+    tapOnVariant(player, mode, "OpenTable");
+    while (player.textOf("openTablePanel/Deals/Value") != std::to_string(deals))
+        player.tap("openTablePanel/Deals/Right");
+    player.tap("openTablePanel/Create");
+    waitForRoom(player);
+}
+
+void hostTournament(Player& player) {
+    player.client().tournament.isTournamentModeActive = true;
+    player.client().rooms.createRoom("", {.maxPlayers = TournamentManager::tournamentPlayerSize,
+                                          .properties = tournamentQuery().expectedProperties});
+    waitForRoom(player);
+}
+
+void waitForRoom(Player& player) {
     if (!player.world().runUntil([&] { return player.client().rooms.inRoom(); }))
         throw Failure(player.name() + " reached no table: " + player.describeScreen());
 }
 
 bool isInLobby(const Player& player) {
     return player.canTap("PanelLobby/Menu");
+}
+
+void comeBackAfter(Player& player, std::chrono::minutes absence) {
+    player.kill();
+    player.world().clock.advance(absence);
+    player.launch();
+    if (player.world().runUntil([&] { return player.client().account.profile.isLoggedIn(); }, 2s))
+        return waitForLogin(player);
+    logInAsGuest(player);
 }
 
 std::string accountId(const Player& player) {

@@ -23,6 +23,16 @@ void tapFacebookInSettings(Player& player);
 
 /// From the lobby: swipes to the variant, taps its quick play, and waits until he is in a room.
 void playNow(Player& player, GameMode mode);
+/// The same for a public table of his own at the lowest stake. `deals` must be a number that the dialog offers.
+void openTable(Player& player, GameMode mode, int deals);
+/// From the lobby: swipes to the variant, and taps a button of its card.
+void tapOnVariant(Player& player, GameMode mode, const std::string& button);
+/// Opens a tournament's waiting room, as no tap can.
+void hostTournament(Player& player);
+void waitForRoom(Player& player);
+
+/// A guest quits the game, starts it again later, and logs in.
+void comeBackAfter(Player& player, std::chrono::minutes absence);
 
 /// Whether the lobby lies open before him.
 bool isInLobby(const Player& player);

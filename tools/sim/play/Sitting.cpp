@@ -86,9 +86,7 @@ void Sitting::gather() {
         Player& player = regular->player;
         while (waveAway(player)) world_.runFor(500ms);
         if (regular == order.front() && options_.deals > 1) {
-            player.client().lobby.matchmaker.createTable(
-                {.mode = book_.mode.rules.mode, .stake = 250, .deals = options_.deals});
-            if (!world_.runUntil([&] { return player.client().rooms.inRoom(); })) throw Failure("no table was opened");
+            openTable(player, book_.mode.rules.mode, options_.deals);
         } else {
             playNow(player, book_.mode.rules.mode);
         }

@@ -18,6 +18,9 @@ std::vector<Tour> allTours() {
 
         // lobby
         {"lobby", tourLobby},
+        {"lobby-rooms", tourRooms},
+        {"lobby-wheel", tourWheel},
+        {"lobby-tournament", tourTournament},
 
         // table
 {"table-ihaleli", tourIhaleli},

@@ -15,6 +15,9 @@ void tourLoginNotices(Studio& studio);
 
 // lobby
 void tourLobby(Studio& studio);
+void tourRooms(Studio& studio);
+void tourWheel(Studio& studio);
+void tourTournament(Studio& studio);
 
 // table
 void tourIhaleli(Studio& studio);

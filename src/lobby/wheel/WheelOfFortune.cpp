@@ -1,0 +1,105 @@
+#include "lobby/wheel/WheelOfFortune.h"
+
+#include "account/AccountDataScript.h"
+#include "account/ui/NotificationPanel.h"
+#include "account/ui/Ui.h"
+#include "lobby/wheel/WheelPanel.h"
+#include "platform/device/Random.h"
+
+namespace vantorra {
+namespace {
+
+constexpr auto spinTask = "spin";
+constexpr Seconds reminderDelay = 1s;
+
+}  // namespace
+
+WheelOfFortune::WheelOfFortune(Ui& ui, Random& random, AccountDataScript& account)
+    : ui_(ui),
+      random_(random),
+      account_(account),
+      panel_(ui.add<WheelPanel>(
+          Layer::Dialogs, "wheelOfFortunePanel", [this] { StartWheelOfFortune(); },
+          [this] { AfterFinishResultEvent(); })),
+      connectionNotification_(ui.add<NotificationPanel>(
+          Layer::Banners, "checkConnectionNotification",
+          BannerLook{.text = "Bağlantınızı kontrol edin", .icon = "icons/offline", .waitTime = 4s})),
+      tasks_(ui.engine) {
+    panel_.onDismiss = [this] { dismiss(); };
+    ui.fades.addPanel(FadePanel::PrizeWheel, {panel_});
+}
+
+Dialog& WheelOfFortune::wheelOfFortunePanel() const {
+    return panel_;
+}
+
+void WheelOfFortune::InitWheelOfFortune() {
+    // The five starting speeds carry the disc nearly fixed distances: from one resting place, most slices never win.
+    spin_.angle = random_.range(0.0f, fullTurn);
+    ResetWheelOfFortune();
+    panel_.showSpin(spin_);
+    panel_.showReady();
+    panel_.open();
+    ui_.fades.OnEnableEvent(FadePanel::PrizeWheel);
+}
+
+void WheelOfFortune::ResetWheelOfFortune() {
+    stage_ = Stage::Ready;
+    spin_.rotationspeed = 0;
+    tasks_.stop(spinTask);
+    ui_.sound.StopWheelSpinSound();
+}
+
+void WheelOfFortune::StartWheelOfFortune() {
+    if (stage_ != Stage::Ready) return;
+    stage_ = Stage::Turning;
+    // An earlier confirmation, such as that of a new account's first record, does not count for this spin.
+    canGiveWheelBonus_ = false;
+    account_.record.SaveLastLoginTime(account_.profile.LAST_LOGIN_TIME);
+    spin_.start(random_);
+    tasks_.restart(spinTask).eachFixedStep([this] { turn(); });
+    panel_.showStarted();
+    ui_.sound.PlayWheelSpinSound();
+}
+
+void WheelOfFortune::turn() {
+    spin_.step(random_);
+    panel_.showSpin(spin_);
+    if (spin_.isTurning()) return;
+    stage_ = Stage::Stopped;
+    tasks_.stop(spinTask);
+    panel_.showResult(prizeAt(spin_.angle));
+    tasks_.after(reminderDelay, [this] { hooks.PostDailyPrizeWheelNotification(); });
+}
+
+void WheelOfFortune::AfterFinishResultEvent() {
+    if (stage_ != Stage::Stopped || !canGiveWheelBonus_) return;
+    const int resultvalue = prizeAt(spin_.angle);
+    close();
+    account_.SaveCoinState(resultvalue, true);
+    ui_.sound.PlayCoinFallSound();
+    hooks.showEarnedCoins(resultvalue);
+    hooks.OnWheelOfFortuneClosed();
+}
+
+void WheelOfFortune::dismiss() {
+    if (stage_ != Stage::Ready) return AfterFinishResultEvent();
+    close();
+    hooks.OnWheelOfFortuneClosed();
+}
+
+void WheelOfFortune::close() {
+    ResetWheelOfFortune();
+    panel_.SendItDown();
+}
+
+void WheelOfFortune::makeWay() {
+    if (stage_ == Stage::Ready) close();
+}
+
+void WheelOfFortune::OnPlayFabErrorLastPrize() {
+    close();
+    connectionNotification_.show();
+}
+
+}  // namespace vantorra
