@@ -16,16 +16,18 @@ constexpr float kPanelBelowCentre = 16;
 constexpr float kTitleY = 54;
 constexpr Vec2 kButtonsSize{344, 328};
 constexpr float kGap = 11;
-constexpr int kGridRows = 4;
+constexpr float kPassHeight = 74;
+constexpr Place kPassButton{{0, -kPassHeight / 2}, {kButtonsSize.x, kPassHeight}, Anchor::Bottom};
 constexpr int kHurrySeconds = 5;
 
-/// Cell `index` of a grid that fills the room for the buttons, counted row by row.
-Place cell(int index, int columns, int rows) {
-    const Vec2 pitch{(kButtonsSize.x + kGap) / static_cast<float>(columns),
-                     (kButtonsSize.y + kGap) / static_cast<float>(rows)};
-    const Vec2 size = pitch - Vec2{kGap, kGap};
+/// Cell `index`, counted row by row, of a grid that fills the top `height` of the room for the buttons.
+Place cell(int index, int count, int columns, float height = kButtonsSize.y) {
+    const int rows = (count + columns - 1) / columns;
     const int row = index / columns;
-    return {pitch * Vec2{static_cast<float>(index % columns), static_cast<float>(row)} + size / 2, size, Anchor::TopLeft};
+    const Vec2 pitch{(kButtonsSize.x + kGap) / static_cast<float>(columns), (height + kGap) / static_cast<float>(rows)};
+    const Vec2 size = pitch - Vec2{kGap, kGap};
+    return {pitch * Vec2{static_cast<float>(index % columns), static_cast<float>(row)} + size / 2, size,
+            Anchor::TopLeft};
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ public:
     ChoicePanel(NodeSetup setup, Ui& ui, Vec2 centre)
         : TablePanel(std::move(setup), kPanelSize,
                      {.referancePos = centre + Vec2{0, kPanelBelowCentre}, .shadowOpenAlpha = 0}),
-          title(content().add<Label>("Title", {{-14, kTitleY}, {270, 50}, Anchor::Top}, ui, Caption{}, theme::titleText)),
+          title(
+              content().add<Label>("Title", {{-14, kTitleY}, {270, 50}, Anchor::Top}, ui, Caption{}, theme::titleText)),
           countdown(content()
                         .add<Box>("Clock", {{-52, kTitleY}, {52, 52}, Anchor::TopRight}, theme::pillBox)
                         .add<Text>("Countdown", fillParent(), "", theme::sized(theme::valueText, 24))),
@@ -64,19 +67,17 @@ void ChoicePanels::applyLayout() {
     ihalePanel.buttons.destroyChildren();
     ihale_numbers.clear();
 
-    // An auction keeps its last row for the pass.
     const int count = bidding.highestBid - bidding.lowestBid + 1;
     const int columns = bidding.isAuction() ? 3 : 4;
-    const int rows = (count + columns - 1) / columns + (bidding.isAuction() ? 1 : 0);
+    const float height = kButtonsSize.y - (bidding.isAuction() ? kPassHeight + kGap : 0);
     for (int bid = bidding.lowestBid; bid <= bidding.highestBid; ++bid) {
         const std::string number = std::to_string(bid);
         ihale_numbers[bid] =
-            &ihalePanel.buttons.add<TextButton>(number, cell(bid - bidding.lowestBid, columns, rows), ui_,
+            &ihalePanel.buttons.add<TextButton>(number, cell(bid - bidding.lowestBid, count, columns, height), ui_,
                                                 ButtonKind::Tile, verbatim(number), [this, bid] { SelectIhale(bid); });
     }
     if (bidding.isAuction())
-        ihalePanel.buttons.add<TextButton>(std::to_string(bidding.pass()), cell(kGridRows - 1, 1, kGridRows), ui_,
-                                           ButtonKind::Primary, "PAS",
+        ihalePanel.buttons.add<TextButton>(std::to_string(bidding.pass()), kPassButton, ui_, ButtonKind::Primary, "PAS",
                                            [this, pass = bidding.pass()] { SelectIhaleDirectly(pass); });
 }
 
@@ -84,7 +85,7 @@ void ChoicePanels::addTrumpButtons() {
     // Numbered from spades down to diamonds.
     for (int number = 0; number < kSuitCount; ++number) {
         const Suit suit = kSuits[static_cast<std::size_t>(kSuitCount - 1 - number)];
-        auto& button = kozPanel.buttons.add<ClickButton>(std::to_string(number), cell(number, 2, 2), ui_,
+        auto& button = kozPanel.buttons.add<ClickButton>(std::to_string(number), cell(number, kSuitCount, 2), ui_,
                                                          [this, suit] { SelectKoz(trumpOf(suit)); });
         button.add<Box>("Face", fillParent(), BoxStyle{.fill = theme::paper, .radius = theme::tileBox.radius});
         button.add<Image>("Pip", {{0, -20}, {80, 80}}, AllCardsHolder::suitSprite(suit),
@@ -124,7 +125,10 @@ void ChoicePanels::SelectIhale(int code) {
     if (!layout_.confirmFrom || code < *layout_.confirmFrom) return SelectIhaleDirectly(code);
     ihaleSelectionWarningPanel.show({
         .title = sceneKey::areYouSure,
-        .text = [this, code] { return ui_.text("table.highBid") + '\n' + ui_.text("table.yourBid") + ": " + std::to_string(code); },
+        .text =
+            [this, code] {
+                return ui_.text("table.highBid") + '\n' + ui_.text("table.yourBid") + ": " + std::to_string(code);
+            },
         .confirm = "Evet",
         .onConfirm = [this, code] { SelectIhaleDirectly(code); },
         .cancel = "Hayır",
