@@ -16,7 +16,6 @@ class Ui;
 enum class BackStep {
     wheelOfFortunePanel,
     discountPanel,
-    badWordsWarningPanel,
     supportPanel,
     inAppPurchasePanel,
     inGameGiftPanel,

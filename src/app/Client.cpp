@@ -39,6 +39,13 @@ Client::Client(const Surroundings& surroundings)
       gifts(rooms, account, table, tableScreen, outside.log),
       notifications(ui, outside.clock, outside.preferences, account.settings),
       reminders(notifications, outside.clock, texts, account.settings),
+      store(ui, outside.config.sandboxPrices, outside.device.systemLanguage, outside.preferences, outside.clock,
+            outside.random),
+      admost(ui, outside.log),
+      admob(ui, outside.log),
+      commerce({ui, account, firebase, lobby.screen, store, admost, admob, cloud, outside.config, outside.device,
+                outside.clock, outside.preferences, outside.log}),
+      reports(ui, account.profile, backend, tableScreen.seats()),
       loginScreen(ui, outside.device.platform),
       signInDialog(ui, signIn),
       loginNotices(ui, outside.device, outside.config),
@@ -54,6 +61,7 @@ void Client::start() {
     texts.ActivateLanguage();
     login.Start();
     rateBox.ShowRateBox();
+    commerce.start();
 }
 
 void Client::update(Seconds elapsed) {

@@ -27,10 +27,14 @@
 #include "platform/services/PushClient.h"
 #include "platform/services/RoomClient.h"
 #include "platform/services/SignInClient.h"
+#include "social/Commerce.h"
+#include "social/ads/SandboxAdNetwork.h"
 #include "social/chat/ChatManager.h"
 #include "social/chat/QuickChat.h"
 #include "social/friends/FriendsAndLeaderBoard.h"
 #include "social/gifts/GiftManager.h"
+#include "social/shop/SandboxStore.h"
+#include "social/support/PlayerReports.h"
 #include "table/PhotonCommonGame.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
@@ -85,6 +89,11 @@ public:
     FriendsAndLeaderBoard friends;
     QuickChat quickChat;
     GiftManager gifts;
+    SandboxStore store;
+    SandboxAdNetwork admost;
+    SandboxAdNetwork admob;
+    Commerce commerce;
+    PlayerReports reports;
 
     // login
     BannerNotifications notifications;

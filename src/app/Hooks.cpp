@@ -6,6 +6,8 @@
 #include "social/chat/ChatPanel.h"
 #include "lobby/WebLinks.h"
 #include "platform/services/ClientConfig.h"
+#include "social/shop/OfferViews.h"
+#include "social/support/SupportForm.h"
 #include "variants/esli/PhotonInGameEsliScript.h"
 #include "variants/gommeli/PhotonInGameGommeliScript.h"
 #include "variants/ihaleli/PhotonInGameIhaleliScript.h"
@@ -148,6 +150,7 @@ void connectChat(Client& client) {
 
 void connectFriends(Client& client) {
     FriendsAndLeaderBoard& friends = client.friends;
+    friends.hooks.reportPlayer = std::bind_front(&PlayerReports::ReportPlayer, &client.reports);
     client.login.hooks.clearLeaderboards = [&friends] { friends.boards.clear(); };
     client.lobby.hooks.openFriends = [&friends] { friends.LoadFriendList(); };
     client.lobby.hooks.openLeaders = [&friends] { friends.LoadLeaderBoard(); };
@@ -171,10 +174,55 @@ void connectQuickChatAndGifts(Client& client) {
     };
 }
 
+void connectShop(Client& client) {
+    Commerce& commerce = client.commerce;
+    LoginHooks& login = client.login.hooks;
+    login.records.MARKET_PACKS = std::bind_front(&InAppPurchaseManager::readMarketPacks, &commerce.purchases);
+    login.records.SPECIAL_OFFER_DAYS = std::bind_front(&SpecialOffer::readDays, &commerce.offer);
+    login.InitializeSpecialOffer = std::bind_front(&SpecialOffer::InitializeSpecialOffer, &commerce.offer);
+    client.account.hooks.OnInAppPurchaseResult =
+        std::bind_front(&CoinRewards::OnInAppPurchaseResult, &commerce.rewards);
+    client.lobby.hooks.openShop = [&commerce] { commerce.shop.ShopBtnClick(); };
+    client.lobby.hooks.openOffer = [&commerce] { commerce.offer.openIfRunning(); };
+    client.lobby.hooks.StopTimerForDiscount = [&commerce] { commerce.offer.StopTimerForDiscount(); };
+    client.lobby.hooks.CalculateDiscountTimer = [&commerce] { commerce.offer.CalculateDiscountTimer(); };
+    client.gifts.ChangeTabToPurchaseTab = client.lobby.hooks.openShop;
+    client.table.hooks.closeShop = [&commerce] { commerce.shop.setActive(false); };
+}
+
+void connectAds(Client& client) {
+    Commerce& commerce = client.commerce;
+    RemoteRecordHooks& records = client.login.hooks.records;
+    records.HOUSE_GAME_AD = std::bind_front(&HouseAds::InitializeOtherGameAd, &commerce.houseAds);
+    records.ADMOST_PROPERTIES = [&commerce](const std::string& json) {
+        commerce.ads.InitAdProperties(json);
+        return true;
+    };
+    records.ADJUST_PROPERTIES = [&commerce](const std::string& json) {
+        commerce.attribution.InitAdjust(json);
+        return true;
+    };
+    client.login.hooks.RequestAds = [&commerce] { commerce.ads.RequestAds(); };
+    client.lobby.hooks.ShowInterstitalAdmob = [&commerce] { commerce.ads.ShowInterstitalAdmob(); };
+    client.table.hooks.logGameStartEvent = [&commerce] { commerce.attribution.LogAdjustEvent(adjustEvent::gameStart); };
+    client.table.hooks.logGameFinishEvent = [&commerce] {
+        commerce.attribution.LogAdjustEvent(adjustEvent::gameFinish);
+    };
+
+    TextButton& news = client.settings.addButton("News", "ads.news", [&client] {
+        client.settings.close();
+        client.commerce.houseAds.CheckForLatestInfo();
+    });
+    commerce.houseAds.onInfoLoaded = [&news](bool hasNews) { news.setActive(hasNews); };
+}
+
 /// The moments that several parts have a share in.
 void connectTurningPoints(Client& client) {
     client.login.hooks.onAccountChanged = [&client] { client.friends.reset(); };
-    client.login.hooks.onLoggedIn = [&client] { client.friends.onLoggedIn(); };
+    client.login.hooks.onLoggedIn = [&client] {
+        client.friends.onLoggedIn();
+        client.commerce.onLoggedIn();
+    };
     client.login.hooks.onLoggedOut = [&client] {
         client.roomCreator.closePanels();
         client.tournament.LeaveTournamentRoom();
@@ -182,6 +230,7 @@ void connectTurningPoints(Client& client) {
         client.ui.CloseAllPanels();
         client.chatManager.disconnect();
         client.friends.reset();
+        client.commerce.onLoggedOut();
     };
     client.lobby.hooks.onGamePanelOpened = [&client] {
         client.roomCreator.closePanels();
@@ -199,12 +248,16 @@ void connectTurningPoints(Client& client) {
         client.quickChat.chatPanel.close();
         client.gifts.inGameGiftPanel().SendItDown();
         client.gifts.ClearTagImmediately(true);
+        client.commerce.onBackInLobby();
     };
 }
 
 void connectBackKey(Client& client) {
     BackKey& backKey = client.backKey;
     SettingsPanel& settings = client.settings;
+    backKey.add(BackStep::discountPanel, client.commerce.offer.panel());
+    backKey.add(BackStep::supportPanel, client.commerce.support.form());
+    backKey.add(BackStep::inAppPurchasePanel, client.commerce.shop);
     backKey.add(BackStep::languageSelectionPanel, settings.languageSelectionPanel());
     backKey.add(
         BackStep::settingsPanel, [&settings] { return settings.isOpen(); }, [&settings] { settings.close(); });
@@ -244,6 +297,8 @@ void connectHooks(Client& client) {
     connectChat(client);
     connectFriends(client);
     connectQuickChatAndGifts(client);
+    connectShop(client);
+    connectAds(client);
     connectTurningPoints(client);
     connectBackKey(client);
 }

@@ -44,7 +44,7 @@ void LobbyConnection::onConnectedToMaster() {
     tasks_.stop(kRetryTask);
     if (!notices_.isReconnectingShown()) {
         tasks_.restart("CheckPing").every(kFirstPingCheck, kPingCheckPeriod, [this] { CheckPing(); });
-    } else if (!hooks_.isInAppProcessing()) {
+    } else {
         notices_.hideReconnecting();
     }
 }

@@ -36,7 +36,6 @@ struct LobbyHooks {
     Call openOffer = nothing;
 
     // The connection.
-    std::function<bool()> isInAppProcessing = [] { return false; };
     Call ConnectToChatServer = nothing;
     Call disconnectChat = nothing;
     Call StopTimerForDiscount = nothing;

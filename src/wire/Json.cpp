@@ -169,6 +169,12 @@ std::optional<Value> parseJson(std::string_view text, JsonLimits limits, std::st
     return std::nullopt;
 }
 
+std::optional<Value> parseJsonObject(std::string_view text) {
+    auto value = parseJson(text);
+    if (value && !value->asObject()) value.reset();
+    return value;
+}
+
 std::string toJson(const Value& value) {
     std::string out;
     appendJson(out, value);

@@ -19,6 +19,9 @@ struct JsonLimits {
 /// that may quote the text.
 std::optional<Value> parseJson(std::string_view text, JsonLimits limits = {}, std::string* error = nullptr);
 
+/// Empty too for any other value than an object.
+std::optional<Value> parseJsonObject(std::string_view text);
+
 /// Compact JSON, members sorted by key. Always well-formed: bytes that are not UTF-8 become U+FFFD, and a number that
 /// is not finite becomes null.
 std::string toJson(const Value& value);

@@ -46,18 +46,42 @@ void LobbyScreen::buildCarousel(const LobbyHooks& hooks, std::function<void(Game
         "gameModesScrollView", {.at = {0, kCardsY}, .size = {0, ModeCard::kSize.y + 56}, .stretch = Stretch::Width},
         kCardPitch);
     for (const GameMode mode : kPlayableModes) {
-        const int page = static_cast<int>(cards_.size());
         cards_.push_back(&gameModesScrollView->content().add<ModeCard>(ModeCard::nodeName(mode),
                                                                        {.size = ModeCard::kSize}, ui_, mode, actions));
-        covers_.push_back(
-            &cards_.back()->add<Button>("Cover", fillParent(), [this, page] { gameModesScrollView->snapTo(page); }));
-        const float x = (static_cast<float>(page) - (kPlayableModes.size() - 1) / 2.0f) * kDotPitch;
-        dots_.push_back(
-            &body_->add<Box>("Dot", {{x, kDotsY}, {14, 14}}, BoxStyle{.fill = theme::white, .radius = fullyRound}));
+        addCover(*cards_.back());
     }
-    gameModesScrollView->arrange();
+    arrangePages();
     gameModesScrollView->onPageChanged = [this](int page) { markPage(page); };
-    markPage(0);
+}
+
+Node& LobbyScreen::addFirstPage(std::string name) {
+    Node& page = gameModesScrollView->content().add(std::move(name), {.size = ModeCard::kSize});
+    page.setSiblingIndex(0);
+    Node& face = page.add("Face", fillParent());
+    addCover(page);
+    arrangePages();
+    return face;
+}
+
+void LobbyScreen::addCover(Node& page) {
+    const auto bringToMiddle = [this, &page] { gameModesScrollView->snapTo(static_cast<int>(page.siblingIndex())); };
+    covers_.insert(covers_.begin() + static_cast<int>(page.siblingIndex()),
+                   &page.add<Button>("Cover", fillParent(), bringToMiddle));
+}
+
+void LobbyScreen::arrangePages() {
+    const std::size_t pages = gameModesScrollView->content().childCount();
+    while (dots_.size() < pages)
+        dots_.push_back(
+            &body_->add<Box>("Dot", {.size = {14, 14}}, BoxStyle{.fill = theme::white, .radius = fullyRound}));
+    for (std::size_t page = 0; page < pages; ++page)
+        dots_[page]->setPosition({(static_cast<float>(page) - static_cast<float>(pages - 1) / 2) * kDotPitch, kDotsY});
+    gameModesScrollView->arrange();
+    markPage(gameModesScrollView->page());
+}
+
+int LobbyScreen::firstModePage() const {
+    return static_cast<int>(cards_.front()->siblingIndex());
 }
 
 void LobbyScreen::buildBottomBar(const LobbyHooks& hooks, float height) {
@@ -69,17 +93,19 @@ void LobbyScreen::buildBottomBar(const LobbyHooks& hooks, float height) {
                                          ui_, [&hook] { hook(); });
         tab.add<Image>("Icon", {{0, -20}, {60, 60}}, icon);
         tab.add<Label>("Label", {{0, 36}, {kTabPitch - 16, 32}}, ui_, caption, theme::captionText);
+        return &tab;
     };
     addTab("Friends", -kTabPitch, "icons/friends", sceneKey::friends, hooks.openFriends);
     addTab("Leaders", 0, "icons/trophy", "lobby.leaders", hooks.openLeaders);
-    addTab("Shop", kTabPitch, "icons/shop", "lobby.shop", hooks.openShop);
+    shopBtn_ = addTab("Shop", kTabPitch, "icons/shop", "lobby.shop", hooks.openShop);
 }
 
 void LobbyScreen::markPage(int page) {
     for (Box* dot : dots_) dot->setColor(dot == dots_.at(page) ? theme::gold : theme::white.withAlpha(0.3f));
     for (Node* cover : covers_) cover->setActive(cover != covers_.at(page));
     Sequence fade = tweens_.restart("markPage");
-    for (ModeCard* card : cards_) fade.join(fadeTo(*card, card == cards_.at(page) ? 1 : kSideCardAlpha, 200ms));
+    const std::vector<Node*> cards = gameModesScrollView->content().children();
+    for (Node* card : cards) fade.join(fadeTo(*card, card == cards.at(page) ? 1 : kSideCardAlpha, 200ms));
 }
 
 void LobbyScreen::show() {
@@ -100,12 +126,17 @@ void LobbyScreen::setModeEnabled(GameMode mode, bool isEnabled) {
     cards_.at(std::ranges::find(kPlayableModes, mode) - kPlayableModes.begin())->setEnabled(isEnabled);
 }
 
+void LobbyScreen::setShopEnabled(bool isEnabled) {
+    shopBtn_->setInteractable(isEnabled);
+    root_.find<Button>("topBarInLobby/Plus")->setInteractable(isEnabled);
+}
+
 GameMode LobbyScreen::selectedMode() const {
-    return kPlayableModes.at(gameModesScrollView->page());
+    return kPlayableModes.at(std::max(gameModesScrollView->page() - firstModePage(), 0));
 }
 
 void LobbyScreen::scrollToFirstMode() {
-    gameModesScrollView->jumpTo(0);
+    gameModesScrollView->jumpTo(firstModePage());
 }
 
 }  // namespace vantorra

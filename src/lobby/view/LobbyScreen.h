@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Node.h"
@@ -11,6 +12,7 @@ namespace vantorra {
 
 class AccountDataScript;
 class Box;
+class Button;
 class Carousel;
 class ModeCard;
 class OwnPhoto;
@@ -28,9 +30,16 @@ public:
 
     void showPlayersOnline(int count);
     void setModeEnabled(GameMode mode, bool isEnabled);
-    /// The variant in the middle of the carousel.
+    /// The variant in the middle of the carousel, or the nearest one.
     GameMode selectedMode() const;
     void scrollToFirstMode();
+
+    /// Puts an empty page, as large as a variant's, before the others.
+    Node& addFirstPage(std::string name);
+
+    Button& shopButton() const { return *shopBtn_; }
+    /// Both ways to the shop: its button, and the plus beside the coins.
+    void setShopEnabled(bool isEnabled);
 
     /// The room between the two bars, for badges and small buttons that fade with the lobby.
     Node& body() const { return *body_; }
@@ -38,17 +47,22 @@ public:
 private:
     void buildCarousel(const LobbyHooks& hooks, std::function<void(GameMode)> playNow);
     void buildBottomBar(const LobbyHooks& hooks, float height);
+    /// A tap on a page at the side brings it to the middle, and starts no game.
+    void addCover(Node& page);
+    void arrangePages();
     void markPage(int page);
+    int firstModePage() const;
 
     Ui& ui_;
     Node& root_;
     Tweens tweens_;
     Node* body_;
     Carousel* gameModesScrollView;
-    /// All in the order of `kPlayableModes`.
+    Button* shopBtn_;
+    /// In the order of `kPlayableModes`.
     std::vector<ModeCard*> cards_;
+    /// One for each page.
     std::vector<Box*> dots_;
-    /// A tap on a page at the side brings it to the middle, and starts no game.
     std::vector<Node*> covers_;
 };
 

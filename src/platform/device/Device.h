@@ -15,6 +15,8 @@ struct Device {
     std::string uniqueId;
     /// Two lower-case letters; any language, not only those that the game speaks.
     std::string systemLanguage = "en";
+    /// For the support desk.
+    std::string model = "Desktop";
 
     /// Shows an http(s) address in the browser; any other address is refused.
     std::function<void(const std::string& url)> openUrl;

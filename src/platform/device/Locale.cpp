@@ -4,6 +4,7 @@
 
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace vantorra {
@@ -42,6 +43,11 @@ std::string toUpper(std::string_view text, std::string_view language) {
 
 std::string toLower(std::string_view text, std::string_view language) {
     return toUtf8(icu::UnicodeString::fromUTF8(text).toLower(localeOf(language)));
+}
+
+bool isWordCharacter(char32_t character) {
+    constexpr auto categories = U_GC_L_MASK | U_GC_MN_MASK | U_GC_ND_MASK | U_GC_PC_MASK;
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & categories) != 0;
 }
 
 std::size_t countCharacters(std::string_view text) {

@@ -18,6 +18,9 @@ std::string formatDecimal(double number, int decimals, std::string_view language
 std::string toUpper(std::string_view text, std::string_view language);
 std::string toLower(std::string_view text, std::string_view language);
 
+/// A letter of any script, an accent, a decimal digit or an underscore.
+bool isWordCharacter(char32_t character);
+
 /// Lengths in characters rather than bytes.
 std::size_t countCharacters(std::string_view text);
 std::string_view firstCharacters(std::string_view text, std::size_t count);

@@ -38,6 +38,16 @@ ClientConfig::AdUnits adUnits(const wire::Value& settings, std::string_view key)
     return {text(settings[key], "rewarded"), text(settings[key], "interstitial")};
 }
 
+std::map<std::string, double> prices(const wire::Value& settings, std::string_view key) {
+    if (!settings[key].asObject()) throw malformed(key, "a record");
+    std::map<std::string, double> byProduct;
+    for (const auto& [productId, price] : settings[key].members()) {
+        if (price.asDouble().value_or(0) <= 0) throw malformed(productId, "a positive number");
+        byProduct[productId] = *price.asDouble();
+    }
+    return byProduct;
+}
+
 wire::Value readJson(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream contents;
@@ -67,6 +77,7 @@ ClientConfig readConfig(const wire::Value& settings) {
         .adUnits = adUnits(settings, "adUnits"),
         .testAdUnits = adUnits(settings, "testAdUnits"),
         .adDebugMode = flag(settings, "adDebugMode"),
+        .sandboxPrices = prices(settings, "sandboxPrices"),
         .ourPlayfabIDs = texts(settings, "ourPlayfabIDs"),
         .showTournamentButton = flag(settings, "showTournamentButton"),
     };

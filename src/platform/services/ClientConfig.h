@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ struct ClientConfig {
     AdUnits adUnits;
     AdUnits testAdUnits;
     bool adDebugMode = false;
+    /// What the sandbox store sells: dollars by product id.
+    std::map<std::string, double> sandboxPrices;
 
     /// Players whose push invitations are not counted against the limit.
     std::vector<std::string> ourPlayfabIDs;

@@ -21,12 +21,12 @@ struct StorePurchase {
 };
 
 struct StoreListener {
+    /// A store that cannot start says nothing, and may be initialised again.
     std::function<void()> onInitialized;
-    std::function<void()> onInitializeFailed;
     /// Paid for. It is delivered again at every start until `StoreBilling::complete` is called for it.
     std::function<void(const StorePurchase&)> onPurchase;
     /// Cancelled or refused; nothing was paid.
-    std::function<void(const std::string& productId)> onPurchaseFailed;
+    std::function<void()> onPurchaseFailed;
 };
 
 /// A store that sells consumable products. It calls its listener on the frame loop.
@@ -39,6 +39,7 @@ public:
     /// Null before the store is initialised, and for a product that it does not sell.
     virtual const StoreProduct* findProduct(const std::string& productId) const = 0;
 
+    /// Only for a product that `findProduct` finds.
     virtual void purchase(const std::string& productId) = 0;
     /// The goods have been handed over for good.
     virtual void complete(const std::string& transactionId) = 0;

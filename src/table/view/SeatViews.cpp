@@ -57,6 +57,11 @@ void SeatViews::showPlayer(Slot slot, const SeatedPlayer& player) {
         player.facebookID, [this, slot](const std::string& photo) { seats_[slot]->showPhoto(photo); });
 }
 
+void SeatViews::hidePhoto(Slot slot) {
+    downloads_[slot].reset();
+    seats_[slot]->showPhoto({});
+}
+
 void SeatViews::showBot(Slot slot, std::string name) {
     downloads_[slot].reset();
     seats_[slot]->show({.name = std::move(name), .isBot = true});

@@ -37,6 +37,8 @@ public:
     void showPlayer(Slot slot, const SeatedPlayer& player);
     void showBot(Slot slot, std::string name);
     void showFree(Slot slot);
+    /// Puts the plain picture in place of his photo, for as long as he sits there.
+    void hidePhoto(Slot slot);
     void showCoins(Slot slot, int coins);
 
     void showBid(Slot slot, int bid);

@@ -35,6 +35,10 @@ std::vector<Tour> allTours() {
         {"social-table", tourChatAndGifts},
 
         // shop
+        {"shop", tourShop},
+        {"shop-offer", tourOffer},
+        {"shop-ads", tourAds},
+        {"shop-support", tourSupport},
     };
 }
 

@@ -32,5 +32,9 @@ void tourFriends(Studio& studio);
 void tourChatAndGifts(Studio& studio);
 
 // shop
+void tourShop(Studio& studio);
+void tourOffer(Studio& studio);
+void tourAds(Studio& studio);
+void tourSupport(Studio& studio);
 
 }  // namespace vantorra::sim
