@@ -1,4 +1,5 @@
 #include "CommerceFixture.h"
+#include "account/ui/Avatar.h"
 #include "social/support/MailChecks.h"
 
 namespace vantorra {
@@ -107,6 +108,29 @@ TEST_F(Support, OnlyAMailThatWentLocksTheFormForThreeHours) {
     world.clock.advance(1min);
     ada.tap("supportBtn");
     ada.waitFor("supportPanel");
+}
+
+TEST_F(Support, ReportReachesTheOperatorAndHidesThePhoto) {
+    sim::Player& deniz = world.launchPlayer();
+    sim::logInWithFacebook(deniz, "Deniz Kaya");
+    logIn();
+    sim::playNow(ada, GameMode::Ihaleli);
+    sim::playNow(deniz, GameMode::Ihaleli);
+    ASSERT_TRUE(world.runUntil([&] { return timesLogged(server::EventChannel::Attribution, "game_start") == 2; }, 30s));
+    const Avatar& avatar = *ada.client().engine.root().find<Avatar>("ProfilePicture_1/Avatar");
+    ASSERT_TRUE(avatar.hasPicture());
+
+    for (const auto& [fate, notice] : {std::pair{Fate::Lost, "playerCantReportedNotification"},
+                                       {Fate::Served, "playerReportedSuccesfullyNotification"}}) {
+        setFate(wire::path::report, fate);
+        ada.tap("ProfilePicture_1");
+        ada.tap("reportPlayerButton");
+        ada.waitFor(notice);
+    }
+    EXPECT_FALSE(avatar.hasPicture());
+    ASSERT_EQ(office.reports().size(), 1u);
+    EXPECT_EQ(office.reports()[0].reporterId, id);
+    EXPECT_EQ(office.reports()[0].reporteeId, sim::accountId(deniz));
 }
 
 }  // namespace
