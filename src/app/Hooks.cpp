@@ -3,9 +3,9 @@
 #include "account/ui/LevelUpPanel.h"
 #include "account/ui/MessageDialog.h"
 #include "app/Client.h"
-#include "social/chat/ChatPanel.h"
 #include "lobby/WebLinks.h"
 #include "platform/services/ClientConfig.h"
+#include "social/chat/ChatPanel.h"
 #include "social/shop/OfferViews.h"
 #include "social/support/SupportForm.h"
 #include "variants/esli/PhotonInGameEsliScript.h"
@@ -186,6 +186,8 @@ void connectShop(Client& client) {
     client.lobby.hooks.openOffer = [&commerce] { commerce.offer.openIfRunning(); };
     client.lobby.hooks.StopTimerForDiscount = [&commerce] { commerce.offer.StopTimerForDiscount(); };
     client.lobby.hooks.CalculateDiscountTimer = [&commerce] { commerce.offer.CalculateDiscountTimer(); };
+    client.wheel.hooks.showEarnedCoins = client.account.hooks.OnInAppPurchaseResult;
+    client.wheel.hooks.OnWheelOfFortuneClosed = client.lobby.hooks.openOffer;
     client.gifts.ChangeTabToPurchaseTab = client.lobby.hooks.openShop;
     client.table.hooks.closeShop = [&commerce] { commerce.shop.setActive(false); };
 }
