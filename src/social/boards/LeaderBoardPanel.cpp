@@ -68,13 +68,16 @@ void LeaderBoardPanel::onAnswer(bool isLoaded) {
         if (isOpen() && loader_.standings(board_)) hooks_.onReloadFailed();
         return drawBoard();
     }
-    tasks_.after(board_ == Board::Friends ? kFriendBoardDelay : kGlobalBoardDelay, [this] {
-        drawBoard();
-        for (Node* part : {&list_.rows(), &playerParent}) {
-            part->setAlpha(0);
-            fades_.play(fadeTo(*part, 1, kFadeIn));
-        }
-    });
+    tasks_.after(board_ == Board::Friends ? kFriendBoardDelay : kGlobalBoardDelay,
+                 [this] { DofadeLeaderBoardPanel(); });
+}
+
+void LeaderBoardPanel::DofadeLeaderBoardPanel() {
+    drawBoard();
+    for (Node* part : {&list_.rows(), &playerParent}) {
+        part->setAlpha(0);
+        fades_.play(fadeTo(*part, 1, kFadeIn));
+    }
 }
 
 void LeaderBoardPanel::stopWaiting() {

@@ -32,6 +32,7 @@ public:
 private:
     void ReloadLeaderBoard();
     void onAnswer(bool isLoaded);
+    void DofadeLeaderBoardPanel();
     void stopWaiting();
     void setTabsInUse(bool isInUse);
     void drawBoard();

@@ -8,15 +8,18 @@
 namespace vantorra {
 namespace {
 
-/// This page is shown as it stands; the others hold text keys.
+/// The page that is shown as it stands; the others hold text keys.
 constexpr int kFacesPage = 1;
+
+constexpr auto& sendableSentencesTab_0 = sceneKey::quickChatTab0;
 constexpr const char* sendableSentencesTab_1[] = {":)", ":D", ";)", ":(", ":O", "<3"};
+constexpr auto& sendableSentencesTab_2 = sceneKey::quickChatTab2;
 constexpr const char* sendableSentencesTab_3[] = {"social.say.wellPlayed", "social.say.bravoPartner",
                                                   "social.say.sorry",      "social.say.goodLuck",
                                                   "social.say.niceTry",    "social.say.bye"};
 
 constexpr std::array<std::span<const char* const>, kSentencePages> kPages{
-    sceneKey::quickChatTab0, sendableSentencesTab_1, sceneKey::quickChatTab2, sendableSentencesTab_3};
+    sendableSentencesTab_0, sendableSentencesTab_1, sendableSentencesTab_2, sendableSentencesTab_3};
 
 }  // namespace
 

@@ -41,10 +41,7 @@ void FriendRequests::onRequest(const ChatSender& requester) {
         .confirm = sceneKey::accept,
         .onConfirm = [this, requester] { ApplyFriendRequest(requester); },
         .cancel = sceneKey::decline,
-        .onCancel =
-            [this, requester] {
-                chat_.send(requester.id, {FRIEND_REQUEST_REJECT, profile_.LABEL_DISPLAY_NAME});
-            },
+        .onCancel = [this, requester] { RejectFriendRequest(requester); },
     });
 }
 
@@ -54,6 +51,10 @@ void FriendRequests::ApplyFriendRequest(const ChatSender& requester) {
         chat_.send(requester.id, {FRIEND_REQUEST_ACCEPT, profile_.PLAYFAB_ID, profile_.LABEL_DISPLAY_NAME});
         banner_.show("social.friendAdded");
     });
+}
+
+void FriendRequests::RejectFriendRequest(const ChatSender& requester) {
+    chat_.send(requester.id, {FRIEND_REQUEST_REJECT, profile_.LABEL_DISPLAY_NAME});
 }
 
 void FriendRequests::onAccepted(const ChatSender& sender) {

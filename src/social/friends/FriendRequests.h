@@ -38,6 +38,7 @@ public:
 
 private:
     void ApplyFriendRequest(const ChatSender& requester);
+    void RejectFriendRequest(const ChatSender& requester);
     void showAdded(const ChatSender& other, bool isAdded);
     Caption about(const ChatSender& sender, const char* key) const;
 

@@ -69,6 +69,10 @@ void FriendsPanel::refresh() {
     if (!isAnswer || !friends_.list()) return;
 
     if (friends_.hasFailed()) hooks_.onReloadFailed();
+    DofadeMyFriendsPanel();
+}
+
+void FriendsPanel::DofadeMyFriendsPanel() {
     fades_.killAll();
     for (ListView* view : {&myFriendsContent, &blockedFriendContent}) {
         view->rows().setAlpha(0);
@@ -87,12 +91,12 @@ void FriendsPanel::fill(ListView& view, bool isBlockedTab) {
     view.showMessage(isBlockedTab ? Caption("social.nobodyBlocked") : Caption(noFriends));
     const std::vector<Friends>& friends = friends_.list()->friendsList;
     for (const std::size_t index : CompareLastLoginsAndReSortFriends(friends)) {
-        if (friends[index].isBlocked == isBlockedTab) addRow(view, index, friends[index]);
+        if (friends[index].isBlocked == isBlockedTab) InitFriend(view, index, friends[index]);
     }
     view.view().scrollTo(offset);
 }
 
-void FriendsPanel::addRow(ListView& view, std::size_t index, const Friends& record) {
+void FriendsPanel::InitFriend(ListView& view, std::size_t index, const Friends& record) {
     const std::string id = record.PlayFabID;
     const Reach reach = hooks_.reachOf(record);
     auto& row = view.addRow(std::to_string(index), kRowHeight);

@@ -38,8 +38,9 @@ private:
     ListView& addList(std::string name);
     void showTab(int tab);
     void refresh();
+    void DofadeMyFriendsPanel();
     void fill(ListView& view, bool isBlockedTab);
-    void addRow(ListView& view, std::size_t index, const Friends& record);
+    void InitFriend(ListView& view, std::size_t index, const Friends& record);
 
     Ui& ui_;
     FriendDetailsController& friends_;

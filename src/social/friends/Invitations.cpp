@@ -110,9 +110,10 @@ void Invitations::onInvitation(const Invitation& invitation) {
 }
 
 void Invitations::GameInvitationCheck(const Invitation& invitation) {
-    if (friends_.isBlocked(invitation.inviter.id)) return reject(invitation, CHAT_REJECT);
+    if (friends_.isBlocked(invitation.inviter.id)) return RejectFriendsGame(invitation, CHAT_REJECT);
     const bool isBusy = rooms_.inRoom() || lobby_.isInGameScreen() || lobby_.state.isReconnecting;
-    if (isBusy || invitation.version != account_.remote.APP_VERSION_NUMBER) return reject(invitation, CHAT_REJECT_BUSY);
+    if (isBusy || invitation.version != account_.remote.APP_VERSION_NUMBER)
+        return RejectFriendsGame(invitation, CHAT_REJECT_BUSY);
 
     gameInvitationPanel.show({
         .title = sceneKey::gameInvitation,
@@ -121,7 +122,7 @@ void Invitations::GameInvitationCheck(const Invitation& invitation) {
         .confirm = sceneKey::accept,
         .onConfirm = [this, invitation] { JoinFriendsGame(invitation); },
         .cancel = sceneKey::decline,
-        .onCancel = [this, invitation] { reject(invitation, CHAT_REJECT); },
+        .onCancel = [this, invitation] { RejectFriendsGame(invitation, CHAT_REJECT); },
     });
 }
 
@@ -131,7 +132,7 @@ void Invitations::JoinFriendsGame(const Invitation& invitation) {
     lobby_.matchmaker.joinTable(invitation.friendRoomName, Matchmaker::JoinSource::Invitation);
 }
 
-void Invitations::reject(const Invitation& invitation, std::string_view answer) {
+void Invitations::RejectFriendsGame(const Invitation& invitation, std::string_view answer) {
     if (chat_.send(invitation.inviter.id, {answer})) log_.warning("Friend rejected.");
 }
 

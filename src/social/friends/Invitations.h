@@ -50,7 +50,7 @@ private:
     void showSent(bool isSent);
     void GameInvitationCheck(const Invitation& invitation);
     void JoinFriendsGame(const Invitation& invitation);
-    void reject(const Invitation& invitation, std::string_view answer);
+    void RejectFriendsGame(const Invitation& invitation, std::string_view answer);
 
     Ui& ui_;
     NotificationPanel& banner_;

@@ -45,18 +45,18 @@ void PlayerCard::LoadSpecificFriend(const std::string& playerId) {
     if (!record) return;
     const auto ago = friends_.list()->currentServerTime - record->loginTime;
     show(Origin::FriendList, *record, friendName(*record, ui_), [this, ago] { return lastLoginText(ago, ui_.texts); });
-    requestStatistics();
+    GetFriendData();
 }
 
 void PlayerCard::LoadLeaderBoardsPlayer(const PlayerIdentity& player) {
     show(Origin::Leaderboard, player, boardName(player, ui_), {});
-    requestStatistics();
+    GetFriendData();
 }
 
 void PlayerCard::LoadInGamePlayerInfo(const PlayerIdentity& player, std::function<void()> onReport) {
     onReport_ = std::move(onReport);
     show(Origin::Seat, player, player.fullName, {});
-    requestStatistics();
+    GetFriendData();
 }
 
 void PlayerCard::show(Origin origin, const PlayerIdentity& player, const std::string& name, Caption lastLogin) {
@@ -68,7 +68,7 @@ void PlayerCard::show(Origin origin, const PlayerIdentity& player, const std::st
     refreshAction();
 }
 
-void PlayerCard::requestStatistics() {
+void PlayerCard::GetFriendData() {
     backend_.callFunction(
         wire::cloudFunction::loadFriendStats, playerId_,
         {statisticsRequest_, [this](const auto& rows) { panel_.showStatistics(readStatistics(rows)); },

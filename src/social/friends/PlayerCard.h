@@ -44,7 +44,7 @@ private:
     enum class Origin { OwnProfile, FriendList, Leaderboard, Seat };
 
     void show(Origin origin, const PlayerIdentity& player, const std::string& name, Caption lastLogin);
-    void requestStatistics();
+    void GetFriendData();
     void refreshAction();
     std::optional<CardAction> action();
     CardAction photoSwitch();

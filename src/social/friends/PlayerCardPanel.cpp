@@ -65,7 +65,7 @@ PlayerCardPanel::PlayerCardPanel(NodeSetup setup, Ui& ui, const PictureSources& 
     });
 
     const Place overFigures = figures_.place();
-    spinner_ = &content().add<Spinner>("Spinner", {.at = overFigures.at, .anchor = Anchor::Top});
+    handGlassLeaderboard = &content().add<Spinner>("Spinner", {.at = overFigures.at, .anchor = Anchor::Top});
     failure_ = &content().add<Label>("Failure", overFigures, ui, "social.statisticsFailed");
 
     lastLoginRow_.add<Label>("LastLoginText", {{154, 0}, {260, 40}, Anchor::Left}, ui, "social.lastLogin",
@@ -94,7 +94,7 @@ void PlayerCardPanel::showPlayer(const std::string& playerId, const std::string&
     lastLoginRow_.setActive(!lastLogin.isEmpty());
     lastLogin_->setCaption(std::move(lastLogin));
     showStatistics(std::nullopt);
-    spinner_->setActive(true);
+    handGlassLeaderboard->setActive(true);
     failure_->setActive(false);
     layOut();
     open();
@@ -102,7 +102,7 @@ void PlayerCardPanel::showPlayer(const std::string& playerId, const std::string&
 
 void PlayerCardPanel::showStatistics(const std::optional<PlayerStatistics>& statistics) {
     statistics_ = statistics.value_or(PlayerStatistics{});
-    spinner_->setActive(false);
+    handGlassLeaderboard->setActive(false);
     failure_->setActive(!statistics);
     figures_.setAlpha(statistics ? 1 : 0.2f);
     for (Label* value : values_) value->refresh();

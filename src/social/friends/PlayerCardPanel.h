@@ -48,7 +48,7 @@ private:
     Node& figures_;
     std::vector<Label*> values_;
     CoinAmount* coins_;
-    Node* spinner_;
+    Node* handGlassLeaderboard;
     Node* failure_;
     Node& lastLoginRow_;
     Label* lastLogin_;

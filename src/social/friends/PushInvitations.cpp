@@ -45,7 +45,10 @@ bool PushInvitations::CheckLastSendedFirebaseMessageDate() {
 
 void PushInvitations::SendPushNotificationToFriend(const std::string& targetID, const std::string& functionMessage,
                                                    std::function<void(bool)> done) {
-    if (!CheckLastSendedFirebaseMessageDate()) return;
+    if (!CheckLastSendedFirebaseMessageDate()) {
+        log_.info("Cannot send push notification");
+        return done(false);
+    }
     log_.info("Send notification to--->{}", account_.profile.PLAYFAB_ID);
     const auto onSent = [this, done](const std::vector<std::string>& rows) {
         --pushesUnderWay_;
@@ -72,6 +75,7 @@ void PushInvitations::ResultPush(const std::vector<std::string>& rows) {
 
 void PushInvitations::OnMessageReceived(const PushMessage& message) {
     log_.info("PlayFab: Received a new message from: {}", message.from);
+    for (const auto& [key, value] : message.data) log_.info("PlayFab data element: {},{}", key, value);
     if (message.notificationOpened) log_.info("Notification From Friend Clicked!!!...");
     if (auto invitation = invitationIn(message)) received_ = std::move(invitation);
     if (account_.profile.isLoggedIn()) GameInvitationCheck();

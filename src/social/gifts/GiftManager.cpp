@@ -3,6 +3,7 @@
 #include "account/AccountDataScript.h"
 #include "account/Numbers.h"
 #include "account/ui/Ui.h"
+#include "lobby/TableTerms.h"
 #include "platform/device/Log.h"
 #include "platform/services/RoomClient.h"
 #include "social/SeatedSender.h"
@@ -109,7 +110,7 @@ void GiftManager::showSenderCoins(Seat fromPlayer, int price) {
     const wire::Value& coins = rooms_.room()->property(seatCoinsKey(fromPlayer));
     if (coins.isNull()) return;
     tableScreen_.seats().showCoins(*table_.getRelativeSeatPlanMap(fromPlayer),
-                                   saturatingAdd(parseInt(coins.text()).value_or(0), -price));
+                                   saturatingAdd(numberIn(coins).value_or(0), -price));
 }
 
 void GiftManager::ClearTagImmediately(bool fade) {

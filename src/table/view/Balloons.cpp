@@ -14,6 +14,8 @@ constexpr Vec2 kTailSize{28, 18};
 constexpr Vec2 kPadding{44, 26};
 constexpr Vec2 kMostTextSize{250, 120};
 constexpr float kLeastWidth = 92;
+constexpr Vec2 kShadowSpread{28, 28};
+constexpr BoxStyle kShadow{.fill = theme::black.withAlpha(0.55f), .radius = 34, .blur = 18};
 constexpr TextStyle kWords{.size = 30, .weight = Weight::ExtraBold, .color = theme::ink, .wrap = true};
 
 /// From the tip of the tail, which points at the seat, towards the middle of the table.
@@ -27,6 +29,8 @@ public:
         : Bomb(std::move(setup), destroyTime) {
         Node& look = add("Look");
         const Vec2 inwards = kInwards[slot];
+        // It may lie over the cards, which are of the same colour.
+        auto& shadow = look.add<Box>("Shadow", {}, kShadow);
         look.add<Image>("Tail", {inwards * (kTailSize.y / 2), kTailSize}, "table/balloon-tail",
                         ImageStyle{.color = theme::paper})
             .setRotation(kTailTurns[slot]);
@@ -35,6 +39,7 @@ public:
         const auto& label = body.add<Label>("Words", {.size = kMostTextSize}, ui, std::move(words), kWords);
         const Vec2 size{std::max(label.textSize().x + kPadding.x, kLeastWidth), label.textSize().y + kPadding.y};
         body.setPlace({inwards * (size / 2) + inwards * (kTailSize.y - 1), size});
+        shadow.setPlace({body.position(), size + kShadowSpread});
 
         look.setAlpha(0);
         fadeIn_.play(fadeTo(look, 1, kFadeInTime).ease(Ease::OutCubic));
@@ -68,8 +73,9 @@ void Balloons::showTrump(Slot slot, Trump trump) {
 
 Node& Balloons::say(Slot slot, Caption words, Seconds destroyTime) {
     if (latest_[slot]) latest_[slot]->destroy();
-    Node& balloon = add<Balloon>("Balloon_" + std::to_string(indexOf(slot)),
-                                 {.at = geometry_.IhaleKozBalloonPositions[slot]}, ui_, slot, std::move(words), destroyTime);
+    Node& balloon =
+        add<Balloon>("Balloon_" + std::to_string(indexOf(slot)), {.at = geometry_.IhaleKozBalloonPositions[slot]}, ui_,
+                     slot, std::move(words), destroyTime);
     latest_[slot] = balloon;
     return balloon;
 }

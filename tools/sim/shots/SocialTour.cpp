@@ -4,6 +4,7 @@
 #include "server/BackOffice.h"
 #include "sim/Errands.h"
 #include "sim/SocialErrands.h"
+#include "sim/TablePlay.h"
 #include "sim/shots/Tours.h"
 
 namespace vantorra::sim {
@@ -78,7 +79,8 @@ void tourFriends(Studio& studio) {
     studio.shoot(player, "player-card-own");
     player.tap("specificFriendPanel/Close");
 
-    for (const std::size_t rival : {0, 2, 3, 5, 6, 7, 8, 9}) world.backOffice().addFriend(accountId(player), rivals[rival]);
+    for (const std::size_t rival : {0, 2, 3, 5, 6, 7, 8, 9})
+        world.backOffice().addFriend(accountId(player), rivals[rival]);
     player.tap("PanelLobby/Friends");
     studio.shoot(player, "friends", 2s);
     player.tap(friendRow(player, rivals[5]) + "/Profile");
@@ -107,6 +109,7 @@ void tourChatAndGifts(Studio& studio) {
     studio.shoot(guest, "invitation");
     guest.tap("gameInvitationPanel/Confirm");
 
+    host.waitUntilGone("friendsBanner");
     host.tap("sendGift_2");
     host.tap("inGameGiftPanel/Gifts/0");
     studio.shoot(host, "gifts", 300ms);
@@ -120,6 +123,18 @@ void tourChatAndGifts(Studio& studio) {
     guest.tap("inGameGiftPanel/Gifts/0");
     guest.tap("inGameGiftPanel/Send");
 
+    World& world = host.world();
+    const auto isTrickUnderWay = [&] {
+        const TableStatus status = host.client().table.status().value();
+        return status.phase == Phase::Play && status.trick > 1 && status.isOwnMove;
+    };
+    world.eachFrame = [&] {
+        tapTowardsMove(guest, world.random);
+        if (!isTrickUnderWay()) tapTowardsMove(host, world.random);
+    };
+    if (!world.runUntil(isTrickUnderWay, 3min)) throw Failure("the match never reached its second trick");
+    world.eachFrame = {};
+
     host.tap("chatBtn");
     host.tap("chatTabButtons/2");
     studio.shoot(host, "quick-chat", 400ms);
@@ -127,6 +142,9 @@ void tourChatAndGifts(Studio& studio) {
     guest.tap("chatTabs/2");
     host.tap("chatTabs/2");
     studio.shoot(host, "chat-and-gifts");
+    studio.shoot(guest, "chat-and-gifts-partner", 0s);
+    guest.tap("ProfilePicture_2");
+    studio.shoot(guest, "player-card-seat");
 }
 
 }  // namespace vantorra::sim
