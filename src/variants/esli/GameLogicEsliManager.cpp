@@ -119,7 +119,7 @@ bool GameLogicEsliManager::isDummysTurn() const {
 }
 
 void GameLogicEsliManager::openColumn() {
-    openHand_.openColumn(dummySlot(), dummyHand(), deal().koz);
+    openHand_.openColumn(dummySlot(), dummyHand());
 }
 
 }  // namespace vantorra

@@ -36,7 +36,8 @@ OpenHandView::OpenHandView(UIManagerIhaleliIhalesizEsli& ui)
       hints_(root_.add<PartnerHints>("PartnerHints", {}, ui.kit(), ui.geometry())),
       kozSmallImageEsli(root_.add<TrumpIcon>(
           "kozSmallImageEsli", {.at = {ui.geometry().canvas.right - kTrumpInLineFromEdge, lineY(ui.geometry())}})),
-      topBar_(root_.add<SlidingTopBar>("SlidingTopBar", {}, ui.kit(), ui.topBar(), ui.geometry(), lineY(ui.geometry()))),
+      topBar_(
+          root_.add<SlidingTopBar>("SlidingTopBar", {}, ui.kit(), ui.topBar(), ui.geometry(), lineY(ui.geometry()))),
       tweens_(root_) {}
 
 OpenHandView::~OpenHandView() {
@@ -63,8 +64,7 @@ void OpenHandView::placeRow(const Hand& dummy, Trump trump) {
     row_.show(dummy);
 }
 
-void OpenHandView::openColumn(Slot dummySlot, const Hand& dummy, Trump trump) {
-    ui_.topBar().showTrump(trump);
+void OpenHandView::openColumn(Slot dummySlot, const Hand& dummy) {
     SeatView& seat = ui_.seats()[dummySlot];
     seat.setForm(SeatForm::PictureOnly);
     seat.setPosition(DummyColumn::picturePosition(ui_.geometry(), dummySlot));

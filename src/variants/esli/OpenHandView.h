@@ -30,7 +30,7 @@ public:
     /// The same row, at once.
     void placeRow(const Hand& dummy, Trump trump);
     /// For a defender, beside whom the dummy sits.
-    void openColumn(Slot dummySlot, const Hand& dummy, Trump trump);
+    void openColumn(Slot dummySlot, const Hand& dummy);
 
     /// Asks the declarer for one of the dummy's cards.
     void offer(CardSet legal, std::function<void(Card)> onPlay);

@@ -23,10 +23,10 @@ bool isToMove(const Player& player, Phase phase) {
 
 /// Whether the move is a bid of his in which he may pass; he does so as soon as the button is in reach.
 bool pass(Player& player) {
-if (!isToMove(player, Phase::Auction)) return false;
-const Bidding& bidding = player.client().tableScreen.layout().bidding;
-if (bidding.isAuction()) player.tryTap("ihalePanel/" + std::to_string(bidding.pass()));
-return bidding.isAuction();
+    if (!isToMove(player, Phase::Auction)) return false;
+    const Bidding& bidding = player.client().tableScreen.layout().bidding;
+    if (bidding.isAuction()) player.tryTap("ihalePanel/" + std::to_string(bidding.pass()));
+    return bidding.isAuction();
 }
 
 /// Everybody plays at random, but leaves the contract to whoever the tour has bid for.
@@ -35,8 +35,8 @@ void playUntil(const Players& players, const std::function<bool()>& holds) {
     const bool hasHappened = world.runUntil(
         [&] {
             if (holds()) return true;
-for (Player* player : players)
-if (!pass(*player)) tapTowardsMove(*player, world.random);
+            for (Player* player : players)
+                if (!pass(*player)) tapTowardsMove(*player, world.random);
             return false;
         },
         kLongestWait);
@@ -126,18 +126,18 @@ void tourIhaleli(Studio& studio) {
 }
 
 void tourVictory(Studio& studio) {
-const Players players = gather(studio, GameMode::Ihaleli, 4);
-Player* winner = nullptr;
-playUntil(players, [&] {
-for (Player* player : players)
-if (player->sees("levelUpPanel") && player->sees("gameFinishPanel/Medal")) winner = player;
-return winner != nullptr;
-});
-studio.shoot(*winner, "level-up");
-winner->waitUntilGone("levelUpPanel");
-for (Player* player : players)
-if (player != winner) player->tryTap("gameFinishPanel/ready");
-studio.shoot(*winner, "match-won");
+    const Players players = gather(studio, GameMode::Ihaleli, 4);
+    Player* winner = nullptr;
+    playUntil(players, [&] {
+        for (Player* player : players)
+            if (player->sees("levelUpPanel") && player->sees("gameFinishPanel/Medal")) winner = player;
+        return winner != nullptr;
+    });
+    studio.shoot(*winner, "level-up");
+    winner->waitUntilGone("levelUpPanel");
+    for (Player* player : players)
+        if (player != winner) player->tryTap("gameFinishPanel/ready");
+    studio.shoot(*winner, "match-won");
 }
 
 void tourTableTroubles(Studio& studio) {
@@ -167,7 +167,7 @@ void tourTableTroubles(Studio& studio) {
 
 void tourIhalesiz(Studio& studio) {
     Player& player = newGuest(studio);
-    player.client().lobby.matchmaker.createTable({.mode = GameMode::Ihalesiz, .stake = 500, .deals = 3});
+    openTable(player, GameMode::Ihalesiz, 3);
     player.tap("StartGameButton");
     playUntilTurn({&player}, player, Phase::Auction);
     studio.shoot(player, "ihalesiz-declare", kNoticesGone);
