@@ -61,9 +61,7 @@ void CoinWallet::addOnce(int coin, const std::string& key, std::function<void(bo
 }
 
 void CoinWallet::payOfflineCoins() {
-    const std::vector<CoinAdd> adds = offlineCoins_.addsOwedTo(profile_.PLAYFAB_ID);
-    offlineCoins_.clear(profile_.PLAYFAB_ID);
-    for (const CoinAdd& add : adds) addOrOwe(add);
+    for (const CoinAdd& add : offlineCoins_.takeOwed(profile_.PLAYFAB_ID)) addOrOwe(add);
 }
 
 void CoinWallet::refresh() {
@@ -72,11 +70,17 @@ void CoinWallet::refresh() {
 
 void CoinWallet::addOrOwe(CoinAdd add) {
     if (add.key.empty()) add.key = fmt::format("add-{}-{}", clock_.now().time_since_epoch().count(), ++keysMade_);
-    const auto OnPlayFabErrorAddCoin = [this, add, playerId = profile_.PLAYFAB_ID](const ServiceError& error) {
-        OnPlayFabError(log_)(error);
-        offlineCoins_.add(playerId, add);
+    const std::string playerId = profile_.PLAYFAB_ID;
+    const auto onBooked = [this, add, playerId, takeBalance = balanceHandler()](int balance) {
+        offlineCoins_.onBooked(playerId, add);
+        takeBalance(balance);
     };
-    backend_.addCoins(add.coins, add.key, {lifetime_, balanceHandler(), OnPlayFabErrorAddCoin});
+    const auto OnPlayFabErrorAddCoin = [this, add, playerId](const ServiceError& error) {
+        OnPlayFabError(log_)(error);
+        offlineCoins_.onFailed(playerId, add);
+    };
+    offlineCoins_.onSent(playerId, add);
+    backend_.addCoins(add.coins, add.key, {lifetime_, onBooked, OnPlayFabErrorAddCoin});
 }
 
 int CoinWallet::cutToFit(int coin) const {

@@ -22,7 +22,7 @@ public:
     CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins, BackendClient& backend, const Clock& clock,
                const Log& log, std::function<void(int balance)> onBalance);
 
-    /// Adds or subtracts; an add that fails is kept as offline coins.
+    /// Adds or subtracts; an add that fails, or is never answered, is kept as offline coins.
     void change(int coin);
     /// Adds at most once for `key`, and leaves a failure to the caller.
     void addOnce(int coin, const std::string& key, std::function<void(bool isBooked)> done);

@@ -1,5 +1,7 @@
 #include "account/OfflineCoins.h"
 
+#include <algorithm>
+
 #include "account/EncryptedPreferences.h"
 #include "account/Numbers.h"
 #include "wire/Json.h"
@@ -23,10 +25,8 @@ int sum(const std::vector<CoinAdd>& adds) {
 }  // namespace
 
 std::vector<CoinAdd> OfflineCoins::addsOwedTo(const std::string& playerId) const {
-    std::vector<CoinAdd> adds;
-    const auto list = wire::parseJson(store_.getString(listKey(playerId)).value_or("[]")).value_or(nullptr);
-    for (const wire::Value& entry : list.items())
-        if (const auto coins = entry[1].asInt(); coins > 0) adds.push_back({entry[0].text(), *coins});
+    std::vector<CoinAdd> adds = readList(playerId);
+    std::erase_if(adds, [this](const CoinAdd& add) { return awaitedKeys_.contains(add.key); });
 
     const int total = ownsSum(playerId) ? store_.getInt(pref_coin_key).value_or(0) : 0;
     if (const int listed = sum(adds); total > listed) adds.push_back({"", total - listed});
@@ -37,25 +37,54 @@ int OfflineCoins::owedTo(const std::string& playerId) const {
     return sum(addsOwedTo(playerId));
 }
 
-void OfflineCoins::add(const std::string& playerId, const CoinAdd& failed) {
-    std::vector<CoinAdd> adds = addsOwedTo(playerId);
-    adds.push_back(failed);
-    wire::Value list;
-    for (const auto& [key, coins] : adds) list.push(wire::Value::Array{key, coins});
-
-    // In this order, a kill between two writes leaves nobody the owner of another's sum.
-    store_.setString(listKey(playerId), wire::toJson(list));
-    store_.deleteKey(pref_coin_key);
-    store_.setString(pref_playfab_ID_key, playerId);
-    store_.setInt(pref_coin_key, sum(adds));
+void OfflineCoins::onSent(const std::string& playerId, const CoinAdd& add) {
+    awaitedKeys_.insert(add.key);
+    std::vector<CoinAdd> adds = readList(playerId);
+    if (std::ranges::count(adds, add.key, &CoinAdd::key) == 0) adds.push_back(add);
+    writeList(playerId, adds);
 }
 
-void OfflineCoins::clear(const std::string& playerId) {
+void OfflineCoins::onBooked(const std::string& playerId, const CoinAdd& add) {
+    awaitedKeys_.erase(add.key);
+    std::vector<CoinAdd> adds = readList(playerId);
+    std::erase_if(adds, [&](const CoinAdd& listed) { return listed.key == add.key; });
+    writeList(playerId, adds);
+}
+
+void OfflineCoins::onFailed(const std::string& playerId, const CoinAdd& add) {
+    const int total = saturatingAdd(owedTo(playerId), add.coins);
+    awaitedKeys_.erase(add.key);
+
+    // In this order, a kill between two writes leaves nobody the owner of another's sum.
+    store_.deleteKey(pref_coin_key);
+    store_.setString(pref_playfab_ID_key, playerId);
+    store_.setInt(pref_coin_key, total);
+}
+
+std::vector<CoinAdd> OfflineCoins::takeOwed(const std::string& playerId) {
+    std::vector<CoinAdd> adds = addsOwedTo(playerId);
     if (ownsSum(playerId)) {
         store_.deleteKey(pref_coin_key);
         store_.deleteKey(pref_playfab_ID_key);
     }
-    store_.deleteKey(listKey(playerId));
+    return adds;
+}
+
+std::vector<CoinAdd> OfflineCoins::readList(const std::string& playerId) const {
+    std::vector<CoinAdd> adds;
+    const auto list = wire::parseJson(store_.getString(listKey(playerId)).value_or("[]")).value_or(nullptr);
+    for (const wire::Value& entry : list.items()) {
+        const CoinAdd add{entry[0].text(), entry[1].asInt().value_or(0)};
+        if (!add.key.empty() && add.coins > 0) adds.push_back(add);
+    }
+    return adds;
+}
+
+void OfflineCoins::writeList(const std::string& playerId, const std::vector<CoinAdd>& adds) {
+    if (adds.empty()) return store_.deleteKey(listKey(playerId));
+    wire::Value list;
+    for (const auto& [key, coins] : adds) list.push(wire::Value::Array{key, coins});
+    store_.setString(listKey(playerId), wire::toJson(list));
 }
 
 bool OfflineCoins::ownsSum(const std::string& playerId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,23 +16,30 @@ struct CoinAdd {
 
 /// Coins that a player has earned but that the backend has not confirmed, kept on the device until his next login.
 ///
-/// "TEVU" and "MIZO" hold the last such player and the sum owed to him. Beside them each player has a list of his adds
-/// with their keys, so that one whose answer alone was lost is not paid twice, and a shared device costs nobody coins.
+/// "TEVU" and "MIZO" hold the last player whose add failed and the sum owed to him. Beside them each player has a list
+/// of his adds with their keys, so that one whose answer alone was lost is not paid twice, and a shared device costs
+/// nobody coins. An add is listed before it is sent: the game may be closed before it hears of the failure.
 class OfflineCoins {
 public:
     explicit OfflineCoins(EncryptedPreferences& store) : store_(store) {}
 
-    /// What "MIZO" holds beyond the player's list comes last, with an empty key.
+    /// Without those whose answer is still awaited. What "MIZO" holds beyond the list comes last, with an empty key.
     std::vector<CoinAdd> addsOwedTo(const std::string& playerId) const;
     int owedTo(const std::string& playerId) const;
 
-    void add(const std::string& playerId, const CoinAdd& failed);
-    void clear(const std::string& playerId);
+    void onSent(const std::string& playerId, const CoinAdd& add);
+    void onBooked(const std::string& playerId, const CoinAdd& add);
+    void onFailed(const std::string& playerId, const CoinAdd& add);
+    /// The adds that the player is owed, for sending again; "TEVU" and "MIZO" go if they are his.
+    std::vector<CoinAdd> takeOwed(const std::string& playerId);
 
 private:
+    std::vector<CoinAdd> readList(const std::string& playerId) const;
+    void writeList(const std::string& playerId, const std::vector<CoinAdd>& adds);
     bool ownsSum(const std::string& playerId) const;
 
     EncryptedPreferences& store_;
+    std::set<std::string> awaitedKeys_;
 };
 
 }  // namespace vantorra

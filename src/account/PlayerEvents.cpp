@@ -48,9 +48,9 @@ void PlayerEvents::writePlayerEvent(const std::string& name, const wire::Value& 
 }
 
 void PlayerEvents::writeTelemetryEvent(const std::string& name, TextMap tags) {
-    log_.info("Entity ID::{}", pfContext.entityId);
-    log_.info("Entity Type::{}", pfContext.entityType);
-    const TelemetryEvent event{name, "custom", pfContext.entityId, pfContext.entityType, std::move(tags), "payload"};
+    log_.info("Entity ID::{}", pfContext.ENTITY_ID);
+    log_.info("Entity Type::{}", pfContext.ENTITY_TYPE);
+    const TelemetryEvent event{name, "custom", pfContext.ENTITY_ID, pfContext.ENTITY_TYPE, std::move(tags), "payload"};
     const auto CustomEventResult_Telemetry = [this] { log_.info("playfab CustomEventResult telemetry event!"); };
     backend_.writeTelemetryEvents(pfContext, {event}, {lifetime_, CustomEventResult_Telemetry, OnPlayFabError(log_)});
 }

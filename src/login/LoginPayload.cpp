@@ -37,7 +37,7 @@ void LoginPayload::load(const LoginResult& result, LoginType type) {
 
     account_.FindUserLevel(false);
     profile.isCoinLoaded = profile.isStatsLoaded = true;
-    parts_.rooms.signIn(profile.PLAYFAB_ID, result.context.sessionTicket);
+    parts_.rooms.signIn(profile.PLAYFAB_ID, result.context.SESSION_TICKET);
     account_.changed.notify();
 }
 

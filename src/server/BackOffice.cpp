@@ -47,7 +47,7 @@ void BackOffice::setBalance(const std::string& accountId, int coins) {
 }
 
 void BackOffice::setBanned(const std::string& accountId, bool isBanned) {
-    changeAccount(stores_, accountId, [&] { stores_.accounts.setBanned(accountId, isBanned); });
+    changeAccount(stores_, accountId, [&] { stores_.bans.set(accountId, isBanned); });
 }
 
 void BackOffice::addFriend(const std::string& accountId, const std::string& friendId) {

@@ -41,6 +41,10 @@ void Connection::countSilence(std::chrono::milliseconds elapsed) {
     if (silence_ > (session_ ? session_->silenceLimit() : wire::silenceLimit)) end();
 }
 
+void Connection::endIfBanned() {
+    if (session_ && core_.web_.isBanned(session_->account())) end();
+}
+
 Verdict Connection::greet(const wire::Value& hello) {
     if (session_) return Refusal::OutOfOrder;
     if (hello["protocol"].asInt() != wire::protocolVersion) return Refusal::Malformed;
@@ -51,6 +55,7 @@ Verdict Connection::greet(const wire::Value& hello) {
     } else if (service == wire::chatService) {
         auto account = core_.web_.accountOf(hello["ticket"].text());
         if (!account) return Refusal::NotSignedIn;
+        if (core_.chat_.isFullFor(*account)) return Refusal::TooMany;
         session_ = core_.chat_.admit(peer_, std::move(*account));
     } else {
         return Refusal::Malformed;

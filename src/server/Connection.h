@@ -27,6 +27,7 @@ private:
     friend class Core;
 
     void countSilence(std::chrono::milliseconds elapsed);
+    void endIfBanned();
     Verdict greet(const wire::Value& hello);
     Verdict answerPing(const wire::Value& ping);
     void refuse(std::string_view op, wire::Refusal refusal);

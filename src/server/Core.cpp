@@ -22,7 +22,10 @@ void Core::tick() {
     const auto elapsed = host_.uptime() - lastSweep_;
     if (elapsed < tickInterval) return;
     lastSweep_ += elapsed;
-    for (Connection* connection : connections_) connection->countSilence(std::min(elapsed, longestSweepStep));
+    for (Connection* connection : connections_) {
+        connection->countSilence(std::min(elapsed, longestSweepStep));
+        connection->endIfBanned();
+    }
 }
 
 }  // namespace vantorra::server

@@ -30,7 +30,7 @@ public:
     /// Throws `std::runtime_error`, with one clear line, when the database cannot be used.
     Core(Host& host, CoreOptions options);
 
-    /// Drops the links that have been silent for too long.
+    /// Drops the links that have been silent for too long, and those of banned accounts.
     void tick();
 
     WebServices& web() { return web_; }

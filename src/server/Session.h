@@ -24,6 +24,8 @@ public:
     Session& operator=(const Session&) = delete;
     virtual ~Session() = default;
 
+    /// Empty while the link has shown no ticket.
+    virtual const std::string& account() const = 0;
     /// A refused request has changed nothing. What is relayed may be moved out of `request`.
     virtual Verdict handle(std::string_view op, wire::Value& request) = 0;
     /// What the service adds to a welcome and to every pong.

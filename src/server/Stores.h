@@ -4,14 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "server/Host.h"
 #include "server/backend/Accounts.h"
+#include "server/backend/Bans.h"
 #include "server/backend/Friends.h"
 #include "server/backend/PlayerRecords.h"
 #include "server/backend/Sessions.h"
 #include "server/backend/Statistics.h"
 #include "server/backend/TitleData.h"
 #include "server/backend/Wallets.h"
-#include "server/backend/WeeklyContest.h"
 #include "server/cloud/Archive.h"
 #include "server/cloud/Pushes.h"
 #include "server/cloud/SignInProvider.h"
@@ -19,17 +20,22 @@
 
 namespace vantorra::server {
 
-/// Everything the web services keep. Apart from `Sessions::accountOf`, it is touched only inside `transact`.
+/// Everything the web services keep. It is touched only inside `transact`, apart from `Sessions::accountOf` and
+/// `Bans::contains`.
 struct Stores {
     Stores(Host& host, Database opened, TitleData titleData, int passwordCost)
-        : host(host), database(std::move(opened)), titleData(std::move(titleData)), signIn(database, host, passwordCost) {}
+        : host(host),
+          database(std::move(opened)),
+          titleData(std::move(titleData)),
+          signIn(database, host, passwordCost) {}
 
     /// Runs `work` alone, in the current week, and whole or not at all. Returns once that is on the disk.
     template <class Work>
     void transact(Work work) {
         const std::scoped_lock lock(mutex);
         Transaction transaction(database);
-        closeFinishedWeek(*this);
+        bans.followOperator();
+        statistics.startWeekOf(host.now());
         work();
         transaction.commit();
     }
@@ -40,6 +46,7 @@ struct Stores {
     TitleData titleData;
 
     Accounts accounts{database, host};
+    Bans bans{database};
     Sessions sessions{database, host};
     Wallets wallets{database};
     PlayerRecords records{database};

@@ -65,6 +65,11 @@ Call readHead(const wire::HttpRequest& request) {
     return call;
 }
 
+bool isSignIn(const wire::HttpRequest& request) {
+    const auto target = wire::parseTarget(request.url);
+    return target && target->path == wire::path::signIn;
+}
+
 wire::Value readBody(const wire::HttpRequest& request) {
     auto body = wire::parseJson(request.body, bodyLimits);
     if (!body || !body->asObject())
@@ -84,7 +89,7 @@ wire::HttpResponse dispatch(Stores& stores, const wire::HttpRequest& request) {
 
     wire::HttpResponse response;
     stores.transact([&] {
-        if (route.access == Route::Access::Player) stores.accounts.requireNotBanned(call.accountId);
+        if (route.access == Route::Access::Player) stores.bans.requireAbsent(call.accountId);
         response = route.handle(stores, call);
     });
     return response;
@@ -110,6 +115,7 @@ struct WebServices::Services {
     Stores stores;
     BackOffice backOffice{stores};
     std::atomic<std::size_t> backlogBytes = 0;
+    int waitingSignIns = 0;  ///< belongs to the core's thread
 };
 
 WebServices::WebServices(Host& host, WebOptions options)
@@ -118,14 +124,20 @@ WebServices::WebServices(Host& host, WebOptions options)
 WebServices::~WebServices() = default;
 
 void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) {
+    const int signIns = isSignIn(request) ? 1 : 0;
+    const bool isTooBusy =
+        services_->backlogBytes > maxBacklogBytes || services_->waitingSignIns + signIns > maxWaitingSignIns;
+    const int admittedSignIns = isTooBusy ? 0 : signIns;
+    services_->waitingSignIns += admittedSignIns;
+
     // `respond` is moved along, never copied, so that what it holds dies on the core's thread.
-    auto finish = [this, respond = std::move(respond)](wire::HttpResponse response) mutable {
-        host_.post([respond = std::move(respond), response = std::move(response)]() mutable {
+    auto finish = [this, admittedSignIns, respond = std::move(respond)](wire::HttpResponse response) mutable {
+        host_.post([this, admittedSignIns, respond = std::move(respond), response = std::move(response)]() mutable {
+            services_->waitingSignIns -= admittedSignIns;
             respond(std::move(response));
         });
     };
-    if (services_->backlogBytes > maxBacklogBytes)
-        return finish(errorAnswer(wire::error::serviceUnavailable, "The server is too busy."));
+    if (isTooBusy) return finish(errorAnswer(wire::error::serviceUnavailable, "The server is too busy."));
 
     const std::size_t weight =
         requestOverheadBytes + request.url.size() + request.authorization.size() + request.body.size();
@@ -138,7 +150,12 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
 }
 
 std::optional<std::string> WebServices::accountOf(std::string_view ticket) const {
-    return services_->stores.sessions.accountOf(ticket);
+    const auto accountId = services_->stores.sessions.accountOf(ticket);
+    return accountId && isBanned(*accountId) ? std::nullopt : accountId;
+}
+
+bool WebServices::isBanned(std::string_view accountId) const {
+    return services_->stores.bans.contains(accountId);
 }
 
 BackOffice& WebServices::backOffice() {

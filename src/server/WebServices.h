@@ -27,6 +27,10 @@ struct WebOptions {
 /// Each request is one transaction on the host's disk thread, and is answered only once that has been committed.
 class WebServices {
 public:
+    /// Anybody may ask for a sign-in, and hashing its password holds up the disk thread: beyond this many waiting at
+    /// once they are turned away, so that coins are still booked in time.
+    static constexpr int maxWaitingSignIns = 8;
+
     /// Throws `std::runtime_error`, with one clear line, when the database cannot be used.
     WebServices(Host& host, WebOptions options);
     ~WebServices();
@@ -34,8 +38,10 @@ public:
     /// `respond` is called exactly once, through `Host::post`.
     void handle(wire::HttpRequest request, wire::HttpCallback respond);
 
-    /// The backend id of the account that this unexpired session ticket belongs to. Never waits for the disk.
+    // These two never wait for the disk.
+    /// The backend id of the account that this unexpired session ticket belongs to, unless it is banned.
     std::optional<std::string> accountOf(std::string_view ticket) const;
+    bool isBanned(std::string_view accountId) const;
 
     BackOffice& backOffice();
 

@@ -70,7 +70,7 @@ wire::Properties SetPlayerRoomCustomProperties(const wire::Room& room, const wir
     const SeatUpdate seated = describePlayer(player, seat);
     const std::string key = seatKey(seat);
     wire::Properties properties{{key, player.name},
-                                {key + "_PLAYFAB_ID", player.property("PLAYFAB_ID")},
+                                {key + "_PLAYFAB_ID", player.name},
                                 {key + "_DISPLAY_NAME", seated.player_display_name},
                                 {seatCoinsKey(seat), std::to_string(seated.BC_COIN)},
                                 {key + "_LEVEL", std::to_string(seated.LEVEL)}};

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// The names that the client and the server's HTTP half agree on. docs/protocol.md gives each call's members.
+/// The names that the client and the server's HTTP half agree on. docs/protocol-http.md gives each call's members.
 namespace vantorra::wire {
 
 namespace path {

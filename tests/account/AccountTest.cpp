@@ -105,6 +105,20 @@ TEST_F(Account, FailedAddsArePaidExactlyOnce) {
     EXPECT_EQ(office.balance(id), 5538);
 }
 
+TEST_F(Account, AnAddSurvivesTheGameBeingKilledBeforeItsAnswer) {
+    ada.route.minLatency = ada.route.maxLatency = 300ms;
+    for (const auto untilKilled : {0ms, 450ms}) {  // before the request arrives, and after
+        const int before = office.balance(id);
+        account().SaveCoinState(500, false);
+        EXPECT_EQ(account().offlineCoins.owedTo(id), 0) << "nothing is owed while the answer is awaited";
+        world.runFor(untilKilled);
+        ASSERT_EQ(profile().BC_COIN, before);
+        comeBack();
+        world.runFor(2s);
+        EXPECT_EQ(office.balance(id), before + 500);
+    }
+}
+
 TEST_F(Account, OfflineCoinsWaitForTheirOwnerAndForTheOperator) {
     addCoins(500, Fate::Lost);
     switchToFacebook();

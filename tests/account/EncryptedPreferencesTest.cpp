@@ -14,6 +14,17 @@ struct EncryptedStore : testing::Test {
     Preferences preferences;
     EncryptedPreferences store{preferences, cipher};
     OfflineCoins offline{store};
+
+    static void fail(OfflineCoins& coins, const std::string& playerId, const CoinAdd& add) {
+        coins.onSent(playerId, add);
+        coins.onFailed(playerId, add);
+    }
+    void pay(const std::string& playerId) {
+        for (const CoinAdd& add : offline.takeOwed(playerId)) {
+            offline.onSent(playerId, add);
+            offline.onBooked(playerId, add);
+        }
+    }
 };
 
 // The cipher texts were made with `openssl kdf … PBKDF2` and `openssl enc -aes-256-cbc -nopad`.
@@ -35,25 +46,26 @@ TEST_F(EncryptedStore, ADamagedValueReadsAsAbsent) {
 }
 
 TEST_F(EncryptedStore, FailedAddsAreSummedWithoutOverflow) {
-    offline.add("ADA", {"a", 500});
-    OfflineCoins(store).add("ADA", {"b", 300});  // after a restart
+    fail(offline, "ADA", {"a", 500});
+    OfflineCoins afterRestart(store);
+    fail(afterRestart, "ADA", {"b", 300});
     EXPECT_EQ(cipher.Decrypt(preferences.getString("MIZO")), "800");
     EXPECT_EQ(cipher.Decrypt(preferences.getString("TEVU")), "ADA");
 
-    offline.add("ADA", {"c", INT_MAX});
+    fail(offline, "ADA", {"c", INT_MAX});
     EXPECT_EQ(offline.owedTo("ADA"), INT_MAX);
 }
 
 TEST_F(EncryptedStore, TwoAccountsOnOneDeviceAreEachOwedTheirOwnCoins) {
-    offline.add("ADA", {"a", 500});
-    offline.add("BOB", {"b", 70});
-    offline.add("ADA", {"c", 1});
+    fail(offline, "ADA", {"a", 500});
+    fail(offline, "BOB", {"b", 70});
+    fail(offline, "ADA", {"c", 1});
     EXPECT_EQ(offline.owedTo("ADA"), 501);
     EXPECT_EQ(offline.owedTo("BOB"), 70);
 
-    offline.clear("BOB");
+    pay("BOB");
     EXPECT_EQ(offline.owedTo("ADA"), 501);
-    offline.clear("ADA");
+    pay("ADA");
     EXPECT_TRUE(preferences.all().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "lobby/LobbyFixture.h"
+#include "server/BackOffice.h"
 
 namespace vantorra {
 namespace {
@@ -52,6 +53,14 @@ TEST_F(LobbyLink, ARefusedTicketOrAFullServiceLeadsBackToTheLogin) {
     static_cast<RoomListener&>(ada.client().lobby.connection).onUserLimitReached();
     ada.waitUntilGone("PanelLobby");
     EXPECT_TRUE(ada.canTap("PanelLogin/Guest"));
+}
+
+TEST_F(LobbyLink, ABanTakesThePlayerOffHisTableAndKeepsHimOut) {
+    sim::playNow(ada, GameMode::Ihaleli);
+    world.backOffice().setBanned(sim::accountId(ada), true);
+    ada.tap("PanelLogin/Guest");
+    ada.waitFor("youHaveBeenBannedPanel");
+    EXPECT_FALSE(roomOf(ada));
 }
 
 TEST_F(LobbyLink, WarnsOfASlowConnectionOnce) {

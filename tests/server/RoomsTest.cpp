@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/Rig.h"
+#include "server/chat/ChatService.h"
 #include "server/rooms/RoomFilter.h"
 
 namespace vantorra::test {
@@ -50,6 +51,19 @@ TEST(Rooms, ThirdLinkOfAnAccountEndsItsFirst) {
     third.rooms.joinRoom("table");
     EXPECT_EQ(rig.hear(second, 4), (Diary{"joined", "playerLeft 1", "masterSwitched 2", "playerJoined 3"}));
     EXPECT_EQ(first.diary.back(), "disconnected");
+}
+
+TEST(Chat, AnAccountHasOnlySoManyLinks) {
+    Rig rig({});
+    const Account account = rig.newAccount();
+    const auto connects = [&] {
+        Guest& device = rig.addGuest();
+        device.chat.connect(account.ticket);
+        runFor(rig, 100ms);
+        return device.chat.isConnected();
+    };
+    for (std::size_t i = 0; i < server::ChatService::maxLinksPerAccount; ++i) ASSERT_TRUE(connects());
+    EXPECT_FALSE(connects());
 }
 
 /// A line whose far end is the test.

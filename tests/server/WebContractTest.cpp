@@ -269,7 +269,7 @@ TEST_P(WebContract, AnUploadReplacesOnlyItsOwnersObjectAndStaysInTheBucket) {
 }
 
 TEST_P(WebContract, BadRequestsAreRefusedAndChangeNothing) {
-    const std::string bearer = "Bearer " + ada.logIn().context.sessionTicket;
+    const std::string bearer = "Bearer " + ada.logIn().context.SESSION_TICKET;
     const std::string add = "/backend/currency/add";
     const std::string fiveCoins = R"({"VirtualCurrency":"BC","Amount":5})";
     Value tooManyKeys;

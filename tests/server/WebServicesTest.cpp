@@ -6,6 +6,7 @@
 #include "platform/desktop/Files.h"
 #include "server/BackOffice.h"
 #include "server/backend/Sessions.h"
+#include "server/cloud/Archive.h"
 #include "server/store/Schema.h"
 #include "support/TempFolder.h"
 #include "support/WebUser.h"
@@ -57,7 +58,7 @@ TEST_F(WebServicesTest, ARestartKeepsCoinsBookedKeysAndTickets) {
     std::string ticket;
     {
         WebUser ada = user("ada");
-        ticket = ada.logIn().context.sessionTicket;
+        ticket = ada.logIn().context.SESSION_TICKET;
         id = ada.id;
         *ada.call(&BackendClient::addCoins, 700, "purchase");
     }
@@ -72,7 +73,7 @@ TEST_F(WebServicesTest, ARestartKeepsCoinsBookedKeysAndTickets) {
 TEST_F(WebServicesTest, TicketsAndTokensEnd) {
     WebUser ada = user("ada");
     const std::string token = ada.token(SignInProvider::Facebook);
-    const std::string first = ada.logIn().context.sessionTicket;
+    const std::string first = ada.logIn().context.SESSION_TICKET;
     for (int i = 1; i < server::Sessions::maxPerAccount; ++i) ada.logIn();
     EXPECT_EQ(server->web().accountOf(first), ada.id);
     ada.logIn();
@@ -100,31 +101,22 @@ TEST_F(WebServicesTest, NoSecretReachesTheDiskInTheClear) {
     std::string disk;
     for (const auto& file : std::filesystem::directory_iterator(folder / "data")) disk += *readFile(file);
     ASSERT_NE(disk.find(login.playFabId), std::string::npos);
-    for (const std::string& secret : {deviceId, token, login.context.sessionTicket, std::string(WebUser::password)})
+    for (const std::string& secret : {deviceId, token, login.context.SESSION_TICKET, std::string(WebUser::password)})
         EXPECT_EQ(disk.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(WebServicesTest, MondayPaysTheWeeksPrizesOnceAndStartsAnew) {
-    std::vector<std::string> ids;
-    for (int place = 0; place < 11; ++place) {
-        WebUser player = user("player" + std::to_string(place));
-        ids.push_back(player.logIn().playFabId);
-        *player.call(&BackendClient::updateStatistics, Statistics{{"BC_WEEKLY", 100 - place}, {"XP", 3}});
-    }
-    WebUser first = user("player0");
+TEST_F(WebServicesTest, MondayStartsTheWeeklyStatisticAnewAndTouchesNothingElse) {
+    WebUser ada = user("ada");
+    ada.logIn();
+    *ada.call(&BackendClient::updateStatistics, Statistics{{"BC_WEEKLY", 100}, {"XP", 3}});
     clock.advance(59s);
-    EXPECT_EQ(first.logIn().statistics, (Statistics{{"BC_WEEKLY", 100}, {"XP", 3}}));
+    EXPECT_EQ(ada.logIn().statistics, (Statistics{{"BC_WEEKLY", 100}, {"XP", 3}}));
 
     clock.advance(1s);
-    EXPECT_EQ(first.call(&BackendClient::subtractCoins, -1).error, "InvalidParams");  // undone, with the payout
-    EXPECT_EQ(first.logIn().statistics, (Statistics{{"XP", 3}}));
-    EXPECT_THAT(board(first, "BC_WEEKLY"), ElementsAre("?", "count/0"));
-
-    clock.advance(std::chrono::weeks(1));
-    std::vector<int> prizes;
-    for (const std::string& id : ids) prizes.push_back(office().balance(id) - 5000);
-    EXPECT_THAT(prizes, ElementsAre(10'000'000, 5'000'000, 1'000'000, 500'000, 500'000, 500'000, 500'000, 500'000,
-                                    500'000, 500'000, 0));
+    EXPECT_EQ(ada.call(&BackendClient::subtractCoins, -1).error, "InvalidParams");  // undone, with the reset
+    EXPECT_EQ(ada.logIn().statistics, (Statistics{{"XP", 3}}));
+    EXPECT_THAT(board(ada, "BC_WEEKLY"), ElementsAre("?", "count/0"));
+    EXPECT_EQ(office().balance(ada.id), 5000);
 }
 
 TEST_F(WebServicesTest, TimesAreTheServersOwn) {
@@ -152,6 +144,49 @@ TEST_F(WebServicesTest, ABanStopsLoginsAndCallsAndClearsTheBoards) {
     EXPECT_EQ(ada.call(&BackendClient::loginWithDevice, Platform::Android, "ada").error, "AccountBanned");
     EXPECT_EQ(ada.call(&BackendClient::addCoins, 1, "").error, "AccountBanned");
     EXPECT_THAT(board(bob, "BC_COIN"), ElementsAre("BC_COIN-1/0", "count/1", "1/" + bob.id + "/undefined/undefined"));
+}
+
+TEST_F(WebServicesTest, ABanWrittenIntoTheDatabaseVoidsTheTicketUntilItIsLifted) {
+    WebUser ada = user("ada");
+    const std::string ticket = ada.logIn().context.SESSION_TICKET;
+    server::Database shell = server::openDatabase(folder / "data");
+    for (const bool isBanned : {true, false}) {
+        shell.execute("UPDATE accounts SET banned = ?", {isBanned});
+        EXPECT_EQ(ada.call(&BackendClient::loadBalance).error, isBanned ? "AccountBanned" : "");
+        EXPECT_EQ(server->web().accountOf(ticket).has_value(), !isBanned);
+    }
+}
+
+TEST_F(WebServicesTest, AFloodOfSignInsIsTurnedAwayAndCoinsAreNot) {
+    WebUser ada = user("ada");
+    ada.logIn();
+    int turnedAway = 0;
+    for (int i = 0; i < server::WebServices::maxWaitingSignIns + 5; ++i) {
+        ada.http->send(
+            {.method = "POST", .url = i % 2 ? "/sign-in" : "/sign%2Din?", .body = "{}"},
+            [&](const wire::HttpResponse& answer) { turnedAway += answer.status == wire::status::unavailable; });
+    }
+    EXPECT_EQ(*ada.call(&BackendClient::addCoins, 1, ""), 5001);
+    EXPECT_EQ(turnedAway, 5);
+    EXPECT_FALSE(ada.token(SignInProvider::Facebook).empty());
+}
+
+TEST_F(WebServicesTest, TheOldestMailsAndDealRecordsMakeWay) {
+    WebUser ada = user("ada");
+    ada.logIn();
+    const auto handIn = [&](const std::string& name) {
+        *ada.call(&CloudClient::upload, "gs://bucket/" + name, "{}");
+        *ada.call(&CloudClient::sendSupportMail, SupportMail{"ada@example.com", name, "Hello"});
+    };
+    handIn("oldest");
+    handIn("older");
+    server::Database shell = server::openDatabase(folder / "data");
+    shell.execute("UPDATE objects SET rowid = ? WHERE name = 'older'", {server::Archive::maxObjects});
+    shell.execute("UPDATE mails SET id = ? WHERE subject = 'older'", {server::Archive::maxMails});
+    handIn("new");
+
+    EXPECT_THAT(office().storedObjects(), ElementsAre(::testing::Key("new"), ::testing::Key("older")));
+    EXPECT_EQ(office().mails().at(0).subject, "older");
 }
 
 TEST_F(WebServicesTest, AWriteThatFailsIsNeitherBookedNorReportedAsDone) {

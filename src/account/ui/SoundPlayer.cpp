@@ -7,7 +7,7 @@
 namespace vantorra {
 
 void SoundPlayer::PlayThrowCardGommeli(int middleCard) {
-    play("card-" + std::to_string(middleCard));
+    play(std::string(cardThrowSoundGommeli) + std::to_string(middleCard));
 }
 
 void SoundPlayer::play(std::string_view sound) {

@@ -16,25 +16,34 @@ class SoundPlayer {
 public:
     SoundPlayer(Audio& audio, const bool& isGameSound) : audio_(audio), isGameSound_(isGameSound) {}
 
-    void PlayButtonClickSound() { play("click"); }
+    void PlayButtonClickSound() { play(buttonClickSound); }
     /// The player's own turn.
-    void PlayThrowOrderSound() { play("turn"); }
-    void PlayThrowCardSound() { play("card"); }
+    void PlayThrowOrderSound() { play(cardThrowOrderSound); }
+    void PlayThrowCardSound() { play(cardThrowSound); }
     /// One of the four middle cards, 1 to 4. Each has a voice of its own, so that they can overlap.
     void PlayThrowCardGommeli(int middleCard);
-    void PlayInGameWarningSound() { play("warning"); }
-    void PlayWinSound() { play("win"); }
-    void PlayLoseSound() { play("lose"); }
-    void PlayCoinFallSound() { play("coins"); }
+    void PlayInGameWarningSound() { play(inGameWarningSound); }
+    void PlayWinSound() { play(winSound); }
+    void PlayLoseSound() { play(lostSound); }
+    void PlayCoinFallSound() { play(coinFallSound); }
 
-    void PlayCardShuffleSound() { play(kShuffle); }
-    void StopCardShuffleSound() { stop(kShuffle); }
-    void PlayWheelSpinSound() { play(kWheel); }
-    void StopWheelSpinSound() { stop(kWheel); }
+    void PlayCardShuffleSound() { play(cardShuffleSound); }
+    void StopCardShuffleSound() { stop(cardShuffleSound); }
+    void PlayWheelSpinSound() { play(wheelSpinSound); }
+    void StopWheelSpinSound() { stop(wheelSpinSound); }
 
 private:
-    static constexpr std::string_view kShuffle = "shuffle";
-    static constexpr std::string_view kWheel = "wheel";
+    // The sounds' names among the assets.
+    static constexpr std::string_view buttonClickSound = "click";
+    static constexpr std::string_view cardThrowOrderSound = "turn";
+    static constexpr std::string_view cardThrowSound = "card";
+    static constexpr std::string_view inGameWarningSound = "warning";
+    static constexpr std::string_view winSound = "win";
+    static constexpr std::string_view lostSound = "lose";
+    static constexpr std::string_view coinFallSound = "coins";
+    static constexpr std::string_view cardThrowSoundGommeli = "card-";  ///< its number follows
+    static constexpr std::string_view cardShuffleSound = "shuffle";
+    static constexpr std::string_view wheelSpinSound = "wheel";
 
     void play(std::string_view sound);
     void stop(std::string_view sound);

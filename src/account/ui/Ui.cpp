@@ -11,6 +11,10 @@ namespace {
 
 constexpr float kWidestTallRatio = 0.5f;
 
+bool MatchWidthAndHeightIfItsAnIphone(float currentWidth, float currentHeight) {
+    return currentWidth / currentHeight <= kWidestTallRatio;
+}
+
 std::string_view shownLanguage(const LocalizationManager& texts) {
     return kLanguages[texts.languageIndex()];
 }
@@ -40,7 +44,7 @@ void Ui::CloseAllPanels() {
 }
 
 bool Ui::isTallScreen() const {
-    return engine.screenSize().x / engine.screenSize().y <= kWidestTallRatio;
+    return MatchWidthAndHeightIfItsAnIphone(engine.screenSize().x, engine.screenSize().y);
 }
 
 std::string Ui::text(std::string_view key) const {

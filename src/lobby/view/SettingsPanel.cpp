@@ -85,7 +85,7 @@ void SettingsPanel::showSwitches() {
 
 void SettingsPanel::buildLanguageRow() {
     auto& language = content_->add<SettingRow>("Language", row(kLanguageRow), ui_, "icons/globe", sceneKey::language,
-                                               [this] { languageSelectionPanel_.open(); });
+                                               [this] { OpenLanguageSelectionPanel(); });
     language.value().setCaption([this] { return std::string(languageName(ui_.texts.languageIndex())); });
     auto& flag = language.add<Image>("settingsPanelLanguageImg", {{-66, 0}, {66, 44}, Anchor::Right},
                                      flagAsset(ui_.texts.languageIndex()));
@@ -128,9 +128,17 @@ void SettingsPanel::layOut() {
 void SettingsPanel::OpenCloseSettingsPanel() {
     if (isOpen_) {
         close();
-    } else if (account_.profile.isLoggedIn()) {
+    } else if (canUseSettings()) {
         open();
     }
+}
+
+bool SettingsPanel::canUseSettings() const {
+    return account_.profile.isLoggedIn();
+}
+
+void SettingsPanel::OpenLanguageSelectionPanel() {
+    languageSelectionPanel_.open();
 }
 
 void SettingsPanel::open() {

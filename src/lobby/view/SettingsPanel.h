@@ -46,6 +46,8 @@ private:
     void buildLastButtons();
     void showSwitches();
     void layOut();
+    bool canUseSettings() const;
+    void OpenLanguageSelectionPanel();
     void open();
 
     Ui& ui_;

@@ -31,7 +31,7 @@ std::optional<LoginResult> readLogin(const Value& answer) {
         .titleData = toTextMap(info["TitleData"]),
         .coins = coins.value_or(0),
     };
-    if (result.playFabId.empty() || result.context.sessionTicket.empty() || result.lastLoginTime.empty() || !coins)
+    if (result.playFabId.empty() || result.context.SESSION_TICKET.empty() || result.lastLoginTime.empty() || !coins)
         return std::nullopt;
     if (info["UserData"].asObject()) result.userData = toTextMap(info["UserData"]);
     for (const auto& [name, value] : info["Statistics"].members())
@@ -74,7 +74,7 @@ void BackendClient::login(std::string_view kind, const std::string& identity, Re
         auto result = readLogin(answer);
         // A login that was given up must not take the place of the session in force.
         if (result && owner.isAlive()) {
-            sessionTicket_ = result->context.sessionTicket;
+            sessionTicket_ = result->context.SESSION_TICKET;
             newestBalance_ = {};
         }
         return result;
@@ -82,7 +82,8 @@ void BackendClient::login(std::string_view kind, const std::string& identity, Re
 }
 
 void BackendClient::linkFacebook(const std::string& accessToken, Reply<> reply) {
-    caller_.post(wire::path::linkFacebook, sessionTicket_, Value::Object{{"AccessToken", accessToken}}, std::move(reply));
+    caller_.post(wire::path::linkFacebook, sessionTicket_, Value::Object{{"AccessToken", accessToken}},
+                 std::move(reply));
 }
 
 void BackendClient::addCoins(int amount, const std::string& key, Reply<int> reply) {
@@ -133,11 +134,11 @@ void BackendClient::writePlayerEvent(const std::string& name, const Value& body,
                  std::move(reply));
 }
 
-void BackendClient::writeTelemetryEvents(const AuthenticationContext& context, const std::vector<TelemetryEvent>& events,
-                                         Reply<> reply) {
+void BackendClient::writeTelemetryEvents(const AuthenticationContext& context,
+                                         const std::vector<TelemetryEvent>& events, Reply<> reply) {
     Value::Array list;
     for (const TelemetryEvent& event : events) list.push_back(toValue(event));
-    caller_.post(wire::path::telemetryEvents, context.entityToken, Value::Object{{"Events", std::move(list)}},
+    caller_.post(wire::path::telemetryEvents, context.ENTITY_TOKEN, Value::Object{{"Events", std::move(list)}},
                  std::move(reply));
 }
 

@@ -18,10 +18,10 @@ using Statistics = std::map<std::string, int, std::less<>>;
 
 /// Who is logged in. The ticket and the token are credentials: never log or store them.
 struct AuthenticationContext {
-    std::string sessionTicket;
-    std::string entityToken;
-    std::string entityId;
-    std::string entityType;
+    std::string SESSION_TICKET;
+    std::string ENTITY_TOKEN;
+    std::string ENTITY_ID;
+    std::string ENTITY_TYPE;
 };
 
 /// The combined answer of every login.

@@ -91,8 +91,6 @@ std::string ClientConfig::resolve(std::string_view url) const {
     if (!url.starts_with('/')) return std::string(url);
     std::string origin = serverUrl;
     if (origin.ends_with('/')) origin.pop_back();
-    // One port serves both, so the server may be named by its WebSocket address.
-    if (origin.starts_with("ws://") || origin.starts_with("wss://")) origin.replace(0, 2, "http");
     return origin.append(url);
 }
 

@@ -44,15 +44,6 @@ void Accounts::requireExisting(const std::string& id) {
     if (database_.row("SELECT 1 FROM accounts WHERE id = ?", {id}).isNull()) throw unknownAccount();
 }
 
-void Accounts::requireNotBanned(const std::string& id) {
-    if (!database_.row("SELECT 1 FROM accounts WHERE id = ? AND banned", {id}).isNull())
-        throw Refusal(wire::error::accountBanned, "This account is banned.");
-}
-
-void Accounts::setBanned(const std::string& id, bool isBanned) {
-    database_.execute("UPDATE accounts SET banned = ? WHERE id = ?", {isBanned, id});
-}
-
 Timestamp Accounts::recordLogin(const std::string& id) {
     const Timestamp now = timestamp(host_);
     database_.execute("UPDATE accounts SET last_login = ? WHERE id = ?", {now, id});

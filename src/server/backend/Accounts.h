@@ -40,8 +40,6 @@ public:
     void link(const std::string& id, const Identity& identity);
 
     void requireExisting(const std::string& id);
-    void requireNotBanned(const std::string& id);
-    void setBanned(const std::string& id, bool isBanned);
 
     Timestamp recordLogin(const std::string& id);
     PublicProfile profile(const std::string& id);

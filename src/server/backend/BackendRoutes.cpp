@@ -52,7 +52,7 @@ HttpResponse login(Stores& stores, const Call& call) {
     if (!known && call.body["CreateAccount"] != true)
         throw Refusal(wire::error::accountNotFound, "This identity has no account.");
     const std::string accountId = known ? *known : stores.accounts.create(identity);
-    stores.accounts.requireNotBanned(accountId);
+    stores.bans.requireAbsent(accountId);
 
     Value answer = Value::Object{{"PlayFabId", accountId},
                                  {"NewlyCreated", !known},

@@ -28,13 +28,18 @@ void Statistics::update(const std::string& accountId, std::string_view name, int
         throw Refusal(wire::error::limitExceeded, "The player has too many statistics.");
 }
 
-void Statistics::reset(std::string_view name) {
-    database_.execute("DELETE FROM statistics WHERE name = ?", {name});
+void Statistics::startWeekOf(std::chrono::system_clock::time_point now) {
+    using namespace std::chrono;
+    constexpr sys_days firstMonday = 1970y / January / 5;
+    const std::int64_t week = floor<weeks>(now - firstMonday).count();
+    if (database_.execute("UPDATE running_week SET number = ?1 WHERE number < ?1", {week}))
+        database_.execute("DELETE FROM statistics WHERE name = ?", {wire::statistic::weekly});
 }
 
 wire::Value::Object Statistics::all(const std::string& accountId) {
     wire::Value::Object values;
-    for (const wire::Value& row : database_.rows("SELECT name, value FROM statistics WHERE account_id = ?", {accountId}))
+    for (const wire::Value& row :
+         database_.rows("SELECT name, value FROM statistics WHERE account_id = ?", {accountId}))
         values[row[0].text()] = row[1];
     return values;
 }
@@ -51,11 +56,11 @@ std::vector<Standing> Statistics::top(std::string_view name, int count) {
 }
 
 std::vector<Standing> Statistics::topOfFriends(const std::string& accountId, std::string_view name, int count) {
-    return toStandings(
-        database_.rows("SELECT id, value FROM (SELECT ?1 AS member UNION SELECT friend_id FROM friends WHERE account_id = ?1)"
-                       " CROSS JOIN statistics ON account_id = member AND name = ?2 JOIN accounts ON id = member"
-                       " WHERE NOT banned ORDER BY value DESC, id LIMIT ?3",
-                       {accountId, name, count}));
+    return toStandings(database_.rows(
+        "SELECT id, value FROM (SELECT ?1 AS member UNION SELECT friend_id FROM friends WHERE account_id = ?1)"
+        " CROSS JOIN statistics ON account_id = member AND name = ?2 JOIN accounts ON id = member"
+        " WHERE NOT banned ORDER BY value DESC, id LIMIT ?3",
+        {accountId, name, count}));
 }
 
 int Statistics::placeOf(const Standing& standing, std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,8 @@ public:
 
     /// The weekly statistic adds `value` up; every other takes it.
     void update(const std::string& accountId, std::string_view name, int value);
-    /// Takes the statistic away from everybody.
-    void reset(std::string_view name);
+    /// Takes the weekly statistic away from everybody, if a Monday has begun (in UTC) since the last call.
+    void startWeekOf(std::chrono::system_clock::time_point now);
 
     wire::Value::Object all(const std::string& accountId);
     std::optional<int> get(const std::string& accountId, std::string_view name);

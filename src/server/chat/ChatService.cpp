@@ -25,6 +25,8 @@ public:
         for (const std::string& channel : channels_) service_.subscribers_.remove(channel, peer_);
     }
 
+    const std::string& account() const override { return account_; }
+
     Verdict handle(std::string_view op, Value& request) override {
         if (op == wire::op::tell) return tell(request["to"], request["text"]);
         if (op == wire::op::subscribe) return subscribe(request["channel"]);
@@ -73,6 +75,11 @@ void ChatService::Audiences::remove(const std::string& name, Peer& peer) {
     const auto audience = peers_.find(name);
     std::erase(audience->second, &peer);
     if (audience->second.empty()) peers_.erase(audience);
+}
+
+std::size_t ChatService::Audiences::size(const std::string& name) const {
+    const auto audience = peers_.find(name);
+    return audience == peers_.end() ? 0 : audience->second.size();
 }
 
 void ChatService::Audiences::send(const std::string& name, const Outgoing& message, const Peer* except) const {

@@ -13,6 +13,10 @@ namespace vantorra::server {
 /// Private messages between accounts, and public channels. Nothing is kept for those who are away.
 class ChatService {
 public:
+    /// A message is copied to every link of its sender, so their number bounds the work that it makes.
+    static constexpr std::size_t maxLinksPerAccount = 8;
+
+    bool isFullFor(const std::string& account) const { return devices_.size(account) >= maxLinksPerAccount; }
     std::unique_ptr<Session> admit(Peer& peer, std::string account);
 
 private:
@@ -23,6 +27,7 @@ private:
     public:
         void add(const std::string& name, Peer& peer) { peers_[name].push_back(&peer); }
         void remove(const std::string& name, Peer& peer);
+        std::size_t size(const std::string& name) const;
         void send(const std::string& name, const Outgoing& message, const Peer* except = nullptr) const;
 
     private:

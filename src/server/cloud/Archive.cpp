@@ -44,6 +44,7 @@ std::vector<LoggedEvent> Archive::events(EventChannel channel) {
 void Archive::storeObject(const std::string& accountId, std::string_view name, std::string_view content) {
     if (!isPlainRelativePath(name)) throw Refusal(wire::error::invalidParams, "The object's name leaves its bucket.");
     database_.execute("REPLACE INTO objects VALUES (?, ?, ?, ?)", {name, accountId, timestamp(host_), content});
+    database_.execute("DELETE FROM objects WHERE rowid <= (SELECT max(rowid) FROM objects) - ?", {maxObjects});
 }
 
 std::map<std::string, std::string> Archive::objects() {
@@ -56,6 +57,7 @@ std::map<std::string, std::string> Archive::objects() {
 void Archive::addMail(const Mail& mail) {
     database_.execute("INSERT INTO mails (time, sender, subject, body) VALUES (?, ?, ?, ?)",
                       {timestamp(host_), mail.from, mail.subject, mail.body});
+    database_.execute("DELETE FROM mails WHERE id <= (SELECT max(id) FROM mails) - ?", {maxMails});
 }
 
 std::vector<Mail> Archive::mails() {
@@ -66,7 +68,8 @@ std::vector<Mail> Archive::mails() {
 }
 
 void Archive::addReport(const PlayerReport& report) {
-    database_.execute("REPLACE INTO reports VALUES (?, ?, ?)", {report.reporterId, report.reporteeId, timestamp(host_)});
+    database_.execute("REPLACE INTO reports VALUES (?, ?, ?)",
+                      {report.reporterId, report.reporteeId, timestamp(host_)});
 }
 
 std::vector<PlayerReport> Archive::reports() {

@@ -16,8 +16,10 @@ class Host;
 /// Each list comes oldest first.
 class Archive {
 public:
-    /// Beyond this, the oldest events go.
+    /// Anybody can hand things in, so only those of the last so many writes are kept.
     static constexpr int maxEvents = 1'000'000;
+    static constexpr int maxObjects = 100'000;
+    static constexpr int maxMails = 100'000;
     static constexpr std::size_t maxEventBytes = 4096;
 
     Archive(Database& database, const Host& host) : database_(database), host_(host) {}

@@ -14,6 +14,7 @@ public:
     RoomSession(RoomService& service, Realm& realm, Peer& peer) : service_(service), realm_(realm), member_{peer} {}
     ~RoomSession() override;
 
+    const std::string& account() const override { return member_.player.name; }
     Verdict handle(std::string_view op, wire::Value& request) override;
     wire::Value::Object status() const override;
     std::chrono::milliseconds silenceLimit() const override;

@@ -51,13 +51,12 @@ void CoinLedger::onAnswered(const wire::HttpRequest& request) {
 }
 
 void CoinLedger::onKilled() {
-    cutOff_.merge(unanswered_);
     unanswered_.clear();
     unansweredSubtractions_ = 0;
 }
 
 std::optional<std::string> CoinLedger::audit() const {
-    std::map<std::string, int> unbooked = cutOff_;
+    std::map<std::string, int> unbooked;
     for (const CoinAdd& add : player_.client().account.offlineCoins.addsOwedTo(accountId(player_))) {
         unbooked[add.key] = add.coins;
     }

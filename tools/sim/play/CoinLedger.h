@@ -29,7 +29,7 @@ public:
 
     bool isAtRest() const { return unanswered_.empty() && unansweredSubtractions_ == 0; }
     /// What is wrong, if anything; asked while at rest. A failed add counts if the device still owes
-    /// it. A subtraction that never arrived, and an add cut off by the client's death, are lost by design.
+    /// it. A subtraction that never arrived is lost by design.
     std::optional<std::string> audit() const;
 
 private:
@@ -42,7 +42,6 @@ private:
     int unansweredSubtractions_ = 0;
     // Adds, by their keys.
     std::map<std::string, int> unanswered_;
-    std::map<std::string, int> cutOff_;
     std::set<std::string> booked_;
 };
 

@@ -1,0 +1,40 @@
+#include "server/backend/Bans.h"
+
+#include "server/store/Refusal.h"
+#include "wire/Backend.h"
+
+namespace vantorra::server {
+
+Bans::Bans(Database& database) : database_(database) {
+    followOperator();
+}
+
+void Bans::set(const std::string& accountId, bool isBanned) {
+    database_.execute("UPDATE accounts SET banned = ? WHERE id = ?", {isBanned, accountId});
+    reload();
+}
+
+void Bans::followOperator() {
+    const auto version = database_.value("PRAGMA data_version").asInt64();
+    if (version == dataVersion_) return;
+    reload();
+    dataVersion_ = version;
+}
+
+bool Bans::contains(std::string_view accountId) const {
+    const std::scoped_lock lock(mutex_);
+    return accountIds_.contains(accountId);
+}
+
+void Bans::requireAbsent(std::string_view accountId) const {
+    if (contains(accountId)) throw Refusal(wire::error::accountBanned, "This account is banned.");
+}
+
+void Bans::reload() {
+    Ids banned;
+    for (const wire::Value& row : database_.rows("SELECT id FROM accounts WHERE banned")) banned.insert(row[0].text());
+    const std::scoped_lock lock(mutex_);
+    accountIds_.swap(banned);
+}
+
+}  // namespace vantorra::server
