@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kRoomName = "LastPlayedRoomName";
 constexpr std::string_view kStartTime = "LastPlayedRoomStartTime";
+constexpr std::string_view kStake = "LastPlayedRoomStake";
 constexpr std::chrono::minutes kRejoinWindow{30};
 
 }  // namespace
@@ -18,7 +19,13 @@ std::optional<std::string> RememberedRoom::name() const {
     return preferences_.getString(kRoomName);
 }
 
-void RememberedRoom::remember(std::string_view roomName) {
+std::optional<int> RememberedRoom::stake() const {
+    if (!preferences_.hasKey(kStake)) return std::nullopt;
+    return preferences_.getInt(kStake);
+}
+
+void RememberedRoom::remember(std::string_view roomName, int stake) {
+    preferences_.setInt(kStake, stake);
     preferences_.setString(kStartTime, formatTime(clock_.now()));
     preferences_.setString(kRoomName, roomName);
 }

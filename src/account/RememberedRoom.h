@@ -17,8 +17,11 @@ public:
 
     std::optional<std::string> name() const;
 
+    /// What he paid for that match. The room may play for less by the time he is back.
+    std::optional<int> stake() const;
+
     /// A match starts in this room now.
-    void remember(std::string_view roomName);
+    void remember(std::string_view roomName, int stake);
     /// Keeps the start time, under a name that no room has: the next rejoin fails, and the match goes on alone.
     void pointAtMissingRoom(std::string_view playerId, Random& random);
     void forget();

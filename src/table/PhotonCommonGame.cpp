@@ -79,7 +79,7 @@ void PhotonCommonGame::sendAloneResumeGame() {
         return exit_.onRoomErrorWhenNoMove(RoomError::NoGameToResume, scriptOf(gameMode)->rules());
     }
     services_.account.remote.GAME_START_COIN = saved->alone_game_start_coin;
-    services_.account.rememberedRoom.remember(table_->seating().room().name);
+    services_.account.rememberedRoom.remember(table_->seating().room().name, saved->alone_game_start_coin);
     table_->sendAloneResumeGame(*saved);
 }
 

@@ -54,11 +54,16 @@ void Settlement::DecreasePlayerCoin() {
     checkIfAllPlayersAreBot();
     ui_.seats().showCoins(Slot::Bottom, less(account_.profile.BC_COIN, stake()));
     account_.SaveCoinState(less(0, stake()), true);
-    account_.rememberedRoom.remember(seating_.room().name);
+    account_.rememberedRoom.remember(seating_.room().name, stake());
     for (const Seat seat : seats(game_.seatCount())) {
         ui_.seats().PlayDecreaseCoinAnimation(seating_.slotOf(seat), stake());
     }
     observer_.stakePaid(stake());
+}
+
+void Settlement::recallStake() {
+    account_.remote.GAME_START_COIN = account_.rememberedRoom.stake().value_or(stake());
+    ui_.topBar().showStake(stake());
 }
 
 void Settlement::showHighContract() {

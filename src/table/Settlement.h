@@ -21,6 +21,8 @@ public:
     void showStakesTaken();
     /// Pays the stake. From here on the player can come back to the match.
     void DecreasePlayerCoin();
+    /// A rejoiner plays on for what he paid, even if the one who was left alone meanwhile has lowered the room's stake.
+    void recallStake();
     /// A high contract is shown as if it cost the declarer another stake. No coins move.
     void showHighContract();
     /// Pays the prize, saves the result and shows it.

@@ -60,6 +60,7 @@ void Table::onPlayerReconnected() {
     seating_.readFirstSeats();
     // Nobody who came before the master is left to send him the state.
     if (!seating_.ownSeat() || rooms_.isMaster()) return exit_.onKickPlayer();
+    settlement_.recallStake();
     reception_.showOtherSeats();
 }
 

@@ -184,7 +184,7 @@ TEST_F(Account, TheNextAccountOnTheDeviceInheritsNothing) {
     finishMatch(0, 7);
     account().record.SaveCanShowAd();
     account().record.SaveTournamentPlayerState(1, true, true);
-    account().rememberedRoom.remember("table");
+    account().rememberedRoom.remember("table", 250);
     profile().isDailyWheelPrize = true;
     ada.preferences.setInt("IS_FBOOK_PHOTO_BAN", 1);
 

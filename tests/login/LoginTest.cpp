@@ -100,12 +100,12 @@ TEST_F(Login, AStoredAppleLoginResumesOnlyForAFreshMatchAndDoesNotBlockFacebook)
     ada.tap("PanelLogin/Apple");
     signIn(ada, "Ada Byron");
     waitForLogin(ada);
-    ada.client().account.rememberedRoom.remember("table");
+    ada.client().account.rememberedRoom.remember("table", 250);
     ada.restart();
     waitForLogin(ada);
     EXPECT_EQ(profile().LOGIN_TYPE, LoginType::APPLE_ID_LOGIN);
 
-    ada.client().account.rememberedRoom.remember("table");
+    ada.client().account.rememberedRoom.remember("table", 250);
     world.clock.advance(31min);
     ada.restart();
     logInWithFacebook(ada, "Ada Byron");

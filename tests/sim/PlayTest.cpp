@@ -60,6 +60,18 @@ TEST_P(Matches, LeaveRecordsFromWhichTheTricksCanBeReplayed) {
     EXPECT_EQ(played.size(), rules.size.seatCount == 4 ? 52 : 48);
 }
 
+TEST(Simulator, PassesTheSeedsThatOnceFailed) {
+    for (PlayOptions options : std::initializer_list<PlayOptions>{
+             {.mode = "gommeli", .humans = 2, .seed = 39686145652282},
+             {.mode = "gommeli", .humans = 2, .seed = 91454930086559},
+             {.mode = "ihalesiz", .humans = 3, .deals = 2, .seed = 50738262254094},
+         }) {
+        options.matches = 10;
+        options.faults = parseFaults("all");
+        EXPECT_THAT(playMatches(options).breaches, IsEmpty()) << options.seed;
+    }
+}
+
 TEST(Simulator, ReplaysASeedExactly) {
     const auto digestOf = [](std::uint64_t seed) {
         return playMatches({.humans = 2, .matches = 2, .seed = seed, .faults = parseFaults("all")}).digest;

@@ -156,6 +156,22 @@ TEST(TableResume, ARejoinerWhoIsLeftAsMasterGoesOnAlone) {
     expectOneMatchBooked(table[1]);
 }
 
+TEST(TableResume, ARejoinerPlaysForTheStakeHePaidThoughTheOtherWasLeftToPayTheLoneOne) {
+    TableRig table({});
+    sim::Route& route = table[0].player.route;
+    route.minLatency = route.maxLatency = 300ms;
+    table.start();
+    route.minLatency = route.maxLatency = 0s;
+    table.playUntil([&] { return !table[1].stakes.empty(); });
+    table[1].player.setPaused(true);
+    table.playUntil([&] { return !table[0].stakes.empty(); });
+    table[1].player.setPaused(false);
+    table.playUntil([&] { return table[1].rejoins == 1; });
+    table.playToMatchEnd();
+    ASSERT_EQ(table[0].stakes, std::vector{100});
+    EXPECT_EQ(table[1].matches.at(0).stake, kStake);
+}
+
 TEST(TableResume, APlayerWhoLeftForGoodCannotComeBackByInvitation) {
     TableRig table({});
     table.start();

@@ -69,7 +69,9 @@ void hostTournament(Player& player) {
 }
 
 void waitForRoom(Player& player) {
-    if (!player.world().runUntil([&] { return player.client().rooms.inRoom(); }))
+    // A room whose master is just leaving can close again within the frame of his arrival.
+    const auto hasArrived = [&] { return player.client().rooms.inRoom() || player.sees("roomClosedNotification"); };
+    if (!player.world().runUntil(hasArrived))
         throw Failure(player.name() + " reached no table: " + player.describeScreen());
 }
 

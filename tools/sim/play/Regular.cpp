@@ -31,7 +31,7 @@ void Regular::act() {
 }
 
 bool Regular::isAtRest() const {
-    if (!isAtScreen()) return false;
+    if (!isAtScreen() || !player.roomLink.isOpen()) return false;
     const Client& client = player.client();
     return client.account.profile.isLoggedIn() && client.rooms.isOnMaster() && !client.table.status() &&
            !client.account.rememberedRoom.name() && referee.areCoinsAtRest();
