@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "lobby/view/ModeCard.h"
+#include "lobby/tables/TableChoices.h"
 #include "sim/World.h"
 #include "wire/Http.h"
 
@@ -54,6 +55,11 @@ void playNow(Player& player, GameMode mode) {
 }
 
 void openTable(Player& player, GameMode mode, int deals) {
+    if (std::ranges::find(selectableRoundList, deals) == selectableRoundList.end()) {
+        Client& client = player.client();
+        client.lobby.matchmaker.createTable({.mode = mode, .stake = client.account.remote.MIN_START_COIN, .deals = deals});
+        return waitForRoom(player);
+    }
     tapOnVariant(player, mode, "OpenTable");
     while (player.textOf("openTablePanel/Deals/Value") != std::to_string(deals))
         player.tap("openTablePanel/Deals/Right");

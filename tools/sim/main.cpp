@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include "app/ScreenSize.h"
-#include "lobby/tables/TableChoices.h"
 #include "sim/Monkey.h"
 #include "sim/play/Play.h"
 #include "sim/shots/Tours.h"
@@ -38,7 +37,7 @@ void addPlay(CLI::App& app, Verdict& verdict) {
     command.option_defaults()->always_capture_default();
     command.add_option("--mode", options->mode, "ihaleli, ihalesiz, esli or gommeli");
     command.add_option("--humans", options->humans, "Clients at the table; bots take the other seats");
-    command.add_option("--deals", options->deals, "Deals in a match")->check(CLI::IsMember(selectableRoundList));
+    command.add_option("--deals", options->deals, "Deals in a match")->check(CLI::Range(1, 100));
     command.add_option("--matches", options->matches)->check(CLI::PositiveNumber);
     command.add_option("--matches-per-world", options->matchesPerWorld, "Matches before all start anew")
         ->check(CLI::PositiveNumber);
