@@ -23,7 +23,7 @@ void tapFacebookInSettings(Player& player);
 
 /// From the lobby: swipes to the variant, taps its quick play, and waits until he is in a room.
 void playNow(Player& player, GameMode mode);
-/// The same for a public table of his own at the lowest stake. `deals` must be a number that the dialog offers.
+/// The same for a public table of his own at the lowest stake.
 /// A number of deals that the dialog does not offer is asked of the lobby directly.
 void openTable(Player& player, GameMode mode, int deals);
 /// From the lobby: swipes to the variant, and taps a button of its card.
