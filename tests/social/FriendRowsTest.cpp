@@ -45,8 +45,9 @@ TEST(FriendRows, ABoardIsReadWholeOrNotAtAll) {
     EXPECT_TRUE(weekly->entries.at(1).isGuest());
     EXPECT_EQ(readStandings(Board::Weekly, {"?", "C/0"}).value().ownWeeklyGold, std::nullopt);
 
-    for (const Rows& rows : {Rows{}, Rows{"?"}, Rows{"B/4", "C/0"}, Rows{"B-1", "C/0"}, Rows{"?", "C/-1"},
-                             Rows{"?", "C/2", "9/AB/undefined"}, Rows{"?", "C/1", "9/AB/77"}, Rows{"?", "C/1", "x/AB/77/Can"}})
+    for (const Rows& rows :
+         {Rows{}, Rows{"?"}, Rows{"B/4", "C/0"}, Rows{"B-1", "C/0"}, Rows{"?", "C/-1"},
+          Rows{"?", "C/2", "9/AB/undefined"}, Rows{"?", "C/1", "9/AB/77"}, Rows{"?", "C/1", "x/AB/77/Can"}})
         EXPECT_FALSE(readStandings(Board::Weekly, rows)) << testing::PrintToString(rows);
 }
 
@@ -62,12 +63,12 @@ TEST(FriendRows, MissingFiguresStayUnknown) {
 TEST(FriendRows, TheLastLoginIsToldInItsLargestUnits) {
     Preferences preferences;
     const LocalizationManager texts(preferences, "en");
-    for (const auto& [ago, text] : std::initializer_list<std::pair<std::chrono::milliseconds, std::string>>{
-             {51h + 4min, "2 days ago"},
-             {3h + 4min, "3 hours,4\nminutes ago"},
-             {3h, "3hours ago"},
-             {4min + 59s, "4 minutes ago"},
-             {59s, ""}})
+    for (const auto& [ago, text] :
+         std::initializer_list<std::pair<std::chrono::milliseconds, std::string>>{{51h + 4min, "2 days ago"},
+                                                                                  {3h + 4min, "3 hours,4\nminutes ago"},
+                                                                                  {3h, "3hours ago"},
+                                                                                  {4min + 59s, "4 minutes ago"},
+                                                                                  {59s, ""}})
         EXPECT_EQ(lastLoginText(ago, texts), text);
 }
 

@@ -1,8 +1,8 @@
 #include "sim/Errands.h"
 
 #include "app/Client.h"
-#include "lobby/view/ModeCard.h"
 #include "lobby/tables/TableChoices.h"
+#include "lobby/view/ModeCard.h"
 #include "sim/World.h"
 #include "wire/Http.h"
 
@@ -57,7 +57,8 @@ void playNow(Player& player, GameMode mode) {
 void openTable(Player& player, GameMode mode, int deals) {
     if (std::ranges::find(selectableRoundList, deals) == selectableRoundList.end()) {
         Client& client = player.client();
-        client.lobby.matchmaker.createTable({.mode = mode, .stake = client.account.remote.MIN_START_COIN, .deals = deals});
+        client.lobby.matchmaker.createTable(
+            {.mode = mode, .stake = client.account.remote.MIN_START_COIN, .deals = deals});
         return waitForRoom(player);
     }
     tapOnVariant(player, mode, "OpenTable");

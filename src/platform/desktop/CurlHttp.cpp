@@ -118,7 +118,8 @@ CurlHttp::CurlHttp(Options options)
 CurlHttp::~CurlHttp() {
     const auto deadline = std::chrono::steady_clock::now() + farewellTime;
     int running = 0;
-    while (curl_multi_perform(multi_, &running) == CURLM_OK && running > 0 && std::chrono::steady_clock::now() < deadline)
+    while (curl_multi_perform(multi_, &running) == CURLM_OK && running > 0 &&
+           std::chrono::steady_clock::now() < deadline)
         curl_multi_poll(multi_, nullptr, 0, static_cast<int>(farewellStep.count()), nullptr);
     transfers_.clear();
     curl_multi_cleanup(multi_);

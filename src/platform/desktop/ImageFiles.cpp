@@ -57,7 +57,9 @@ public:
     Vec2 size() const { return size_; }
 
     Bitmap draw(int width, int height, ImageFit fit) const {
-        const char* aspect = fit == ImageFit::Stretch ? "none" : fit == ImageFit::Cover ? "xMidYMid slice" : "xMidYMid meet";
+        const char* aspect = fit == ImageFit::Stretch ? "none"
+                             : fit == ImageFit::Cover ? "xMidYMid slice"
+                                                      : "xMidYMid meet";
         std::string sized = text_;
         sized.insert(tagEnd_, fmt::format(R"({} width="{}" height="{}" preserveAspectRatio="{}")", missingViewBox_,
                                           width, height, aspect));
@@ -91,7 +93,8 @@ std::optional<std::uint32_t> declaredSide(std::string_view bytes) {
     // Walks the JPEG's segments, each a marker and a length, up to the frame header.
     for (std::size_t at = 2;; at += 2 + bigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = bigEndian(bytes, at, 2);
-        if (marker >= 0xFFC0 && marker <= 0xFFC2) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+        if (marker >= 0xFFC0 && marker <= 0xFFC2)
+            return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
         if (marker != 0xFFC4 && (marker < 0xFFDB || marker > 0xFFFE)) return std::nullopt;
     }
 }
@@ -108,8 +111,8 @@ Bitmap rasteriseSvg(const std::string& file, const ImageStyle& style, int width,
     const Svg svg(file);
     if (style.slice <= 0) return svg.draw(width, height, style.fit);
     const auto pixels = [scale](float units) { return std::max(static_cast<int>(std::lround(units * scale)), 1); };
-    return nineSlice(svg.draw(pixels(svg.size().x), pixels(svg.size().y), ImageFit::Stretch), pixels(style.slice), width,
-                     height);
+    return nineSlice(svg.draw(pixels(svg.size().x), pixels(svg.size().y), ImageFit::Stretch), pixels(style.slice),
+                     width, height);
 }
 
 std::optional<Bitmap> decodePicture(std::string_view bytes, int width, int height) {

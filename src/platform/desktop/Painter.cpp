@@ -60,7 +60,8 @@ Vec2 stretchOf(const DrawState& state, const Texture& texture) {
 /// All the pixels that painting an item can touch. The texture of a text is larger than its box.
 Rect reachOf(const DrawState& state, const Texture* texture) {
     Vec2 size = state.size;
-    if (texture) size = size * Vec2{texture->imageSize.x / texture->size.width, texture->imageSize.y / texture->size.height};
+    if (texture)
+        size = size * Vec2{texture->imageSize.x / texture->size.width, texture->imageSize.y / texture->size.height};
     const Rect bounds = state.transform.bounds(size);
     return Rect::around(bounds.centre(), bounds.size() + Vec2{spill, spill} * 2).intersection(state.clip);
 }
@@ -124,9 +125,9 @@ Rect Painter::changedArea(const std::vector<Stroke>& strokes, const Rect& screen
     std::size_t oldEnd = onScreen_.size();
     std::size_t newEnd = strokes.size();
     while (oldEnd > 0 && newEnd > 0 && onScreen_[oldEnd - 1].look == strokes[newEnd - 1].look) {
---oldEnd;
---newEnd;
-}
+        --oldEnd;
+        --newEnd;
+    }
     Rect area;
     for (std::size_t i = 0; i < std::max(oldEnd, newEnd); ++i) {
         if (i < oldEnd && i < newEnd && onScreen_[i].look == strokes[i].look) continue;

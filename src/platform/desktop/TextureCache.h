@@ -22,7 +22,7 @@ struct Texture {
     std::future<Bitmap> pending;
     SdlPtr<SDL_Texture> image;  ///< Null while pending.
     Vec2 imageSize;             ///< Without the border. Differs from `size` for text, which has margins.
-    bool keepsPixels = false;  ///< For a radial fill, which masks them afresh on each frame.
+    bool keepsPixels = false;   ///< For a radial fill, which masks them afresh on each frame.
     Bitmap pixels;
     std::uint64_t lastFrame = 0;
 };

@@ -109,7 +109,8 @@ std::shared_ptr<Timeline> Animator::start(std::string name, std::shared_ptr<cons
 
 void Animator::advance() {
     // By index, as callbacks add to the list; what they add first plays on the next frame.
-    for (std::size_t i = 0, count = timelines_.size(); i < count; ++i) timelines_[i]->advance(scheduler_.now(), moment_);
+    for (std::size_t i = 0, count = timelines_.size(); i < count; ++i)
+        timelines_[i]->advance(scheduler_.now(), moment_);
     moment_.reset();
     std::erase_if(timelines_, [](const auto& timeline) { return timeline->isOver(); });
 }

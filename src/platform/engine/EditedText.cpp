@@ -87,7 +87,8 @@ std::size_t EditedText::positionAt(Vec2 point) const {
 }
 
 void EditedText::draw(DrawList& list, const DrawState& state) const {
-    for (const TextLine& line : lines()) list.addLine(state, {line.text, font()}, line.centre, line.width, style_.color);
+    for (const TextLine& line : lines())
+        list.addLine(state, {line.text, font()}, line.centre, line.width, style_.color);
     if (!isCaretVisible_) return;
     const TextLine& line = lines()[indexOfLineAt(lines(), caret_)];
     DrawItem caret{state, &caretStyle};

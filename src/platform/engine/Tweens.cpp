@@ -194,8 +194,8 @@ void Tweens::killAll() {
 }
 
 bool Tweens::isPlaying(std::string_view name) const {
-    return std::ranges::any_of(sequences_,
-                               [name](const auto& timeline) { return timeline->name() == name && !timeline->isOver(); });
+    return std::ranges::any_of(
+        sequences_, [name](const auto& timeline) { return timeline->name() == name && !timeline->isOver(); });
 }
 
 bool Tweens::isPlaying() const {

@@ -47,9 +47,8 @@ void PushClient::deliver(Delivery delivery) {
         hasToken_ = true;
         if (hooks_.onTokenReceived) hooks_.onTokenReceived(delivery.token);
         if (delivery.messages.empty()) return;
-        delivery.messages = {{.from = delivery.messages.back().from,
-                              .data = delivery.messages.back().data,
-                              .notificationOpened = true}};
+        delivery.messages = {
+            {.from = delivery.messages.back().from, .data = delivery.messages.back().data, .notificationOpened = true}};
     }
     if (!hooks_.onMessageReceived) return;
     for (const PushMessage& message : delivery.messages) hooks_.onMessageReceived(message);

@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "server/Stores.h"
 #include "server/Call.h"
+#include "server/Stores.h"
 #include "server/store/Refusal.h"
 
 namespace vantorra::server {

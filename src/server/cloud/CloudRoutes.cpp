@@ -88,10 +88,11 @@ HttpResponse graphMe(Stores& stores, const Call& call) {
     const auto user = stores.signIn.userOf(wire::identity::facebook, call.bearer);
     if (!user) throw Refusal(wire::error::invalidFacebookToken, "The token is unknown or has expired.");
     const std::size_t lastBlank = user->name.rfind(' ');
-    return jsonAnswer(Value::Object{{"id", user->id},
-                                    {"first_name", user->name.substr(0, lastBlank)},
-                                    {"last_name", lastBlank == std::string::npos ? "" : user->name.substr(lastBlank + 1)},
-                                    {"email", user->email}});
+    return jsonAnswer(
+        Value::Object{{"id", user->id},
+                      {"first_name", user->name.substr(0, lastBlank)},
+                      {"last_name", lastBlank == std::string::npos ? "" : user->name.substr(lastBlank + 1)},
+                      {"email", user->email}});
 }
 
 /// With "redirect=false" the picture's record, and else the picture itself.

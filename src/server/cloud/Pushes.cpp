@@ -11,11 +11,11 @@ std::string Pushes::addressOf(std::string_view deviceId) {
 
 void Pushes::registerDevice(const std::string& accountId, const std::string& address) {
     database_.execute("REPLACE INTO push_devices VALUES (?, ?)", {address, accountId});
-    for (const wire::Value& dropped : database_.rows(
-             "DELETE FROM push_devices WHERE rowid IN"
-             " (SELECT rowid FROM push_devices WHERE account_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)"
-             " RETURNING address",
-             {accountId, maxDevicesPerAccount}))
+    for (const wire::Value& dropped :
+         database_.rows("DELETE FROM push_devices WHERE rowid IN"
+                        " (SELECT rowid FROM push_devices WHERE account_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)"
+                        " RETURNING address",
+                        {accountId, maxDevicesPerAccount}))
         database_.execute("DELETE FROM pushes WHERE address = ?", {dropped[0]});
 }
 
@@ -37,7 +37,8 @@ int Pushes::sendToAccount(const std::string& accountId, std::string_view text, c
 
 wire::Value::Array Pushes::waiting(const std::string& address) {
     wire::Value::Array messages;
-    for (const wire::Value& row : database_.rows("SELECT id, message FROM pushes WHERE address = ? ORDER BY id", {address}))
+    for (const wire::Value& row :
+         database_.rows("SELECT id, message FROM pushes WHERE address = ? ORDER BY id", {address}))
         messages.emplace_back(wire::parseJson(row[1].text()).value_or(nullptr)).set("Id", row[0]);
     return messages;
 }

@@ -79,7 +79,8 @@ void prepareSchema(Database& database) {
     if (version == 0)
         database.runScript(schema);
     else if (version != schemaVersion)
-        throw DatabaseError(fmt::format("its schema has version {}, and this program knows {}", version, schemaVersion));
+        throw DatabaseError(
+            fmt::format("its schema has version {}, and this program knows {}", version, schemaVersion));
     transaction.commit();
 }
 
@@ -89,7 +90,8 @@ Database openDatabase(const std::string& dataFolder) {
     namespace fs = std::filesystem;
     const fs::path file = dataFolder.empty() ? fs::path() : fs::path(dataFolder) / fileName;
     try {
-        if (!dataFolder.empty() && fs::create_directories(dataFolder)) fs::permissions(dataFolder, fs::perms::owner_all);
+        if (!dataFolder.empty() && fs::create_directories(dataFolder))
+            fs::permissions(dataFolder, fs::perms::owner_all);
         Database database(file);
         prepareSchema(database);
         return database;

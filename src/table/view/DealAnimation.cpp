@@ -96,9 +96,9 @@ CardPose DealAnimation::middlePose(std::size_t index) const {
 void DealAnimation::appendMiddleCards(Sequence& flight) {
     // The shuffle is heard when the middle cards' own sounds have died away.
     flight.then([this] {
-        tasks_.start("PlayShuffleSound").after((gommeliAudioClipLength + startingAnimationLenght) * kMiddleCards, [this] {
-            sound_.PlayCardShuffleSound();
-        });
+        tasks_.start("PlayShuffleSound")
+            .after((gommeliAudioClipLength + startingAnimationLenght) * kMiddleCards,
+                   [this] { sound_.PlayCardShuffleSound(); });
     });
     for (std::size_t index = 0; index < kMiddleCards; ++index) {
         Node& card = *middleCards_[index];

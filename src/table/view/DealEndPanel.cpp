@@ -13,7 +13,8 @@ constexpr Vec2 kColumnTitleSize{112, 30};
 }  // namespace
 
 DealEndPanel::DealEndPanel(NodeSetup setup, Ui& ui)
-    : ScorePanel(std::move(setup), ui, {.headHeight = kHeadHeight, .footHeight = 6, .countdownKey = "YENİ EL BAŞLIYOR"}),
+    : ScorePanel(std::move(setup), ui,
+                 {.headHeight = kHeadHeight, .footHeight = 6, .countdownKey = "YENİ EL BAŞLIYOR"}),
       finishHandTurnText(content().add<Label>("finishHandTurnText", {{0, 60}, {theme::rowWidth, 60}, Anchor::Top}, ui,
                                               Caption{}, theme::titleText)) {
     const TextStyle style = theme::sized(theme::captionText, smallestTextSize);

@@ -73,7 +73,8 @@ void DeskView::slideTheCards(Slot winner, Done done, bool fade) {
 
 void DeskView::showTrumpBroken() {
     marker_.destroyChildren();
-    auto& pill = marker_.add<Bomb>("kozSendedPanel", {}, kMarkerTime).add<Box>("Pill", {.size = kMarkerSize}, theme::goldBox);
+    auto& pill =
+        marker_.add<Bomb>("kozSendedPanel", {}, kMarkerTime).add<Box>("Pill", {.size = kMarkerSize}, theme::goldBox);
     pill.add<Label>("Message", fillParent(8), ui_, "table.trumpBroken",
                     theme::colored(theme::sized(theme::valueText, 24), theme::ink));
 }

@@ -40,7 +40,8 @@ struct MatchResult {
 /// A countdown shows no number for a count below 0.
 class FinishPanels : public Node {
 public:
-    FinishPanels(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const TableLayout& layout, const SeatViews& seats);
+    FinishPanels(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const TableLayout& layout,
+                 const SeatViews& seats);
 
     void showDealEnd(int deal, const std::vector<DealRow>& rows);
     void showDealCountdown(int count);

@@ -18,7 +18,8 @@ constexpr Vec2 kColumnSize{58, 540};
 constexpr float kColumnPitch = 65;
 constexpr float kFirstRankY = 76;
 constexpr float kRankPitch = 36.5f;
-constexpr std::array<const char*, kRankCount> kRankWords{"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+constexpr std::array<const char*, kRankCount> kRankWords{"2", "3",  "4", "5", "6", "7", "8",
+                                                         "9", "10", "J", "Q", "K", "A"};
 
 }  // namespace
 

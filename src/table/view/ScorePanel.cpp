@@ -17,11 +17,12 @@ ScorePanel::ScorePanel(NodeSetup setup, Ui& ui, const Frame& frame)
       rows(content().add<ScoreRows>("Rows", {.at = {0, frame.headHeight}, .anchor = Anchor::Top}, ui)),
       ui_(ui),
       frame_(frame),
-      startingText_(content().add<Label>(
-          "StartingText", {{-30, -frame.footHeight - kCountdownHeight / 2}, {480, 40}, Anchor::Bottom}, ui,
-          frame.countdownKey, theme::left(theme::captionText))),
+      startingText_(content().add<Label>("StartingText",
+                                         {{-30, -frame.footHeight - kCountdownHeight / 2}, {480, 40}, Anchor::Bottom},
+                                         ui, frame.countdownKey, theme::left(theme::captionText))),
       counterText_(content()
-                       .add<Box>("Clock", {{ScoreRow::kTotalX, startingText_.position().y}, kCounterSize, Anchor::Bottom},
+                       .add<Box>("Clock",
+                                 {{ScoreRow::kTotalX, startingText_.position().y}, kCounterSize, Anchor::Bottom},
                                  theme::pillBox)
                        .add<Text>("Countdown", fillParent(), "",
                                   theme::colored(theme::sized(theme::valueText, 24), theme::green))) {}

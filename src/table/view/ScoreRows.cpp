@@ -20,8 +20,8 @@ TextStyle inRowColor(TextStyle style, bool isOwn) {
 
 /// An icon on a small disc at the edge of the picture.
 Node& addMark(Node& row, std::string name, Vec2 offset, Color color, std::string icon) {
-    auto& disc = row.add<Box>(std::move(name), {kAvatarAt + offset, {32, 32}},
-                              BoxStyle{.fill = color, .radius = fullyRound});
+    auto& disc =
+        row.add<Box>(std::move(name), {kAvatarAt + offset, {32, 32}}, BoxStyle{.fill = color, .radius = fullyRound});
     disc.add<Image>("Icon", fillParent(5), std::move(icon), ImageStyle{.color = theme::ink});
     return disc;
 }
@@ -32,7 +32,8 @@ ScoreRow::ScoreRow(NodeSetup setup, Ui& ui, bool isOwn)
     : Box(std::move(setup), isOwn ? theme::ownRowBox : theme::rowBox),
       ui_(ui),
       avatar_(add<Avatar>("Avatar", {kAvatarAt, {56, 56}})),
-      name_(add<Label>("Name", {{-78, 0}, {260, 70}}, ui, Caption{}, theme::wrapped(inRowColor(theme::nameText, isOwn)))),
+      name_(
+          add<Label>("Name", {{-78, 0}, {260, 70}}, ui, Caption{}, theme::wrapped(inRowColor(theme::nameText, isOwn)))),
       dealScore_(add<Text>("Score", {{kScoreX, 0}, {100, 50}}, "", inRowColor(theme::valueText, isOwn))),
       prize_(add<CoinAmount>("Prize", {{kScoreX - 2, 0}, {146, 28}}, ui, Align::Right)),
       total_(add<Text>("Total", {{kTotalX, 0}, {84, 50}}, "", inRowColor(kNumberText, isOwn))),

@@ -36,10 +36,10 @@ struct SeatPlaces {
     Vec2 coins;
     Vec2 badge;
     /// A long badge grows to the left from here, so as to stay on the screen.
-float badgeRightLimit = 0;
-Vec2 total;
-Vec2 payment;
-Vec2 giftButton;
+    float badgeRightLimit = 0;
+    Vec2 total;
+    Vec2 payment;
+    Vec2 giftButton;
     Vec2 gift;
 };
 
@@ -48,8 +48,8 @@ constexpr SeatPlaces kStacked{.plate = {{0, 89}, {154, 66}},
                               .coins = {12, 16},
                               .badge = {34, -52},
                               .badgeRightLimit = 80,
-.total = {0, 143},
-.payment = {0, 194},
+                              .total = {0, 143},
+                              .payment = {0, 194},
                               .giftButton = {-52, -46},
                               .gift = {-48, 30}};
 
@@ -61,20 +61,20 @@ constexpr SeatPlaces kInline{.pictureScale = 0.8f,
                              .coins = {-22, 17},
                              .badge = {260, 0},
                              .badgeRightLimit = 322,
-.total = {348, 0},
-.payment = {0, -60},
+                             .total = {348, 0},
+                             .payment = {0, -60},
                              .giftButton = {-76, 0},
                              .gift = {-44, -34}};
 
 constexpr SeatPlaces placesOf(SeatForm form, Slot slot) {
-if (form == SeatForm::Inline) return kInline;
-SeatPlaces places = kStacked;
-if (slot == Slot::Top) {
-// What the side seats have below them would lie on the desk here.
-places.total = {118, 89};
-places.payment = {140, 20};
-}
-return places;
+    if (form == SeatForm::Inline) return kInline;
+    SeatPlaces places = kStacked;
+    if (slot == Slot::Top) {
+        // What the side seats have below them would lie on the desk here.
+        places.total = {118, 89};
+        places.payment = {140, 20};
+    }
+    return places;
 }
 
 std::string numbered(const char* name, Slot slot) {
@@ -230,8 +230,9 @@ void SeatView::fadeSitterTo(float alpha) {
 
 void SeatView::fitBadge() {
     const SeatPlaces places = placesOf(form_, slot_);
-const float width = std::max(status_.textSize().x + kBadgePadding, kLeastBadgeWidth);
-badge_.setPlace({{std::min(places.badge.x, places.badgeRightLimit - width / 2), places.badge.y}, {width, kBadgeHeight}});
+    const float width = std::max(status_.textSize().x + kBadgePadding, kLeastBadgeWidth);
+    badge_.setPlace(
+        {{std::min(places.badge.x, places.badgeRightLimit - width / 2), places.badge.y}, {width, kBadgeHeight}});
 }
 
 }  // namespace vantorra

@@ -35,8 +35,10 @@ void TrumpIcon::show(Trump trump) {
 
 TableTopBar::TableTopBar(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, std::function<void()> onCardsButton)
     : Box(std::move(setup), theme::barBox),
-      gameTypeText(add<Label>("gameTypeText", {{200, kRowY - 16}, {192, 34}, Anchor::BottomLeft}, ui, Caption{}, kTitleText)),
-      currentRoundText(add<Text>("currentRoundText", {{200, kRowY + 18}, {192, 34}, Anchor::BottomLeft}, "", kRoundText)),
+      gameTypeText(
+          add<Label>("gameTypeText", {{200, kRowY - 16}, {192, 34}, Anchor::BottomLeft}, ui, Caption{}, kTitleText)),
+      currentRoundText(
+          add<Text>("currentRoundText", {{200, kRowY + 18}, {192, 34}, Anchor::BottomLeft}, "", kRoundText)),
       coinForGameText(add<CoinPill>("coinForGameText", {{32, kRowY}, {200, 54}, Anchor::Bottom}, ui)),
       kozSmallImage(add<TrumpIcon>("kozSmallImage", {.at = {-150, kRowY}, .anchor = Anchor::BottomRight})) {
     add<IconButton>("menuBtn", {.at = {kButtonFromEdge, kRowY}, .anchor = Anchor::BottomLeft}, ui, IconKind::Plain,

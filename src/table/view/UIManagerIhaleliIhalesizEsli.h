@@ -51,7 +51,7 @@ public:
     Ui& kit() const { return ui_; }
     const UserSettings& settings() const { return settings_; }
     const TableLayout& layout() const { return layout_; }
-const TableGeometry& geometry() const { return geometry_; }
+    const TableGeometry& geometry() const { return geometry_; }
     /// Over the desk, under the seats and the hand: for what only one variant shows.
     Node& variantLayer() const { return variantLayer_; }
     /// Over the seats: for gifts.

@@ -32,7 +32,8 @@ Node& addNotice(Node& parent, std::string name, float y, Ui& ui, Caption text) {
 }
 
 Node& addArrow(Node& parent, std::string name) {
-    return hidden(parent.add<Image>(std::move(name), {.size = kArrowSize}, "icons/arrow-up", ImageStyle{.color = theme::gold}));
+    return hidden(
+        parent.add<Image>(std::move(name), {.size = kArrowSize}, "icons/arrow-up", ImageStyle{.color = theme::gold}));
 }
 
 }  // namespace
@@ -40,10 +41,12 @@ Node& addArrow(Node& parent, std::string name) {
 PartnerHints::PartnerHints(NodeSetup setup, Ui& ui, const TableGeometry& geometry)
     : Node(std::move(setup)),
       geometry_(geometry),
-      playerEsNotification(addNotice(*this, "playerEsNotification", geometry.pictures[Slot::Bottom].y - kNoticeAboveOwnSeat,
-                                     ui, "table.partnerPlaysForYou")),
+      playerEsNotification(addNotice(*this, "playerEsNotification",
+                                     geometry.pictures[Slot::Bottom].y - kNoticeAboveOwnSeat, ui,
+                                     "table.partnerPlaysForYou")),
       playerEsNotification_YourTurn(addNotice(*this, "playerEsNotification_YourTurn",
-                                              DummyRow::bottom(geometry) + kNoticeBelowRow, ui, "table.playForPartner")),
+                                              DummyRow::bottom(geometry) + kNoticeBelowRow, ui,
+                                              "table.playForPartner")),
       playerEsArrow(addArrow(*this, "playerEsArrow")),
       sideArrow_(addArrow(*this, "esliArrow")) {}
 

@@ -30,7 +30,7 @@ SlidingTopBar::SlidingTopBar(NodeSetup setup, Ui& ui, TableTopBar& bar, const Ta
 void SlidingTopBar::reset() {
     tweens_.killAll();
     isAway_ = false;
-bar_.setStyle(theme::barBox);
+    bar_.setStyle(theme::barBox);
     bar_.setPosition(topBarFirstPos);
     stake_.setPosition(stakeFirstPos_);
     stake_.setScale(1);
@@ -41,7 +41,7 @@ bar_.setStyle(theme::barBox);
 void SlidingTopBar::slide(bool isAway) {
     if (std::exchange(isAway_, isAway) == isAway) return;
     bar_.setStyle({.fill = theme::bar});  // the row must not shine through it
-topBarBtn.setActive(true);
+    topBarBtn.setActive(true);
     tweens_.restart("slide")
         .append(moveTo(bar_, isAway ? -topBarFirstPos : topBarFirstPos, kSlideTime))
         .join(moveTo(stake_, isAway ? stakeAwayPos_ : stakeFirstPos_, kSlideTime))

@@ -23,12 +23,12 @@ std::vector<Tour> allTours() {
         {"lobby-tournament", tourTournament},
 
         // table
-{"table-ihaleli", tourIhaleli},
-{"table-victory", tourVictory},
-{"table-troubles", tourTableTroubles},
-{"table-ihalesiz", tourIhalesiz},
-{"table-esli", tourEsli},
-{"table-gommeli", tourGommeli},
+        {"table-ihaleli", tourIhaleli},
+        {"table-victory", tourVictory},
+        {"table-troubles", tourTableTroubles},
+        {"table-ihalesiz", tourIhalesiz},
+        {"table-esli", tourEsli},
+        {"table-gommeli", tourGommeli},
 
         // social
         {"social-friends", tourFriends},

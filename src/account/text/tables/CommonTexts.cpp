@@ -10,7 +10,10 @@ constexpr TextRow kRows[] = {
     {"common.yes", "EVET", "YES", "JA", "OUI"},
     {"common.no", "HAYIR", "NO", "NEIN", "NON"},
     {"common.retry", "TEKRAR DENE", "TRY AGAIN", "ERNEUT VERSUCHEN", "RÉESSAYER"},
-    {"common.loadFailed", "Liste yüklenemedi. Lütfen tekrar deneyin.", "The list could not be loaded. Please try again.", "Die Liste konnte nicht geladen werden. Bitte versuchen Sie es erneut.", "Impossible de charger la liste. Veuillez réessayer."},
+    {"common.loadFailed", "Liste yüklenemedi. Lütfen tekrar deneyin.",
+     "The list could not be loaded. Please try again.",
+     "Die Liste konnte nicht geladen werden. Bitte versuchen Sie es erneut.",
+     "Impossible de charger la liste. Veuillez réessayer."},
 };
 
 }  // namespace
