@@ -208,6 +208,15 @@ TEST_F(Offer, CountsDownWithoutJumpingAndEnds) {
     EXPECT_FALSE(ada.sees("discountPanel"));
 }
 
+TEST_F(Offer, WaitsForThePrizeWheelToClose) {
+    logIn();
+    sim::comeBackAfter(ada, 7 * 24h);
+    ada.waitFor("wheelOfFortunePanel");
+    EXPECT_FALSE(ada.sees("discountPanel"));
+    ada.tap("wheelOfFortunePanel/Close");
+    ada.waitFor("discountPanel");
+}
+
 TEST_F(Offer, SenselessRecordIsReportedAndShowsNothing) {
     int reports = 0;
     for (const auto& [rate, price] : {std::pair{"100", "TRY19.99"}, {"many", "TRY19.99"}, {"60", "TR"}}) {

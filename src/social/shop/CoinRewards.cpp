@@ -12,7 +12,7 @@ namespace {
 constexpr Seconds flyTime = 1500ms;
 /// From the top right corner: on the lobby's balance, and below it.
 constexpr Vec2 flyFrom{-238, 65};
-constexpr Vec2 flyTo{-238, 200};
+constexpr Vec2 flyTo{-238, 230};
 constexpr BoxStyle flyInBox{.fill = theme::bar, .radius = fullyRound, .border = theme::gold, .borderWidth = 2};
 
 }  // namespace

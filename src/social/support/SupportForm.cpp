@@ -25,7 +25,7 @@ SupportForm::SupportForm(NodeSetup setup, Ui& ui, std::size_t longestMessage, Su
     Node& body = content();
     body.add<Label>("Intro", row(144, 70), ui, "support.intro", theme::noteText);
     emailField_ = &body.add<TextField>("Email", row(240), ui, "support.email", InputRules{.maxLength = longestAddress});
-    subjectField_ = &body.add<ChoiceField>(
+    supportType_ = &body.add<ChoiceField>(
         "Subject", row(344), ui,
         std::vector<Caption>{"support.purchase", "support.fault", "support.suggestion", "support.other"});
     messageField_ =
@@ -34,17 +34,17 @@ SupportForm::SupportForm(NodeSetup setup, Ui& ui, std::size_t longestMessage, Su
     body.add<TextButton>("Send", {{0, -90}, theme::wideButton, Anchor::Bottom}, ui, ButtonKind::Primary, sceneKey::send,
                          std::move(actions.send));
 
-    subjectField_->onChanged = [this](int index) { subject_ = subjectField_->options().at(index); };
+    supportType_->onChanged = [this](int index) { supportTypeString_ = supportType_->options().at(index); };
     messageField_->onChanged = [this](const std::string&) { showLength(); };
-    messageField_->onEndEdit = [edited = std::move(actions.onMessageEdited)](const std::string&) { edited(); };
+    messageField_->onEndEdit = [edited = std::move(actions.ModifyMessageEvent)](const std::string&) { edited(); };
 }
 
-void SupportForm::reset(const std::string& email) {
+void SupportForm::ClearAllSupportPanel(const std::string& email) {
     emailField_->setText(email);
     messageField_->setText("");
-    subjectField_->setValue(defaultSubject);
-    subjectField_->label().setText(ui_.text("Konu"));
-    subject_.reset();
+    supportType_->setValue(defaultSubject);
+    supportType_->label().setText(ui_.text("Konu"));
+    supportTypeString_.reset();
     showLength();
 }
 

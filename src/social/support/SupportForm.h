@@ -13,7 +13,7 @@ class InputField;
 
 struct SupportFormActions {
     std::function<void()> send;
-    std::function<void()> onMessageEdited;
+    std::function<void()> ModifyMessageEvent;
 };
 
 /// The fields "Email", "Subject" and "Message", and the button "Send".
@@ -22,12 +22,12 @@ public:
     SupportForm(NodeSetup setup, Ui& ui, std::size_t longestMessage, SupportFormActions actions);
 
     /// Empties the form, but for this address.
-    void reset(const std::string& email);
+    void ClearAllSupportPanel(const std::string& email);
 
     const std::string& email() const;
     const std::string& message() const;
     /// As the player read it; nothing until he has chosen one.
-    const std::optional<std::string>& subject() const { return subject_; }
+    const std::optional<std::string>& subject() const { return supportTypeString_; }
 
 private:
     void showLength();
@@ -35,10 +35,10 @@ private:
     const Ui& ui_;
     std::size_t longestMessage_;
     InputField* emailField_;
-    Dropdown* subjectField_;
+    Dropdown* supportType_;
     InputField* messageField_;
     Text* length_;
-    std::optional<std::string> subject_;
+    std::optional<std::string> supportTypeString_;
 };
 
 }  // namespace vantorra

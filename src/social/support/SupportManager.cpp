@@ -36,8 +36,9 @@ SupportManager::SupportManager(Ui& ui, AccountDataScript& account, CloudClient& 
       device_(device),
       form_(ui.add<SupportForm>(
           Layer::Dialogs, "supportPanel", MAXIMUM_MESSAGE_LENGHT,
-          SupportFormActions{.send = [this] { SendMail(); },
-                             .onMessageEdited = [&firebase] { firebase.setFirebaseCustomEvent("support_modified"); }})),
+          SupportFormActions{
+              .send = [this] { SendMail(); },
+              .ModifyMessageEvent = [&firebase] { firebase.setFirebaseCustomEvent("support_modified"); }})),
       notice_(ui.add<MessageDialog>(Layer::Dialogs, "cantSendMessageNotification",
                                     DialogMessage{.title = sceneKey::support, .icon = "icons/mail"})),
       badWordsWarning_(ui.add<MessageDialog>(Layer::Dialogs, "badWordsWarningPanel",
@@ -47,14 +48,14 @@ SupportManager::SupportManager(Ui& ui, AccountDataScript& account, CloudClient& 
 void SupportManager::CheckLastSendedMessageDate() {
     if (isLastMessageRecent())
         return notice_.showText("ÖNCEKİ MESAJINIZ BİZE ULAŞMIŞTIR.DESTEK EKİBİMİZ EN KISA SÜREDE İLGİLENECEKTİR.");
-    form_.reset(account_.profile.EMAIL_ADDRESS);
+    form_.ClearAllSupportPanel(account_.profile.EMAIL_ADDRESS);
     form_.open();
     // Coins that are still owed may be what he was about to write about.
     account_.AddOfflineCoin();
 }
 
 void SupportManager::ClearEmail() {
-    form_.reset("");
+    form_.ClearAllSupportPanel("");
     form_.SendItDown();
 }
 
