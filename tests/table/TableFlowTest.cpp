@@ -237,6 +237,32 @@ TEST(TableFlow, TheExchangeOfADeclarerWhoLeftIsSentOnceWhoeverElseLeaves) {
     EXPECT_EQ(stayer.matches.size(), 1);
 }
 
+TEST(TableFlow, ALeadThatArrivesWhileTheExchangeIsShownWaitsForIt) {
+    TableRig table({.mode = GameMode::Gommeli, .humans = 3});
+    table.start();
+    table.playUntil([&] { return !table[0].heard["ChangeCard"].empty(); });
+    const Seat declarer = table[0].status().declarer;
+    const Card lead = table[0].status().hands[declarer].lowest();
+    table.send(table[declarer.index()], "PlayerCardReceived", {declarer.index(), lead.cardID(), 1, 1});
+    table.world.runFor(500ms);
+    for (const Guest& guest : table.guests) ASSERT_TRUE(guest.isIn(Phase::Exchange));
+
+    table.world.runFor(2s);
+    for (const Guest& guest : table.guests) EXPECT_EQ(guest.status().desk, Trick{lead});
+}
+
+TEST(TableFlow, TheDefendersSecondSetUpDoesNotDisturbATurnAfterTheLead) {
+    TableRig table({.mode = GameMode::YeniEsli, .humans = 4});
+    table.start();
+    table.playUntil([&] { return table[0].isIn(Phase::Play); });
+    const Seat declarer = table[0].status().declarer;
+    const Card lead = table[0].status().hands[declarer].lowest();
+    table.send(table[declarer.index()], "PlayerCardReceived", {declarer.index(), lead.cardID(), 1, 1});
+    Guest& defender = table[declarer.next(4).index()];
+    ASSERT_TRUE(table.world.runUntil([&] { return defender.status().isOwnMove; }));
+    EXPECT_TRUE(table.world.runUntil([&] { return defender.status().desk.size() == 2; }, 20300ms));
+}
+
 TEST(TableFlow, TheMasterUploadsTheRecordOfADeal) {
     TableRig table({.mode = GameMode::Gommeli});
     table.start();

@@ -101,6 +101,8 @@ bool Saboteur::drop(Player& player) {
         std::ranges::any_of(regulars_, [](const Regular& each) { return each.player.roomLink.hasSilentConnection(); });
     if (!isAnySilent && random_.oneIn(2)) {
         player.roomLink.silence();
+        // A phone that changes networks knows at once, and is back in the room beside its old link.
+        if (random_.oneIn(2)) player.client().rooms.disconnect();
     } else if (random_.oneIn(3)) {
         player.setOffline(true);
         offlineUntil_[player.name()] = world_.elapsed() + between(0, 4);
