@@ -190,6 +190,11 @@ TEST_F(TableView, TheWarningSoundsOnceAfterATrumpChoiceAndOnlyForTheOwnRing) {
     EXPECT_EQ(runOut(Top, MoveTimers::Kind::Trump), 0);
     EXPECT_EQ(runOut(Bottom, MoveTimers::Kind::Move), 1);
     EXPECT_EQ(runOut(Bottom, MoveTimers::Kind::Move), 1);
+
+    runOut(Top, MoveTimers::Kind::Trump);
+    screen.close();
+    screen.open();
+    EXPECT_EQ(runOut(Bottom, MoveTimers::Kind::Move), 1) << "the next table starts afresh";
 }
 
 }  // namespace

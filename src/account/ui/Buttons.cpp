@@ -35,7 +35,8 @@ Label& addLook(Node& button, Ui& ui, ButtonKind kind, Caption caption) {
     if (kind == ButtonKind::Primary)
         button.add<Box>("Lip", {.at = {0, kLipHeight}, .stretch = Stretch::Both}, theme::goldLipBox);
     button.add<Box>("Face", fillParent(), faceOf(kind));
-    const Vec2 margins{kind == ButtonKind::Tile ? 16.0f : 40.0f, 12};
+    // Two lines of a large button's big letters would touch its rim.
+    const Vec2 margins{kind == ButtonKind::Tile ? 28.0f : 40.0f, button.size().y >= kLargeButtonHeight ? 30.0f : 12.0f};
     return button.add<Label>("Label", {.size = -margins, .stretch = Stretch::Both}, ui, std::move(caption),
                              captionStyle(kind, button.size().y));
 }

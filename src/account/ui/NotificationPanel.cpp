@@ -6,7 +6,8 @@ namespace vantorra {
 namespace {
 
 constexpr Seconds kSlideTime = 750ms;
-constexpr Vec2 kSize{710, 96};
+/// As wide as the top bar that it covers, but for a margin.
+constexpr Vec2 kSize{-24, 96};
 constexpr Vec2 firstPos{0, -80};
 constexpr Vec2 referanceToNotifications{0, 56};
 /// Below the notch.
@@ -30,7 +31,7 @@ NotificationPanel::NotificationPanel(NodeSetup setup, Ui& ui, const BannerLook& 
     : Node(std::move(setup)),
       ui_(ui),
       waitTime(look.waitTime),
-      child(add("Content", {firstPos, kSize, Anchor::Top})),
+      child(add("Content", {firstPos, kSize, Anchor::Top, Stretch::Width})),
       label_(addLook(child, ui, look)) {
     setActive(false);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr Seconds fadetime = 300ms;
 constexpr float kRowPitch = theme::rowHeight + 14;
 constexpr int kLanguageRow = 4;
-constexpr float kFooterHeight = 168;
+constexpr float kFooterHeight = 180;
 constexpr Place kLastButton{{0, -84}, {theme::rowWidth, theme::rowHeight}, Anchor::Bottom};
 
 constexpr Place row(int index) {
@@ -97,7 +97,7 @@ void SettingsPanel::buildLastButtons() {
         "Facebook", kLastButton, ui_, ButtonKind::Primary, Caption(),
         [this] { account_.profile.isFacebookLogin() ? hooks.LogoutFacebook() : hooks.LinkWithFacebook(); });
     facebookBtnInSettings->addIcon("icons/link");
-    facebookBtnInSettings->add<Text>("Provider", {{0, -22}, {300, 30}, Anchor::Top}, "Facebook", theme::captionText);
+    facebookBtnInSettings->add<Text>("Provider", {{0, -24}, {300, 30}, Anchor::Top}, "Facebook", theme::captionText);
     leaveRoomBtnGameObjectInSettings =
         &content_->add<TextButton>("LeaveTable", kLastButton, ui_, ButtonKind::Danger, "settings.leaveTable", [this] {
             close();
@@ -109,7 +109,7 @@ void SettingsPanel::buildLastButtons() {
 TextButton& SettingsPanel::addButton(std::string name, Caption caption, std::function<void()> onClick) {
     return *extraButtons_.emplace_back(
         &content_->add<TextButton>(std::move(name), {.size = theme::halfButton, .anchor = Anchor::Top}, ui_,
-                                   ButtonKind::Tile, std::move(caption), std::move(onClick)));
+                                   ButtonKind::Secondary, std::move(caption), std::move(onClick)));
 }
 
 void SettingsPanel::layOut() {

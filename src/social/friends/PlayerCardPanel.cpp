@@ -52,8 +52,9 @@ PlayerCardPanel::PlayerCardPanel(NodeSetup setup, Ui& ui, const PictureSources& 
                                         {theme::rowWidth, kLastLoginHeight},
                                         Anchor::Top},
                                        theme::rowBox)),
-      actionHolder_(
-          content().add("Action", {{0, -kBottomMargin - theme::wideButton.y / 2}, theme::wideButton, Anchor::Bottom})) {
+      actionHolder_(content().add(
+          "Action",
+          {{0, -kBottomMargin - theme::wideButton.y / 2}, {theme::rowWidth, theme::wideButton.y}, Anchor::Bottom})) {
     addFigure("Level", tileAt(0, 0), "social.level",
               [this] { return statistics_.level ? number(statistics_.level) : "?"; });
     coins_ = &addTile(tileAt(1, 0, 2), "social.totalCoins").add<CoinAmount>("TotalGold", {{0, kValueY}, {350, 44}}, ui);
@@ -113,7 +114,7 @@ void PlayerCardPanel::showStatistics(const std::optional<PlayerStatistics>& stat
 void PlayerCardPanel::showAction(std::optional<CardAction> action) {
     actionHolder_.destroyChildren();
     if (action) {
-        auto& button = actionHolder_.add<TextButton>(action->name, {.size = theme::wideButton}, ui_, action->kind,
+        auto& button = actionHolder_.add<TextButton>(action->name, {.size = actionHolder_.size()}, ui_, action->kind,
                                                      action->caption, action->onClick);
         button.addIcon(action->icon);
         button.setInteractable(action->isEnabled);

@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kDeskScale = 0.8f;
 constexpr PerSlot<float> kTilts{{0, 5, -5, -5}};
-/// With no card at the top, the two at the sides move closer together.
-constexpr PerSlot<float> kShiftsAtTableOfThree{{0, -17, 0, 17}};
+/// With no card at the top, the three lie in a triangle around the centre.
+constexpr PerSlot<Vec2> kPlacesAtTableOfThree{{Vec2{0, 126}, {92, -86}, {}, {-92, -86}}};
 
 constexpr Seconds kThrowTime = 400ms;
 constexpr Seconds kLookTime = 1s;
@@ -86,8 +86,9 @@ void DeskView::clear() {
 }
 
 CardPose DeskView::restingPose(Slot from) const {
-    const float shift = layout_.hasSlot(Slot::Top) ? 0 : kShiftsAtTableOfThree[from];
-    return {geometry_.playersTweenFinishPositions[from] + Vec2{shift, 0}, kTilts[from], kDeskScale};
+    const Vec2 at = layout_.hasSlot(Slot::Top) ? geometry_.playersTweenFinishPositions[from]
+                                               : geometry_.centre + kPlacesAtTableOfThree[from];
+    return {at, kTilts[from], kDeskScale};
 }
 
 Node& DeskView::put(Card card, int position, const CardPose& pose) {

@@ -21,9 +21,13 @@ HandView::HandView(NodeSetup setup, const UserSettings& settings, const TableGeo
 
 void HandView::showPlayerCard(const Hand& hand, bool isAnimActive) {
     clear();
+    createPlayerCardGameObjects(hand);
+    SortRows(isAnimActive ? kFirstShowTime : 0s, kRowDelay);
+}
+
+void HandView::createPlayerCardGameObjects(const Hand& hand) {
     for (int slot = 0; slot < layout_.handSize; ++slot)
         if (const auto card = hand.at(slot)) addCard(slot, *card).setPosition(cardFirstAnimStartPosition);
-    SortRows(isAnimActive ? kFirstShowTime : 0s, kRowDelay);
 }
 
 std::optional<CardPose> HandView::take(Card card) {

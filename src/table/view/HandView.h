@@ -25,6 +25,7 @@ public:
     const HandArc& arc() const { return arc_; }
 
 private:
+    void createPlayerCardGameObjects(const Hand& hand);
     void SortRow(const std::vector<HeldCard*>& row, float drop, Seconds duration, Seconds delay);
 
     const TableLayout& layout_;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Vec2 kMedalAt{0, 140};
 constexpr Vec2 kMedalSize{160, 160};
+constexpr auto winSprite = "pictures/rays";
+constexpr auto loseSprite = "pictures/star-outline";
 constexpr float kWinScale = 1.6f;
 constexpr Color winColor = theme::gold.withAlpha(0.2f);
 constexpr Vec2 kButtonAt{150, -84};
@@ -56,7 +58,7 @@ void MatchEndPanel::offerReady(bool isOffered) {
 
 void MatchEndPanel::dress(bool isWon) {
     endGameEffect.setEnabled(isWon);
-    endGameEffect.setAsset(isWon ? "pictures/rays" : "pictures/star-outline");
+    endGameEffect.setAsset(isWon ? winSprite : loseSprite);
     endGameEffect.setScale(isWon ? kWinScale : 1);
     endGameEffect.setColor(isWon ? winColor : theme::white);
     medal_.setActive(isWon);

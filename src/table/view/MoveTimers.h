@@ -23,6 +23,8 @@ public:
     void start(Slot slot, Kind kind, Seconds limit);
     void stop(Slot slot);
     void stopAll();
+    /// A warning that was armed at one table must not sound at the next.
+    void disarmWarning() { canPlayWarningSound = false; }
 
 private:
     void SetTimerColor(Slot slot);

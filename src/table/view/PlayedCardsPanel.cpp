@@ -14,12 +14,21 @@ constexpr float kClosedX = kSize.x / 2;
 constexpr Seconds kSlideTime = 300ms;
 constexpr float kPlayedAlpha = 100.0f / 255;
 
+/// Dimming alone is hard to see at a glance, least of all in red, so a played rank is also struck out.
+constexpr auto kStrike = "Strike";
+constexpr Vec2 kStrikeSize{46, 4};
+constexpr float kStrikeTurn = -24;
 constexpr Vec2 kColumnSize{58, 540};
 constexpr float kColumnPitch = 65;
 constexpr float kFirstRankY = 76;
 constexpr float kRankPitch = 36.5f;
 constexpr std::array<const char*, kRankCount> kRankWords{"2", "3",  "4", "5", "6", "7", "8",
                                                          "9", "10", "J", "Q", "K", "A"};
+
+void showPlayed(Node& rank, bool isPlayed) {
+    rank.setAlpha(isPlayed ? kPlayedAlpha : 1);
+    rank.find(kStrike)->setActive(isPlayed);
+}
 
 }  // namespace
 
@@ -46,19 +55,22 @@ void PlayedCardsPanel::addColumn(Suit suit, float x) {
     for (int rank = 0; rank < kRankCount; ++rank) {
         const int cardID = Card(suit, static_cast<Rank>(rank)).cardID();
         const float y = kFirstRankY + kRankPitch * static_cast<float>(kRankCount - 1 - rank);
-        ranks_[static_cast<std::size_t>(cardID)] =
-            &column.add<Text>("Played_" + std::to_string(cardID), {.at = {0, y}, .anchor = Anchor::Top},
-                              kRankWords[static_cast<std::size_t>(rank)],
-                              TextStyle{.size = 28, .weight = Weight::ExtraBold, .color = suitColor(suit)});
+        auto& word = column.add<Text>("Played_" + std::to_string(cardID), {.at = {0, y}, .anchor = Anchor::Top},
+                                      kRankWords[static_cast<std::size_t>(rank)],
+                                      TextStyle{.size = 28, .weight = Weight::ExtraBold, .color = suitColor(suit)});
+        word.add<Box>(kStrike, {.size = kStrikeSize}, BoxStyle{.fill = theme::ink, .radius = fullyRound})
+            .setRotation(kStrikeTurn);
+        showPlayed(word, false);
+        ranks_[static_cast<std::size_t>(cardID)] = &word;
     }
 }
 
 void PlayedCardsPanel::AddCardToOpenedCards(Card card) {
-    ranks_[static_cast<std::size_t>(card.cardID())]->setAlpha(kPlayedAlpha);
+    showPlayed(*ranks_[static_cast<std::size_t>(card.cardID())], true);
 }
 
 void PlayedCardsPanel::clear() {
-    for (Node* rank : ranks_) rank->setAlpha(1);
+    for (Node* rank : ranks_) showPlayed(*rank, false);
 }
 
 void PlayedCardsPanel::slide(bool isOpen) {

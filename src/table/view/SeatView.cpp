@@ -44,14 +44,14 @@ struct SeatPlaces {
 };
 
 constexpr SeatPlaces kStacked{.plate = {{0, 89}, {154, 66}},
-                              .name = {{0, -15}, {144, 30}},
+                              .name = {{0, -15}, {140, 30}},
                               .coins = {12, 16},
                               .badge = {34, -52},
                               .badgeRightLimit = 80,
                               .total = {0, 143},
                               .payment = {0, 194},
                               .giftButton = {-52, -46},
-                              .gift = {-48, 30}};
+                              .gift = {-50, 16}};
 
 constexpr SeatPlaces kInline{.pictureScale = 0.8f,
                              .plate = {{135, 0}, {350, 76}},
@@ -73,6 +73,7 @@ constexpr SeatPlaces placesOf(SeatForm form, Slot slot) {
         // What the side seats have below them would lie on the desk here.
         places.total = {118, 89};
         places.payment = {140, 20};
+        places.gift.x = -72;
     }
     return places;
 }

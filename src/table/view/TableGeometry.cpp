@@ -21,7 +21,8 @@ constexpr float kHandBelowOwnPicture = 207;
 constexpr float kCentreBelowMiddle = 35;
 constexpr float kOffScreen = 160;
 
-constexpr PerSlot<Vec2> kCardsFromCentre{{Vec2{0, 130}, {112, 8}, {3, -102}, {-112, 8}}};
+/// A pinwheel, so that no card covers the top-left index of another, in whatever order they are played.
+constexpr PerSlot<Vec2> kCardsFromCentre{{Vec2{42, 126}, {120, -14}, {-36, -106}, {-120, 30}}};
 /// Far enough in for the bid panel to hide a balloon whole.
 constexpr PerSlot<Vec2> kBalloonsFromPicture{{Vec2{125, -66}, {-92, 0}, {0, 164}, {92, 0}}};
 

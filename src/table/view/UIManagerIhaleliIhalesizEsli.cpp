@@ -59,6 +59,7 @@ void UIManagerIhaleliIhalesizEsli::open() {
 void UIManagerIhaleliIhalesizEsli::close() {
     isOpen_ = false;
     CleanGame();
+    timers_.disarmWarning();
     ui_.sound.StopCardShuffleSound();
     topBar_.clear();
     seats_.ResetAllPlayersUIElements();

@@ -71,10 +71,12 @@ void DummyRow::show(const Hand& dummy) {
 void DummyRow::removeCard(Card card) {
     HeldCard* held = cards_.findCard(card);
     if (!held) return;
-    tweens_.play(fadeTo(*held, 0, kFadeOutTime)).then([this, held] {
-        cards_.remove(*held);
-        SortUpperRowES(HandView::cardAnimTime);
-    });
+    tweens_.play(fadeTo(*held, 0, kFadeOutTime)).then([this, held] { OnCompleteDestroyCardOfEs(*held); });
+}
+
+void DummyRow::OnCompleteDestroyCardOfEs(HeldCard& held) {
+    cards_.remove(held);
+    SortUpperRowES(HandView::cardAnimTime);
 }
 
 void DummyRow::clear() {

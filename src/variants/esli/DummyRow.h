@@ -31,6 +31,7 @@ private:
     void createHandoutCardGameObjects(const Hand& dummy, Vec2 at);
     void SortUpperRowES(Seconds duration, Seconds delay = {});
     void EsliCardFlipAnimation();
+    void OnCompleteDestroyCardOfEs(HeldCard& held);
     float backgroundWidth() const;
 
     const TableGeometry& geometry_;
