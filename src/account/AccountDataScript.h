@@ -45,6 +45,11 @@ public:
     /// again with the same key.
     void SaveCoinState(int coin, const std::string& key, std::function<void(bool isBooked)> done);
 
+    /// Coins that are the player's, but reach his balance only with `payPromisedCoins`. If the game ends before that,
+    /// they are owed to him at his next login.
+    CoinAdd promiseCoins(int coins) { return wallet_.promise(coins); }
+    void payPromisedCoins(const CoinAdd& promised) { wallet_.addOrOwe(promised); }
+
     /// Pays what failed adds have left owing to this player, if the operator allows it, and reports it either way.
     void AddOfflineCoin();
 

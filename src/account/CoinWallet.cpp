@@ -68,8 +68,14 @@ void CoinWallet::refresh() {
     backend_.loadBalance({lifetime_, balanceHandler(), OnPlayFabError(log_)});
 }
 
+CoinAdd CoinWallet::promise(int coins) {
+    CoinAdd add{makeKey(), coins};
+    offlineCoins_.onSent(profile_.PLAYFAB_ID, add);
+    return add;
+}
+
 void CoinWallet::addOrOwe(CoinAdd add) {
-    if (add.key.empty()) add.key = fmt::format("add-{}-{}", clock_.now().time_since_epoch().count(), ++keysMade_);
+    if (add.key.empty()) add.key = makeKey();
     const std::string playerId = profile_.PLAYFAB_ID;
     const auto onBooked = [this, add, playerId, takeBalance = balanceHandler()](int balance) {
         offlineCoins_.onBooked(playerId, add);
@@ -81,6 +87,10 @@ void CoinWallet::addOrOwe(CoinAdd add) {
     };
     offlineCoins_.onSent(playerId, add);
     backend_.addCoins(add.coins, add.key, {lifetime_, onBooked, OnPlayFabErrorAddCoin});
+}
+
+std::string CoinWallet::makeKey() {
+    return fmt::format("add-{}-{}", clock_.now().time_since_epoch().count(), ++keysMade_);
 }
 
 int CoinWallet::cutToFit(int coin) const {

@@ -24,6 +24,9 @@ public:
 
     /// Adds or subtracts; an add that fails, or is never answered, is kept as offline coins.
     void change(int coin);
+    /// An add that is on the device's list from now on, and is sent later, by `addOrOwe`.
+    CoinAdd promise(int coins);
+    void addOrOwe(CoinAdd add);
     /// Adds at most once for `key`, and leaves a failure to the caller.
     void addOnce(int coin, const std::string& key, std::function<void(bool isBooked)> done);
     /// Sends the player's offline coins again; what fails again stays owed.
@@ -34,7 +37,7 @@ public:
 
 private:
     void subtract(int coins);
-    void addOrOwe(CoinAdd add);
+    std::string makeKey();
     int cutToFit(int coin) const;
     std::function<void(int)> balanceHandler() const;
 

@@ -16,6 +16,7 @@ class Ui;
 enum class BackStep {
     wheelOfFortunePanel,
     discountPanel,
+    badWordsWarningPanel,
     supportPanel,
     inAppPurchasePanel,
     inGameGiftPanel,

@@ -258,6 +258,7 @@ void connectBackKey(Client& client) {
     BackKey& backKey = client.backKey;
     SettingsPanel& settings = client.settings;
     backKey.add(BackStep::discountPanel, client.commerce.offer.panel());
+    backKey.add(BackStep::badWordsWarningPanel, client.commerce.support.badWordsWarningPanel());
     backKey.add(BackStep::supportPanel, client.commerce.support.form());
     backKey.add(BackStep::inAppPurchasePanel, client.commerce.shop);
     backKey.add(BackStep::languageSelectionPanel, settings.languageSelectionPanel());

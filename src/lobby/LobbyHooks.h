@@ -28,8 +28,6 @@ struct LobbyHooks {
     Call openProfile = nothing;
 
     // Entering the lobby.
-    /// Every time, before any of the next two.
-    Call onLobbyShown = nothing;
     /// A daily prize is due.
     Call openWheelOfFortune = nothing;
     /// The first lobby of this run, with nothing else to show: the special offer opens if one is running.

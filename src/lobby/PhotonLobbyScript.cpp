@@ -58,7 +58,6 @@ void PhotonLobbyScript::ShowPanel(bool useWheelOfFortune) {
     screen.setModeEnabled(GameMode::Gommeli, account_.remote.isGommeliEnabled);
     if (!isComingFromInGame) screen.scrollToFirstMode();
     screen.show();
-    hooks.onLobbyShown();
     if (!rejoiner_.rejoinRememberedRoom()) openFirstPanel(useWheelOfFortune);
     isFirstShown = false;
 }

@@ -141,6 +141,18 @@ TEST_F(OwnTables, ATableThatHasGoneRefreshesTheList) {
     EXPECT_EQ(found(ada), Stakes{"500"});
 }
 
+TEST_F(OwnTables, APlayerWhoIsSentAwayFindsTheSearchOpenOnHisVariant) {
+    sim::Player& ben = guest();
+    sim::playNow(ben, GameMode::Ihalesiz);
+    ben.tap("StartGameButton");
+    world.runFor(3s);
+    create(guest(), {"Mode", "Stake"});
+    ada.client().lobby.matchmaker.joinTable(roomOf(ben)->name, Matchmaker::JoinSource::Invitation);
+    ada.waitFor("searchTablePanel");
+    EXPECT_EQ(found(ada), Stakes{"500"});
+    EXPECT_FALSE(ada.sees("searchTableErrorNotification"));
+}
+
 TEST_F(OwnTables, ADisconnectionEndsTheSearchAndTheNextOneWorks) {
     create(guest(), {});
     ada.tap("Ihaleli/SearchTable");

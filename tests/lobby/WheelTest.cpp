@@ -85,6 +85,41 @@ TEST_F(DailyWheel, TheBackKeyPostponesAnUnspunWheelAndCollectsASpunOne) {
     EXPECT_EQ(gain(), prize);
 }
 
+TEST_F(DailyWheel, APrizeThatCouldNotBeCollectedIsPaidOnceAtTheNextLogin) {
+    spin();
+    const std::string prize = underPointer();
+    EXPECT_EQ(gain(), "0");
+    EXPECT_FALSE(isWheelDueAfter(1min));
+    sim::comeBackAfter(ada, 1min);
+    EXPECT_EQ(gain(), prize);
+}
+
+TEST_F(DailyWheel, ASpinOutlivesTheGame) {
+    ada.tap("wheelOfFortunePanel/Spin");
+    world.runFor(1s);
+    EXPECT_FALSE(isWheelDueAfter(1min));
+    EXPECT_NE(gain(), "0");
+}
+
+TEST_F(DailyWheel, ALogoutPaysThePrizeThatWasWaiting) {
+    spin();
+    ada.client().login.onFacebookLogout(true);
+    sim::logInAsGuest(ada);
+    EXPECT_EQ(gain(), underPointer());
+}
+
+TEST_F(DailyWheel, AnInvitationAcceptedInMidSpinPaysThePrize) {
+    sim::Player& ben = guest();
+    sim::playNow(ben, GameMode::Ihaleli);
+    ada.tap("wheelOfFortunePanel/Spin");
+    ben.client().friends.invitations.SelectFriendToPlay(sim::accountId(ada));
+    ben.client().friends.invitations.PlayTogether();
+    ada.tap("gameInvitationPanel/Confirm");
+    sim::waitForRoom(ada);
+    EXPECT_EQ(gain(), underPointer());
+    EXPECT_FALSE(ada.sees("wheelOfFortunePanel"));
+}
+
 TEST_F(DailyWheel, AFailedRecordPaysNothingAndLeavesThePrizeDue) {
     ada.http.fate = [](const wire::HttpRequest& request) {
         return request.url.ends_with(wire::path::userData) ? sim::SimHttp::Fate::Lost : sim::SimHttp::Fate::Served;

@@ -38,6 +38,15 @@ TEST_F(Friendship, BeginsOnALeaderboardAtTheSecondTimeOfAsking) {
     }
 }
 
+TEST_F(Friendship, TheBackKeyPutsARequestAwayUnanswered) {
+    openCardFromLeaderboard(ada, canId);
+    ada.tap("AddFriendBtn");
+    can.waitFor("friendRequestPanel");
+    can.pressBack();
+    world.runFor(3s);
+    EXPECT_FALSE(can.sees("friendRequestPanel") || ada.sees("friendRequestResultPanel"));
+}
+
 TEST_F(Friendship, CannotBeForged) {
     const std::string eveId = accountId(enter("Eve Smith"));
     for (const std::string& text : {"FriendRequestAccept/" + canId + "/Can", std::string("FriendRequestReject/Can"),

@@ -51,7 +51,8 @@ void TournamentManager::onJoinedRoom() {
     hooks.SubscribeTournamentChannel();
     const wire::Room& room = *rooms_.room();
     roomNamesToJoinOnTournament = tournamentRoomNames(tournamentPlayerSize, room.master().name);
-    panel_.InitializeTournamentContent(groupOfActor(rooms_.localPlayer().actor));
+    const std::optional<int> playerRoomIndex = groupOfActor(rooms_.localPlayer().actor);
+    panel_.InitializeTournamentContent(playerRoomIndex);
     panel_.showRoomName(room.name);
     panel_.showRound(1);
     panel_.open();

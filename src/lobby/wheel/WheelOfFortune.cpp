@@ -53,8 +53,6 @@ void WheelOfFortune::ResetWheelOfFortune() {
 void WheelOfFortune::StartWheelOfFortune() {
     if (stage_ != Stage::Ready) return;
     stage_ = Stage::Turning;
-    // An earlier confirmation, such as that of a new account's first record, does not count for this spin.
-    canGiveWheelBonus_ = false;
     account_.record.SaveLastLoginTime(account_.profile.LAST_LOGIN_TIME);
     spin_.start(random_);
     tasks_.restart(spinTask).eachFixedStep([this] { turn(); });
@@ -63,7 +61,7 @@ void WheelOfFortune::StartWheelOfFortune() {
 }
 
 void WheelOfFortune::turn() {
-    spin_.step(random_);
+    spin_.step();
     panel_.showSpin(spin_);
     if (spin_.isTurning()) return;
     stage_ = Stage::Stopped;
@@ -72,14 +70,21 @@ void WheelOfFortune::turn() {
     tasks_.after(reminderDelay, [this] { hooks.PostDailyPrizeWheelNotification(); });
 }
 
+void WheelOfFortune::PlayerDataSavedPrize() {
+    // A new account's first record is confirmed too, without any spin.
+    if (stage_ != Stage::Ready && !prize_) prize_ = account_.promiseCoins(spin_.outcome());
+}
+
 void WheelOfFortune::AfterFinishResultEvent() {
-    if (stage_ != Stage::Stopped || !canGiveWheelBonus_) return;
-    const int resultvalue = prizeAt(spin_.angle);
-    close();
-    account_.SaveCoinState(resultvalue, true);
-    ui_.sound.PlayCoinFallSound();
-    hooks.showEarnedCoins(resultvalue);
+    if (!canGiveWheelBonus()) return;
+    collect();
     hooks.OnWheelOfFortuneClosed();
+}
+
+void WheelOfFortune::collect() {
+    ui_.sound.PlayCoinFallSound();
+    hooks.showEarnedCoins(prize_->coins);
+    close();
 }
 
 void WheelOfFortune::dismiss() {
@@ -89,12 +94,17 @@ void WheelOfFortune::dismiss() {
 }
 
 void WheelOfFortune::close() {
+    if (const auto prize = std::exchange(prize_, std::nullopt)) account_.payPromisedCoins(*prize);
     ResetWheelOfFortune();
     panel_.SendItDown();
 }
 
 void WheelOfFortune::makeWay() {
-    if (stage_ == Stage::Ready) close();
+    if (stage_ == Stage::Ready) return close();
+    while (stage_ == Stage::Turning) turn();
+    if (canGiveWheelBonus()) return collect();
+    // Other panels may have been swept away, and this one with them.
+    panel_.open();
 }
 
 void WheelOfFortune::OnPlayFabErrorLastPrize() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "account/OfflineCoins.h"
 #include "lobby/wheel/WheelSpin.h"
 #include "platform/engine/Tasks.h"
 
@@ -22,20 +24,20 @@ struct WheelHooks {
 };
 
 /// The daily prize. A spin is first put on the backend's record, and pays, once, only when that is confirmed. From
-/// then on the player's only way out of the wheel is to collect.
+/// then on the prize is the player's: if the game ends before he collects, it is owed to him at his next login.
 class WheelOfFortune {
 public:
     WheelOfFortune(Ui& ui, Random& random, AccountDataScript& account);
 
     /// Opens the wheel for a new spin.
     void InitWheelOfFortune();
-    /// Closes it and drops its spin.
+    /// Closes it; a prize that is on record is paid, collected or not.
     void close();
-    /// Closes it unless it has been spun; the prize then stays due.
+    /// For a table: an unspun wheel closes and stays due; a spun one stops, and pays as soon as it may.
     void makeWay();
 
     /// The two answers to the record of a spin.
-    void PlayerDataSavedPrize() { canGiveWheelBonus_ = true; }
+    void PlayerDataSavedPrize();
     void OnPlayFabErrorLastPrize();
 
     Dialog& wheelOfFortunePanel() const;
@@ -49,6 +51,8 @@ private:
     void StartWheelOfFortune();
     void turn();
     void AfterFinishResultEvent();
+    bool canGiveWheelBonus() const { return stage_ == Stage::Stopped && prize_; }
+    void collect();
     void dismiss();
 
     Ui& ui_;
@@ -60,7 +64,8 @@ private:
 
     Stage stage_ = Stage::Ready;
     WheelSpin spin_;
-    bool canGiveWheelBonus_ = false;
+    /// Set once this spin is on record.
+    std::optional<CoinAdd> prize_;
 };
 
 }  // namespace vantorra

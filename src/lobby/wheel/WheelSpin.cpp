@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/device/Random.h"
 #include "platform/engine/Time.h"
 
 namespace vantorra {
@@ -29,12 +28,19 @@ int prizeAt(float angle) {
 
 void WheelSpin::start(Random& random) {
     rotationspeed = static_cast<float>(random.range(lowestStartSpeed, startSpeedEnd));
+    chance = Random(random());
 }
 
-void WheelSpin::step(Random& random) {
-    rotationspeed -= braking(rotationspeed, random) * stepSeconds;
+void WheelSpin::step() {
+    rotationspeed -= braking(rotationspeed, chance) * stepSeconds;
     angle = std::fmod(angle + rotationspeed, fullTurn);
     if (rotationspeed < stoppingSpeed) rotationspeed = 0;
+}
+
+int WheelSpin::outcome() const {
+    WheelSpin ahead = *this;
+    while (ahead.isTurning()) ahead.step();
+    return prizeAt(ahead.angle);
 }
 
 }  // namespace vantorra

@@ -72,9 +72,7 @@ void Engine::setPaused(bool isPaused) {
 }
 
 void Engine::setFocused(bool hasFocus) {
-    if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
     if (!hasFocus) input_.pointerCancel();
-    Node::notify(hooks.onFocus, hasFocus);
 }
 
 void Engine::quit() {

@@ -18,7 +18,6 @@ class Scheduler;
 struct EngineHooks {
     std::function<void()> onBack;
     std::function<void(bool isPaused)> onPause;
-    std::function<void(bool hasFocus)> onFocus;
     std::function<void()> onQuit;
 };
 
@@ -62,6 +61,7 @@ public:
     // The application's life; each hook is called once for each change.
     void setPaused(bool isPaused);
     bool isPaused() const { return isPaused_; }
+    /// Losing the focus drops the touch that is under way.
     void setFocused(bool hasFocus);
     /// Calls `onQuit`; the host then ends its loop.
     void quit();
@@ -78,7 +78,6 @@ private:
     Vec2 screenSize_;
     bool needsRedraw_ = true;
     bool isPaused_ = false;
-    bool hasFocus_ = true;
     bool hasQuit_ = false;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Animator> animator_;

@@ -19,7 +19,10 @@ FriendRequests::FriendRequests(Ui& ui, NotificationPanel& banner, ChatManager& c
       banner_(banner),
       chat_(chat),
       friends_(friends),
-      profile_(profile) {}
+      profile_(profile) {
+    // The back key puts the question away unanswered.
+    friendRequestPanel.onDismiss = nullptr;
+}
 
 bool FriendRequests::canAsk(const std::string& playerId) const {
     return chat_.isEnabled() && playerId != profile_.PLAYFAB_ID && !friends_.find(playerId);

@@ -62,7 +62,10 @@ Invitations::Invitations(Ui& ui, NotificationPanel& banner, ChatManager& chat, P
       warningYouAlreadyBlockedPanel(
           ui.add<MessageDialog>(Layer::Dialogs, "warningYouAlreadyBlockedPanel",
                                 DialogMessage{.text = "social.unblockFirst", .icon = "icons/block"})),
-      tasks_(ui.engine) {}
+      tasks_(ui.engine) {
+    // The back key puts the question away unanswered.
+    gameInvitationPanel.onDismiss = nullptr;
+}
 
 bool Invitations::canReach(const Friends& record, const FriendList& list) const {
     if (!push_.CheckLastSendedFirebaseMessageDate()) return false;

@@ -87,6 +87,8 @@ Caption SupportManager::refusal() const {
 void SupportManager::SendSupportMail() {
     const auto onFailed = [this](const ServiceError&) {
         busy_.hide();
+        // The back key may have closed the form behind the overlay, and opening it afresh would empty it.
+        if (!form_.message().empty()) form_.open();
         notice_.showText("support.failed");
     };
     busy_.show("support.sending");

@@ -29,6 +29,7 @@ public:
     void ClearEmail();
 
     SupportForm& form() const { return form_; }
+    MessageDialog& badWordsWarningPanel() const { return badWordsWarning_; }
 
 private:
     bool isLastMessageRecent() const;
