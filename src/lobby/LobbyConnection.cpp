@@ -66,9 +66,13 @@ void LobbyConnection::onDisconnected() {
     if (state_.isInGameScreen) table_.onBackToLobby(false);
 }
 
+void LobbyConnection::onLoggedIn() {
+    if (!isMaxCallFinished) return;
+    isMaxCallFinished = false;
+    account_.ConnectToPhotonNetwork();
+}
+
 void LobbyConnection::onConnectionFailed() {
-    // A login since the retries ran out earns new ones; without them the lobby would stay unconnected for good.
-    if (account_.profile.isLoggedIn()) isMaxCallFinished = false;
     if (!isMaxCallFinished) tasks_.restart(kRetryTask).after(kRetryDelay, [this] { InvokeOnDisconnectedFromPhoton(); });
 }
 

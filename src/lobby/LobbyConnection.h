@@ -27,6 +27,8 @@ public:
     /// Call it before the room client is paused, so that the leave still goes out.
     void onApplicationPause(bool isPaused);
     void onApplicationQuit();
+    /// A login since the retries ran out earns new ones, and makes up for an attempt that was lost while it ran.
+    void onLoggedIn();
 
 private:
     void onConnectedToMaster() override;

@@ -44,6 +44,7 @@ void PhotonLobbyScript::onConnectedToMaster() {
 }
 
 void PhotonLobbyScript::showPanelIfWaiting(bool useWheelOfFortune) {
+    connection.onLoggedIn();
     if (isPanelWaiting) ShowPanel(useWheelOfFortune);
 }
 

@@ -24,6 +24,19 @@ TEST_F(LobbyLink, LogsOutWithAReasonWhenTheRetriesRunOutAndCanTryAgain) {
     sim::playNow(ada, GameMode::Ihaleli);
 }
 
+TEST_F(LobbyLink, ConnectsAfterTheRetriesRanOutThoughAPauseBreaksIntoTheNextLogin) {
+    ada.setOffline(true);
+    ada.waitForText("Please check your internet connection.");
+    ada.setOffline(false);
+    ada.route.minLatency = ada.route.maxLatency = 200ms;
+    ada.tap(sim::guestButton);
+    ASSERT_TRUE(world.runUntil([&] { return ada.client().rooms.isConnecting(); }));
+    ada.setPaused(true);
+    world.runFor(1s);
+    ada.setPaused(false);
+    EXPECT_TRUE(world.runUntil([&] { return ada.client().rooms.isOnMaster(); }));
+}
+
 TEST_F(LobbyLink, ConnectsAgainAfterAPauseThatBeganDuringAnOutage) {
     ada.setOffline(true);
     world.runFor(1s);
