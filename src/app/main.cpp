@@ -20,6 +20,9 @@
 namespace vantorra {
 namespace {
 
+/// Three idle frames: a player sees a wait this long.
+constexpr Seconds stalledFrame = 100ms;
+
 struct Options {
     std::string profile;
     std::string server;
@@ -89,6 +92,7 @@ void play(const Options& options) {
                    .chatLink = *network.chatLink,
                    .http = *network.http});
     window.run(client.engine, [&](Seconds elapsed) {
+        if (elapsed > stalledFrame) log.warning("A frame took {:.0f} ms", elapsed / 1ms);
         if (network.embedded) network.embedded->update(toTicks(elapsed));
         client.update(elapsed);
     });
