@@ -7,8 +7,6 @@ namespace vantorra {
 
 /// This build's number, which the operator's version gates are compared with.
 inline constexpr int APP_BUNDLE_NUMBER = 54;
-inline constexpr int MAX_ROOM_GOLD = 500'000;
-inline constexpr int TT_ENTER_PRICE = 100;
 
 /// What the operator can change without a new build. Each login lays the backend's title data over these values.
 struct RemoteSettings {

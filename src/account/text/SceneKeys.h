@@ -3,15 +3,10 @@
 /// Readable names for the numbered text keys.
 namespace vantorra::sceneKey {
 
-inline constexpr auto connectWith = "textList_0";
 inline constexpr auto guestWarning = "textList_4";
 inline constexpr auto openTableButton = "textList_7";
 inline constexpr auto searchTableButton = "textList_8";
 inline constexpr auto playNow = "textList_9";
-inline constexpr auto ihaleli = "textList_10";
-inline constexpr auto ihalesiz = "textList_11";
-inline constexpr auto esli = "textList_12";
-inline constexpr auto gommeli = "textList_13";
 inline constexpr auto ok = "textList_31";
 inline constexpr auto searchTable = "textList_34";
 inline constexpr auto friends = "textList_36";

@@ -65,10 +65,6 @@ void CardImage::showBack() {
     picture_.setAsset("cards/back");
 }
 
-void CardImage::setGreyed(bool isGreyed) {
-    picture_.setColor(isGreyed ? theme::greyed : theme::white);
-}
-
 CardFan::CardFan(NodeSetup setup, const std::vector<Card>& cards) : Node(std::move(setup)) {
     add<Image>("Star", {.size = {kFanStarSize, kFanStarSize}}, "pictures/star-outline",
                ImageStyle{.color = theme::gold.withAlpha(0.25f)});

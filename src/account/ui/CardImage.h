@@ -36,8 +36,6 @@ public:
 
     void show(Card card, CardFace face = CardFace::Full);
     void showBack();
-    /// For a card that cannot be played.
-    void setGreyed(bool isGreyed);
 
 private:
     Image& picture_;

@@ -38,11 +38,6 @@ void FadeInFadeOutPanel::OnDisableEvent(FadePanel index) {
         .then([this, index] { OnSequanceCompleteEvent(index); });
 }
 
-void FadeInFadeOutPanel::KillAllInPanel(FadePanel index) {
-    tweens_.kill(fadeName(index));
-    if (Node* panel = panelAt(index)) panel->setIgnoresInput(false);
-}
-
 bool FadeInFadeOutPanel::isOn(FadePanel index) const {
     const Node* panel = panelAt(index);
     return panel && panel->isActive();

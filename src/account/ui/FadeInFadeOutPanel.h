@@ -42,8 +42,6 @@ public:
     void OnEnableEvent(FadePanel index);
     /// Fades the panel out, deaf to taps, and then switches it off.
     void OnDisableEvent(FadePanel index);
-    /// Stops the panel's fade where it stands.
-    void KillAllInPanel(FadePanel index);
     /// From `OnEnableEvent` until the end of the closing fade.
     bool isOn(FadePanel index) const;
 

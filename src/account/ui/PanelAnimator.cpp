@@ -22,11 +22,6 @@ PanelAnimator::PanelAnimator(NodeSetup setup, Vec2 contentSize, const PanelMotio
     setActive(false);
 }
 
-void PanelAnimator::setReferancePos(Vec2 position) {
-    motion_.referancePos = position;
-    if (isOpen()) slideIn();
-}
-
 void PanelAnimator::open() {
     bringToFront();
     if (isLeaving_) slideIn();

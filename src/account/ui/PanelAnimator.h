@@ -24,7 +24,6 @@ public:
 
     /// The parent of all that slides.
     Node& content() const { return child; }
-    void setReferancePos(Vec2 position);
 
     /// Switches the panel on, in front of its siblings. One that is sliding away comes back; an open one stays.
     void open();

@@ -142,7 +142,6 @@ public:
 
     /// The node's box catches the pointer, whatever its alpha, so that nothing behind it is reached.
     void setBlocksInput(bool blocks) { blocksInput_ = blocks; }
-    bool blocksInput() const { return blocksInput_; }
     /// The pointer passes through this node and all its children.
     void setIgnoresInput(bool ignores) { ignoresInput_ = ignores; }
 

@@ -84,10 +84,6 @@ float ScrollView::normalizedPosition() const {
     return 1 - (within > 0 ? within / maxOffset() : 0) - (offset_ - within) / overPullPerNormalizedUnit;
 }
 
-void ScrollView::setNormalizedPosition(float position) {
-    scrollTo((1 - position) * maxOffset());
-}
-
 bool ScrollView::isMoving() const {
     return isDragged_ || tasks_.isRunning(coasting) || tasks_.isRunning(gliding);
 }

@@ -28,7 +28,6 @@ public:
     void reveal(const Node& node);
     /// 1 at the start and 0 at the end. Over-pull adds 0.4 for every 100 units, however long the content is.
     float normalizedPosition() const;
-    void setNormalizedPosition(float position);
     bool isMoving() const;
 
     std::function<void()> onScroll;

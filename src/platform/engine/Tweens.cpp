@@ -6,7 +6,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Graphic.h"
+#include "platform/engine/Node.h"
 
 namespace vantorra {
 namespace {
@@ -123,23 +123,6 @@ Tween rotateTo(Node& node, float degrees, Seconds duration) {
 
 Tween fadeTo(Node& node, float alpha, Seconds duration) {
     return towards(node, alpha, duration, &Node::alpha, &Node::setAlpha);
-}
-
-Tween tintTo(Node& node, Color tint, Seconds duration) {
-    return towards(node, tint, duration, &Node::tint, &Node::setTint);
-}
-
-Tween colorTo(Graphic& graphic, Color color, Seconds duration) {
-    return towards(graphic, color, duration, &Graphic::color, &Graphic::setColor);
-}
-
-Tween fillTo(Shape& shape, float amount, Seconds duration) {
-    return towards(shape, amount, duration, &Shape::fillAmount, &Shape::setFillAmount);
-}
-
-Tween valueTo(Node& node, float from, float to, Seconds duration, std::function<void(float)> set) {
-    return towards(
-        node, to, duration, [from](Node&) { return from; }, [set = std::move(set)](Node&, float value) { set(value); });
 }
 
 Sequence& Sequence::append(Tween tween) {

@@ -12,8 +12,6 @@
 namespace vantorra {
 
 class Animator;
-class Graphic;
-class Shape;
 class Timeline;
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack };
@@ -62,11 +60,6 @@ private:
 [[nodiscard]] Tween rotateTo(Node& node, float degrees, Seconds duration);
 /// The node's alpha, so its children fade with it.
 [[nodiscard]] Tween fadeTo(Node& node, float alpha, Seconds duration);
-[[nodiscard]] Tween tintTo(Node& node, Color tint, Seconds duration);
-[[nodiscard]] Tween colorTo(Graphic& graphic, Color color, Seconds duration);
-[[nodiscard]] Tween fillTo(Shape& shape, float amount, Seconds duration);
-/// Any other number, such as a counter's; it lives and dies with `node`.
-[[nodiscard]] Tween valueTo(Node& node, float from, float to, Seconds duration, std::function<void(float)> set);
 
 /// Adds steps to a sequence that has just been started; it begins to play with the next update.
 ///

@@ -7,9 +7,6 @@ namespace {
 constexpr TextRow kRows[] = {
     {"common.cancel", "VAZGEÇ", "CANCEL", "ABBRECHEN", "ANNULER"},
     {"common.close", "KAPAT", "CLOSE", "SCHLIESSEN", "FERMER"},
-    {"common.yes", "EVET", "YES", "JA", "OUI"},
-    {"common.no", "HAYIR", "NO", "NEIN", "NON"},
-    {"common.retry", "TEKRAR DENE", "TRY AGAIN", "ERNEUT VERSUCHEN", "RÉESSAYER"},
     {"common.loadFailed", "Liste yüklenemedi. Lütfen tekrar deneyin.",
      "The list could not be loaded. Please try again.",
      "Die Liste konnte nicht geladen werden. Bitte versuchen Sie es erneut.",
