@@ -11,7 +11,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # Without this leeway ccache passes over every source that uses a precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)

@@ -64,7 +64,7 @@ void StatisticsSync::CheckForPrefs() {
 /// A device that has none, or a damaged one, starts counting now.
 std::string StatisticsSync::storedSyncTime() {
     if (const auto stored = account_.encrypted.getString(kSyncTime); stored && parseTime(*stored)) return *stored;
-    const std::string now = formatTime(clock_.now());
+    std::string now = formatTime(clock_.now());
     account_.encrypted.setString(kSyncTime, now);
     return now;
 }

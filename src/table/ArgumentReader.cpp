@@ -7,6 +7,7 @@ namespace vantorra {
 std::vector<int> ArgumentReader::numbers(int count, Range range) {
     const wire::Value& array = nextArray(count);
     std::vector<int> result;
+    result.reserve(count);
     for (int index = 0; index < count; ++index) result.push_back(toNumber(array[index], range));
     return result;
 }

@@ -43,7 +43,7 @@ TableExit::TableExit(const TableServices& services, const TableHooks& tableHooks
 void TableExit::onBackToLobby(bool delete_room_name) {
     std::optional<SavedGame> game = hooks_.closeTable();
     if (!delete_room_name) {
-        saveGameStateForPlayingAlone(std::move(game));
+        saveGameStateForPlayingAlone(game);
     } else if (!hooks_.isCreateNewRoomForResumeAlone()) {
         giveUp(game.has_value());
     }
@@ -104,8 +104,8 @@ void TableExit::onKickPlayersToJoinAnotherRoom() {
 }
 
 /// The room is remembered from the moment the stake is paid; before that there is nothing to lose.
-void TableExit::saveGameStateForPlayingAlone(std::optional<SavedGame> game) {
-    if (game && account_.rememberedRoom.name()) snapshot = std::move(game);
+void TableExit::saveGameStateForPlayingAlone(const std::optional<SavedGame>& game) {
+    if (game && account_.rememberedRoom.name()) snapshot = game;
 }
 
 void TableExit::giveUp(bool wasRunning) {

@@ -58,7 +58,7 @@ public:
     std::optional<SavedGame> snapshot;
 
 private:
-    void saveGameStateForPlayingAlone(std::optional<SavedGame> game);
+    void saveGameStateForPlayingAlone(const std::optional<SavedGame>& game);
     void giveUp(bool wasRunning);
 
     RoomClient& rooms_;

@@ -34,7 +34,7 @@ TEST(Localization, SelectingALanguageStoresItFillsTheSceneAndTogglesTheSettings)
     preferences.setString("Language", "it");
     LocalizationManager texts(preferences, "en");
     std::vector<std::string> calls;
-    texts.hooks = {[&] { calls.push_back(texts.GetLocalizedText("Evet")); }, [&] { calls.push_back("settings"); },
+    texts.hooks = {[&] { calls.push_back(texts.GetLocalizedText("Evet")); }, [&] { calls.emplace_back("settings"); },
                    [&](const std::string& event) { calls.push_back(event); }};
 
     texts.ActivateLanguage();

@@ -69,7 +69,8 @@ TEST_F(Tournament, ItsChannelTellsTheRound) {
     sim::hostTournament(ada);
     sim::Player& ben = entrant();
     world.runFor(3s);
-    ada.client().chat.publish(sim::accountId(ada) + "-TOURNAMENT-CHAT-CHANNEL", wire::Value::Object{{"NumOfHand", "2"}});
+    ada.client().chat.publish(sim::accountId(ada) + "-TOURNAMENT-CHAT-CHANNEL",
+                              wire::Value::Object{{"NumOfHand", "2"}});
     ben.waitForText("2/2");
 }
 

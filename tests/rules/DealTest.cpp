@@ -32,7 +32,7 @@ TEST(Shuffle, EveryCardReachesEverySeatEquallyOften) {
         for (int position = 0; position < kCardCount; ++position) ++dealt[deck[position].cardID()][Seat(position / 13)];
     }
     for (const auto& counts : dealt) {
-        for (const int count : counts) EXPECT_NEAR(count, kDeals / 4, kDeals * 0.015);
+        for (const int count : counts) EXPECT_NEAR(count, kDeals / 4.0, kDeals * 0.015);
     }
 }
 

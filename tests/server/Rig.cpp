@@ -30,8 +30,8 @@ Guest::Guest(std::unique_ptr<Link> roomLink, std::unique_ptr<Link> chatLink)
         note(fmt::format("move {} from", wire::toJson(arguments)), sender.actor);
     });
     chat.setHooks({
-        .onConnected = [this] { diary.push_back("chatConnected"); },
-        .onDisconnected = [this] { diary.push_back("chatDisconnected"); },
+        .onConnected = [this] { diary.emplace_back("chatConnected"); },
+        .onDisconnected = [this] { diary.emplace_back("chatDisconnected"); },
         .onPrivateMessage = [this](const auto& sender, const auto& text) { diary.push_back(sender + ": " + text); },
         .onChannelMessage =
             [this](const auto& channel, const auto& sender, const wire::Value& message) {
@@ -56,7 +56,7 @@ void Guest::note(std::string_view event, wire::Refusal refusal) {
 
 void Guest::onRoomList(const std::vector<wire::RoomListing>& rooms) {
     listings = rooms;
-    diary.push_back("list");
+    diary.emplace_back("list");
     for (const auto& room : rooms) diary.back() += " " + room.name;
 }
 
@@ -142,7 +142,7 @@ private:
 
 }  // namespace
 
-Rig::Rig(RigOptions options) {
+Rig::Rig(const RigOptions& options) {
     if (options.carrier == Carrier::InProcess)
         backstage_ = std::make_unique<InProcess>(options);
     else

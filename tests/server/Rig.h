@@ -51,14 +51,14 @@ private:
     void note(std::string_view event, int actor);
     void note(std::string_view event, wire::Refusal refusal);
 
-    void onConnectedToMaster() override { diary.push_back("master"); }
-    void onDisconnected() override { diary.push_back("disconnected"); }
-    void onConnectionFailed() override { diary.push_back("connectionFailed"); }
-    void onUserLimitReached() override { diary.push_back("userLimit"); }
-    void onSignInRefused() override { diary.push_back("signInRefused"); }
-    void onCreatedRoom() override { diary.push_back("created"); }
-    void onJoinedRoom() override { diary.push_back("joined"); }
-    void onLeftRoom() override { diary.push_back("left"); }
+    void onConnectedToMaster() override { diary.emplace_back("master"); }
+    void onDisconnected() override { diary.emplace_back("disconnected"); }
+    void onConnectionFailed() override { diary.emplace_back("connectionFailed"); }
+    void onUserLimitReached() override { diary.emplace_back("userLimit"); }
+    void onSignInRefused() override { diary.emplace_back("signInRefused"); }
+    void onCreatedRoom() override { diary.emplace_back("created"); }
+    void onJoinedRoom() override { diary.emplace_back("joined"); }
+    void onLeftRoom() override { diary.emplace_back("left"); }
     void onCreateRoomFailed(wire::Refusal refusal) override { note("createFailed", refusal); }
     void onJoinRoomFailed(wire::Refusal refusal) override { note("joinFailed", refusal); }
     void onRandomJoinFailed(wire::Refusal refusal) override { note("randomFailed", refusal); }
@@ -74,7 +74,7 @@ class Rig {
 public:
     class Backstage;
 
-    explicit Rig(RigOptions options);
+    explicit Rig(const RigOptions& options);
     ~Rig();
 
     /// Empty in process.

@@ -49,7 +49,7 @@ TableRig::TableRig(const Options& options) : world({.seed = options.seed}), mode
 }
 
 Guest& TableRig::addGuest() {
-    Guest& guest = guests.emplace_back(world.launchPlayer());
+    Guest& guest = guests.emplace_back(Guest{world.launchPlayer()});
     guest.player.roomLink.onReceived = [&guest, prefix = prefixOf(mode_)](const std::string& text) {
         if (text.find(prefix) == std::string::npos) return;
         const wire::Value call = *wire::parseJson(text);

@@ -78,7 +78,9 @@ TEST(Bots, LeadEachInTheirOwnWay) {
              {"QH 9C 8C 2C", "2S 3H", "8C", "QH", "8C"},  // the partner can cut clubs
          }) {
         SCOPED_TRACE(hand);
-        const auto lead = [&](const VariantRules& rules) { return botCard(rules, position(rules, hand, "", third)); };
+        const auto lead = [own = hand, partners = third](const VariantRules& rules) {
+            return botCard(rules, position(rules, own, "", partners));
+        };
         EXPECT_EQ(lead(ihaleliRules()), card(ihaleli));
         EXPECT_EQ(lead(ihalesizRules(true)), card(ihaleli));
         EXPECT_EQ(lead(esliRules()), card(esli));

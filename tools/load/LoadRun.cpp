@@ -145,6 +145,7 @@ LoadResult runLoad(const LoadOptions& options) {
     const int threads = std::min(options.threads, options.rooms);
     std::latch allSeated(threads);
     std::vector<std::future<LoadResult>> parts;
+    parts.reserve(threads);
     for (int i = 0; i < threads; ++i)
         parts.push_back(std::async(std::launch::async, [&, rooms = (options.rooms + i) / threads] {
             return Worker(options, address, tickets).run(rooms, allSeated);

@@ -20,6 +20,7 @@ constexpr Place row(int index) {
 
 std::vector<Caption> numbers(const Ui& ui, const auto& values) {
     std::vector<Caption> captions;
+    captions.reserve(std::size(values));
     for (const int value : values) captions.emplace_back([&ui, value] { return ui.number(value); });
     return captions;
 }

@@ -54,9 +54,9 @@ std::optional<int> groupOfActor(int actor) {
 }
 
 std::vector<std::vector<Vec2>> bracketTiers(int tournamentPlayerSize) {
-    std::vector<float> heights;
-    for (int group = 0; group < tournamentPlayerSize / playersInGroup; ++group)
-        heights.push_back(static_cast<float>(group) * groupPitch);
+    std::vector<float> heights(tournamentPlayerSize / playersInGroup);
+    for (std::size_t group = 0; group < heights.size(); ++group)
+        heights[group] = static_cast<float>(group) * groupPitch;
 
     std::vector<std::vector<Vec2>> tiers;
     for (const float x : tierX) {

@@ -8,7 +8,7 @@
 namespace vantorra {
 
 Rasteriser::Rasteriser(std::string dataFolder, const Fonts& fonts)
-    : dataFolder_(std::move(dataFolder)), fonts_(fonts), worker_([this](std::stop_token stop) { work(stop); }) {}
+    : dataFolder_(std::move(dataFolder)), fonts_(fonts), worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
 std::future<Bitmap> Rasteriser::start(const DrawItem& item, RasterSize size) {
     if (const auto* sprite = std::get_if<Sprite>(&item.content)) return startSprite(*sprite, size);
@@ -40,7 +40,7 @@ std::future<Bitmap> Rasteriser::startSprite(const Sprite& sprite, RasterSize siz
     return result;
 }
 
-void Rasteriser::work(std::stop_token stop) {
+void Rasteriser::work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex_);
         if (!hasWork_.wait(lock, stop, [this] { return !jobs_.empty(); })) break;

@@ -34,7 +34,7 @@ public:
 
 private:
     std::future<Bitmap> startSprite(const Sprite& sprite, RasterSize size);
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
 
     std::string dataFolder_;
     const Fonts& fonts_;

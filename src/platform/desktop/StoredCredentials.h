@@ -13,7 +13,7 @@ class StoredCredentials final : public Credentials {
 public:
     /// Throws when the profile has credentials that cannot be read now: going on without them would make a new
     /// device id, and with it shut a guest out of his account.
-    StoredCredentials(std::filesystem::path profile, const Log& log);
+    StoredCredentials(std::filesystem::path folder, const Log& log);
 
     std::optional<std::string> get(const std::string& name) const override;
     void set(const std::string& name, const std::string& secret) override;

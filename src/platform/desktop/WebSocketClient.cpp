@@ -1,5 +1,6 @@
 #include "platform/desktop/WebSocketClient.h"
 
+#include <cstdio>
 #include <optional>
 #include <queue>
 #include <utility>
@@ -183,7 +184,11 @@ WebSocketClient::WebSocketClient(std::string caFile) : loop_(std::make_unique<Lo
 }
 
 WebSocketClient::~WebSocketClient() {
-    runFor(closeLimitAtExit);
+    try {
+        runFor(closeLimitAtExit);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The last messages were not sent: %s\n", error.what());
+    }
 }
 
 std::shared_ptr<WebSocket> WebSocketClient::connect(const LinkAddress& address, EventHandler onEvent) {

@@ -14,6 +14,7 @@ struct Color {
 
     /// The same colour with an opacity from 0 to 1.
     constexpr Color withAlpha(float alpha) const {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround is not constexpr
         return {r, g, b, static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f)};
     }
     constexpr float alpha() const { return a / 255.0f; }

@@ -15,7 +15,9 @@ namespace {
 /// The anchor's distance from the parent's centre, in parent sizes. The enumerators run in rows of three.
 constexpr Vec2 offsetOf(Anchor anchor) {
     const int index = static_cast<int>(anchor);
-    return Vec2{static_cast<float>(index % 3 - 1), static_cast<float>(index / 3 - 1)} / 2;
+    const int column = index % 3;
+    const int row = index / 3;
+    return Vec2{static_cast<float>(column - 1), static_cast<float>(row - 1)} / 2;
 }
 
 }  // namespace

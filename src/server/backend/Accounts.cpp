@@ -25,7 +25,7 @@ std::optional<std::string> Accounts::find(const Identity& identity) {
 }
 
 std::string Accounts::create(const Identity& identity) {
-    const std::string id = randomHex(host_, idBytes);
+    std::string id = randomHex(host_, idBytes);
     database_.execute("INSERT INTO accounts (id, last_login, coins) VALUES (?, ?, ?)",
                       {id, timestamp(host_), startingCoins});
     link(id, identity);

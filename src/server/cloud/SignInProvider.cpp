@@ -81,7 +81,7 @@ std::string SignInProvider::registerUser(std::string_view email, std::string_vie
     if (name.empty()) throw Refusal(wire::error::nameRequired, "A new user needs a name.");
     if (lengthOf(password) < wire::minPasswordLength)
         throw Refusal(wire::error::passwordTooShort, "The password is too short.");
-    const std::string id = newUserId(host_);
+    std::string id = newUserId(host_);
     const PasswordHash hash = PasswordHash::of(password, passwordCost_, host_);
     database_.execute("INSERT INTO sign_in_users VALUES (?, ?, ?, ?, ?, ?)",
                       {id, email, name, hash.cost, hash.salt, hash.digest});

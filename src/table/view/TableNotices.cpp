@@ -65,7 +65,7 @@ void TableNotices::showStakeReduced() {
 
 void TableNotices::showRoomError(std::optional<int> refund) {
     GameServerErrorPanel.showText([this, refund] {
-        const std::string apology = ui_.text("BEKLENMEDİK BİR HATA İLE KARŞILAŞTIK") + ":(";
+        std::string apology = ui_.text("BEKLENMEDİK BİR HATA İLE KARŞILAŞTIK") + ":(";
         if (!refund) return apology;
         return apology + '\n' + std::to_string(*refund) + ' ' + ui_.text("ALTINI HESABINIZA YÜKLEDİK") + '.';
     });

@@ -16,7 +16,7 @@ protected:
     }
 
     /// A callback that adds `word` to `events`.
-    std::function<void()> note(std::string word) {
+    std::function<void()> note(const std::string& word) {
         return [this, word] { events += word; };
     }
 

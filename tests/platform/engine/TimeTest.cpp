@@ -16,7 +16,7 @@ TEST_F(EngineTasks, RunInDueOrderAtTheirExactTimesWhateverTheFrameLength) {
     for (const Ticks frame : {1ms, 33ms, 5000ms}) {
         events.clear();
         const Ticks start = engine.now();
-        const auto stamp = [&](std::string name) {
+        const auto stamp = [&](const std::string& name) {
             return [&, name] { events += name + std::to_string((engine.now() - start) / 1ms) + ' '; };
         };
         tasks.start().after(130ms, stamp("a")).after(0.13s, stamp("b"));

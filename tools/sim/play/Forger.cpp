@@ -62,7 +62,8 @@ Call withWrongForm(Call call, Random& random) {
     const int count = static_cast<int>(arguments.size());
     if (count == 0 || random.oneIn(4)) {
         call.event += "ToResume";
-        arguments.resize(static_cast<std::size_t>(count + random.range(26, 29)), numbers(random.range(0, 17)));
+        const int blockLength = random.range(26, 29);
+        arguments.insert(arguments.end(), blockLength, numbers(random.range(0, 17)));
     } else if (random.oneIn(3)) {
         arguments.resize(static_cast<std::size_t>(random.range(0, count)));
     } else {
