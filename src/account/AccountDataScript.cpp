@@ -7,9 +7,9 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kGameVersion = "VantorraProServer";
-constexpr std::chrono::milliseconds kBackgroundTimeout{110};
-constexpr auto kNoFacebookId = "?";
+constexpr auto gameVersion = "VantorraProServer";
+constexpr std::chrono::milliseconds backgroundTimeout{110};
+constexpr auto noFacebookId = "?";
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void AccountDataScript::SavePlayerState(int coin, bool isWin, bool isUnfinished,
 bool AccountDataScript::FindUserLevel(bool canOpenLevelUpPanel) {
     const int level = getLevelFromXP(profile.XP);
     if (level == profile.LEVEL) return false;
-    const bool isRise = profile.LEVEL != PlayerProfile::kLevelNotComputed && level > profile.LEVEL;
+    const bool isRise = profile.LEVEL != PlayerProfile::levelNotComputed && level > profile.LEVEL;
     profile.LEVEL = level;
     if (isRise && canOpenLevelUpPanel) {
         hooks.showLevelUp(level, levelUpBonus(level));
@@ -84,8 +84,8 @@ bool AccountDataScript::FindUserLevel(bool canOpenLevelUpPanel) {
 
 void AccountDataScript::ConnectToPhotonNetwork() {
     if (hooks.gamePauseStatus() || rooms_.isConnected() || rooms_.isConnecting()) return;
-    rooms_.setBackgroundTimeout(kBackgroundTimeout);
-    rooms_.connect(kGameVersion);
+    rooms_.setBackgroundTimeout(backgroundTimeout);
+    rooms_.connect(gameVersion);
 }
 
 void AccountDataScript::UpdatePhotonCustomProperties() {
@@ -96,7 +96,7 @@ void AccountDataScript::UpdatePhotonCustomProperties() {
         {"PLAYFAB_ID", profile.PLAYFAB_ID},
         {"LABEL_DISPLAY_NAME", profile.LABEL_DISPLAY_NAME},
         {"LOGIN_TYPE", std::to_string(static_cast<int>(profile.LOGIN_TYPE))},
-        {"FACEBOOK_ID", showsPhoto ? profile.FBOOK_ID : kNoFacebookId},
+        {"FACEBOOK_ID", showsPhoto ? profile.FBOOK_ID : noFacebookId},
     });
 }
 

@@ -12,10 +12,10 @@
 namespace vantorra {
 namespace {
 
-constexpr int kMaxCoins = std::numeric_limits<int>::max();
+constexpr int maxCoins = std::numeric_limits<int>::max();
 
 int magnitude(int number) {
-    return std::abs(std::max(number, -kMaxCoins));
+    return std::abs(std::max(number, -maxCoins));
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ std::string CoinWallet::makeKey() {
 }
 
 int CoinWallet::cutToFit(int coin) const {
-    const int room = kMaxCoins - magnitude(profile_.BC_COIN);
+    const int room = maxCoins - magnitude(profile_.BC_COIN);
     if (coin <= room) return coin;
     log_.warning("coin cannot be more than max value");
     return room;

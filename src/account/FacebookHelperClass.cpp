@@ -10,13 +10,13 @@
 namespace vantorra {
 namespace {
 
-constexpr int kPictureSize = 128;
-constexpr int kDownloadRetries = 1;
-constexpr std::size_t kMostPicturesKept = 200;
+constexpr int pictureSize = 128;
+constexpr int downloadRetries = 1;
+constexpr std::size_t mostPicturesKept = 200;
 
 /// The id comes from another player.
 std::string GetPictureURL(const std::string& facebookID) {
-    return fmt::format("/{0}/picture?g&width={1}&height={1}&redirect=false", wire::escapeUrl(facebookID), kPictureSize);
+    return fmt::format("/{0}/picture?g&width={1}&height={1}&redirect=false", wire::escapeUrl(facebookID), pictureSize);
 }
 
 std::string DeserializePictureURLString(const std::string& response) {
@@ -37,7 +37,7 @@ Subscription FacebookHelperClass::GetFriendProfilePhoto(const std::string& id, O
         return nullptr;
     }
     auto waiter = std::make_shared<OnPicture>(std::move(onPicture));
-    LoadPictureAPI(id, waiter, kDownloadRetries);
+    LoadPictureAPI(id, waiter, downloadRetries);
     return waiter;
 }
 
@@ -56,7 +56,7 @@ void FacebookHelperClass::LoadPictureAPI(const std::string& id, const Waiter& wa
 }
 
 void FacebookHelperClass::deliver(const std::string& id, const std::string& picture, const Waiter& waiter) {
-    if (pictures_.size() >= kMostPicturesKept) pictures_.clear();
+    if (pictures_.size() >= mostPicturesKept) pictures_.clear();
     pictures_[id] = picture;
     if (const auto onPicture = waiter.lock()) (*onPicture)(picture);
 }

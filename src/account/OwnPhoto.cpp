@@ -15,7 +15,7 @@ PhotoState toState(int number) {
 }  // namespace
 
 PhotoState OwnPhoto::state() const {
-    return toState(preferences_.getInt(kKey));
+    return toState(preferences_.getInt(recordKey));
 }
 
 std::string OwnPhoto::picture() const {
@@ -36,7 +36,7 @@ void OwnPhoto::OpenMyFacebookPhoto() {
 
 void OwnPhoto::restore(std::optional<int> recordedState) {
     const PhotoState recorded = toState(recordedState.value_or(0));
-    apply(recorded == PhotoState::Banned || !preferences_.hasKey(kKey) ? recorded : state());
+    apply(recorded == PhotoState::Banned || !preferences_.hasKey(recordKey) ? recorded : state());
 }
 
 void OwnPhoto::LoadFacebookImgInLobby() {
@@ -47,7 +47,7 @@ void OwnPhoto::LoadFacebookImgInLobby() {
 }
 
 void OwnPhoto::forget() {
-    preferences_.deleteKey(kKey);
+    preferences_.deleteKey(recordKey);
     facebookImageHolder_.clear();
     download_.reset();
 }
@@ -59,7 +59,7 @@ void OwnPhoto::choose(PhotoState choice) {
 }
 
 void OwnPhoto::apply(PhotoState state) {
-    preferences_.setInt(kKey, static_cast<int>(state));
+    preferences_.setInt(recordKey, static_cast<int>(state));
     account_.profile.IS_FBOOK_PHOTO_BAN = state != PhotoState::Shown;
     changed.notify();
 }

@@ -18,7 +18,7 @@ enum class PhotoState { Shown = 0, Banned = 1, Hidden = 2 };
 class OwnPhoto {
 public:
     /// Of the preference and of the player record's entry alike.
-    static constexpr auto kKey = "IS_FBOOK_PHOTO_BAN";
+    static constexpr auto recordKey = "IS_FBOOK_PHOTO_BAN";
 
     OwnPhoto(AccountDataScript& account, FacebookHelperClass& pictures, Preferences& preferences)
         : account_(account), pictures_(pictures), preferences_(preferences) {}

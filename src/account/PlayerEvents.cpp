@@ -7,9 +7,9 @@
 namespace vantorra {
 namespace {
 
-constexpr int kAsTelemetry = 1;
-constexpr int kAsPlayerEvent = 2;
-constexpr auto kStakeKey = "GAME_START_COIN";
+constexpr int asTelemetry = 1;
+constexpr int asPlayerEvent = 2;
+constexpr auto stakeKey = "GAME_START_COIN";
 
 }  // namespace
 
@@ -19,12 +19,12 @@ void PlayerEvents::PlayfabCoinAddedEvent(int coin) {
 
 void PlayerEvents::PlayerGameStartedPlayfabEvent(int seatCount) {
     log_.info("AccountDataScript.PLAYFAB_USE_TELEMETRY_EVENTS->{}", remote_.PLAYFAB_USE_TELEMETRY_EVENTS);
-    if (remote_.PLAYFAB_USE_TELEMETRY_EVENTS == kAsTelemetry) {
+    if (remote_.PLAYFAB_USE_TELEMETRY_EVENTS == asTelemetry) {
         TextMap tags = seatedPlayers(seatCount);
-        tags[kStakeKey] = std::to_string(remote_.GAME_START_COIN);
+        tags[stakeKey] = std::to_string(remote_.GAME_START_COIN);
         writeTelemetryEvent("t_player_game_started", std::move(tags));
-    } else if (remote_.PLAYFAB_USE_TELEMETRY_EVENTS == kAsPlayerEvent) {
-        wire::Value body = wire::Value::Object{{kStakeKey, remote_.GAME_START_COIN}};
+    } else if (remote_.PLAYFAB_USE_TELEMETRY_EVENTS == asPlayerEvent) {
+        wire::Value body = wire::Value::Object{{stakeKey, remote_.GAME_START_COIN}};
         for (const auto& [key, player] : seatedPlayers(seatCount)) body.set(key, player);
         writePlayerEvent("player_game_started", body);
     }

@@ -16,8 +16,8 @@ enum class LoginType {
 
 /// Who is logged in, and what he owns and has achieved. The login fills it; `AccountDataScript` changes it.
 struct PlayerProfile {
-    static constexpr int kCoinsNotLoaded = -9999;
-    static constexpr int kLevelNotComputed = -1;
+    static constexpr int coinsNotLoaded = -9999;
+    static constexpr int levelNotComputed = -1;
 
     std::string PLAYFAB_ID;  ///< The backend id, which is also the player's name on the room service.
     bool IS_NEWLY_CREATED = false;
@@ -29,14 +29,14 @@ struct PlayerProfile {
     std::string LAST_LOGIN_TIME;  ///< The backend's time of this login.
     std::string LAST_PRIZE_TIME;
 
-    int BC_COIN = kCoinsNotLoaded;
-    int BC_WEEKLY = kCoinsNotLoaded;
+    int BC_COIN = coinsNotLoaded;
+    int BC_WEEKLY = coinsNotLoaded;
     int NUM_PLAYED = 0;
     int NUM_WIN = 0;
     int NUM_UNFINISHED = 0;
     int NUM_GAME_ERROR = 0;
     int XP = 0;
-    int LEVEL = kLevelNotComputed;
+    int LEVEL = levelNotComputed;
     int TT_NUM_PLAYED = 0;
     int TT_RANK_1 = 0;
     int TT_RANK_2 = 0;
@@ -57,10 +57,10 @@ struct PlayerProfile {
 
     /// Marks the balance and the counters as not loaded. Identity and tournament counters stay.
     void ResetStats() {
-        BC_COIN = BC_WEEKLY = kCoinsNotLoaded;
+        BC_COIN = BC_WEEKLY = coinsNotLoaded;
         isCoinLoaded = isStatsLoaded = false;
         NUM_PLAYED = NUM_WIN = NUM_UNFINISHED = XP = NUM_GAME_ERROR = 0;
-        LEVEL = kLevelNotComputed;
+        LEVEL = levelNotComputed;
     }
 };
 

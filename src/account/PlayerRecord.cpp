@@ -20,7 +20,7 @@ void count(PlayerProfile& profile, const Counter& counter, PlayerRecord::Entries
 void PlayerRecord::saveMatchCounters() {
     // The device's copy wins at the next login, so it must never fall behind the record.
     Entries entries;
-    for (const auto& [key, field] : kMatchCounters) {
+    for (const auto& [key, field] : matchCounters) {
         device_.setInt(key, profile_.*field);
         entries[key] = std::to_string(profile_.*field);
     }
@@ -39,17 +39,17 @@ void PlayerRecord::StoreStatsWeekly(int coin) {
 
 void PlayerRecord::SaveTournamentPlayerState(int rank, bool increaseNumOfPlayed, bool increaseRank) {
     Entries entries;
-    if (increaseNumOfPlayed) count(profile_, kTournamentsPlayed, entries);
-    if (increaseRank && rank >= 1 && rank <= std::ssize(kTournamentRanks))
-        count(profile_, kTournamentRanks[static_cast<std::size_t>(rank - 1)], entries);
+    if (increaseNumOfPlayed) count(profile_, tournamentsPlayed, entries);
+    if (increaseRank && rank >= 1 && rank <= std::ssize(tournamentRanks))
+        count(profile_, tournamentRanks[static_cast<std::size_t>(rank - 1)], entries);
     if (!entries.empty()) write(entries);
 }
 
 void PlayerRecord::increaseNumOfError() {
     Entries entries;
-    count(profile_, kGameErrors, entries);
+    count(profile_, gameErrors, entries);
     write(entries);
-    writeStatistics({{kGameErrors.key, profile_.NUM_GAME_ERROR}});
+    writeStatistics({{gameErrors.key, profile_.NUM_GAME_ERROR}});
 }
 
 void PlayerRecord::SaveCanShowAd() {

@@ -21,15 +21,15 @@ struct Counter {
 };
 
 /// The counters of which the device keeps the working copy, under the same keys.
-inline constexpr std::array<Counter, 4> kMatchCounters{{{"NUM_PLAYED", &PlayerProfile::NUM_PLAYED},
-                                                        {"NUM_WIN", &PlayerProfile::NUM_WIN},
-                                                        {"NUM_UNFINISHED", &PlayerProfile::NUM_UNFINISHED},
-                                                        {"XP", &PlayerProfile::XP}}};
-inline constexpr Counter kTournamentsPlayed{"TT_NUM_PLAYED", &PlayerProfile::TT_NUM_PLAYED};
-inline constexpr std::array<Counter, 3> kTournamentRanks{{{"TT_RANK_1", &PlayerProfile::TT_RANK_1},
-                                                          {"TT_RANK_2", &PlayerProfile::TT_RANK_2},
-                                                          {"TT_RANK_3", &PlayerProfile::TT_RANK_3}}};
-inline constexpr Counter kGameErrors{"NUM_GAME_ERROR", &PlayerProfile::NUM_GAME_ERROR};
+inline constexpr std::array<Counter, 4> matchCounters{{{"NUM_PLAYED", &PlayerProfile::NUM_PLAYED},
+                                                       {"NUM_WIN", &PlayerProfile::NUM_WIN},
+                                                       {"NUM_UNFINISHED", &PlayerProfile::NUM_UNFINISHED},
+                                                       {"XP", &PlayerProfile::XP}}};
+inline constexpr Counter tournamentsPlayed{"TT_NUM_PLAYED", &PlayerProfile::TT_NUM_PLAYED};
+inline constexpr std::array<Counter, 3> tournamentRanks{{{"TT_RANK_1", &PlayerProfile::TT_RANK_1},
+                                                         {"TT_RANK_2", &PlayerProfile::TT_RANK_2},
+                                                         {"TT_RANK_3", &PlayerProfile::TT_RANK_3}}};
+inline constexpr Counter gameErrors{"NUM_GAME_ERROR", &PlayerProfile::NUM_GAME_ERROR};
 
 struct PlayerRecordHooks {
     /// The time of the daily prize is on record, so the wheel may pay.

@@ -8,8 +8,8 @@
 namespace vantorra {
 namespace {
 
-constexpr std::size_t kBlockSize = 16;
-constexpr int kKeyIterations = 1000;
+constexpr std::size_t blockSize = 16;
+constexpr int keyIterations = 1000;
 
 const unsigned char* bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -42,21 +42,21 @@ std::optional<std::string> fromBase64(std::string_view text) {
 
 PreferenceCipher::PreferenceCipher(std::string_view PasswordHash, std::string_view SaltKey, std::string_view VIKey)
     : initialVector_(VIKey) {
-    if (VIKey.size() != kBlockSize) throw std::invalid_argument("the setting VIKey must be 16 characters long");
+    if (VIKey.size() != blockSize) throw std::invalid_argument("the setting VIKey must be 16 characters long");
     if (!PKCS5_PBKDF2_HMAC_SHA1(PasswordHash.data(), length(PasswordHash), bytes(SaltKey), length(SaltKey),
-                                kKeyIterations, static_cast<int>(key_.size()), key_.data()))
+                                keyIterations, static_cast<int>(key_.size()), key_.data()))
         throw std::runtime_error("cannot derive the key of the preferences");
 }
 
 std::string PreferenceCipher::Encrypt(std::string_view plainText) const {
     std::string padded(plainText);
-    padded.resize((padded.size() + kBlockSize - 1) / kBlockSize * kBlockSize, '\0');
+    padded.resize((padded.size() + blockSize - 1) / blockSize * blockSize, '\0');
     return toBase64(transform(padded, Direction::Encrypt));
 }
 
 std::optional<std::string> PreferenceCipher::Decrypt(std::string_view encryptedText) const {
     const auto blocks = fromBase64(encryptedText);
-    if (!blocks || blocks->size() % kBlockSize != 0) return std::nullopt;
+    if (!blocks || blocks->size() % blockSize != 0) return std::nullopt;
     std::string plainText = transform(*blocks, Direction::Decrypt);
     plainText.erase(plainText.find_last_not_of('\0') + 1);
     return plainText;

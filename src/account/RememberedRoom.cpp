@@ -7,40 +7,40 @@
 namespace vantorra {
 namespace {
 
-constexpr std::string_view kRoomName = "LastPlayedRoomName";
-constexpr std::string_view kStartTime = "LastPlayedRoomStartTime";
-constexpr std::string_view kStake = "LastPlayedRoomStake";
-constexpr std::chrono::minutes kRejoinWindow{30};
+constexpr std::string_view roomNameKey = "LastPlayedRoomName";
+constexpr std::string_view startTime = "LastPlayedRoomStartTime";
+constexpr std::string_view stakeKey = "LastPlayedRoomStake";
+constexpr std::chrono::minutes rejoinWindow{30};
 
 }  // namespace
 
 std::optional<std::string> RememberedRoom::name() const {
-    if (!preferences_.hasKey(kRoomName)) return std::nullopt;
-    return preferences_.getString(kRoomName);
+    if (!preferences_.hasKey(roomNameKey)) return std::nullopt;
+    return preferences_.getString(roomNameKey);
 }
 
 std::optional<int> RememberedRoom::stake() const {
-    if (!preferences_.hasKey(kStake)) return std::nullopt;
-    return preferences_.getInt(kStake);
+    if (!preferences_.hasKey(stakeKey)) return std::nullopt;
+    return preferences_.getInt(stakeKey);
 }
 
 void RememberedRoom::remember(std::string_view roomName, int stake) {
-    preferences_.setInt(kStake, stake);
-    preferences_.setString(kStartTime, formatTime(clock_.now()));
-    preferences_.setString(kRoomName, roomName);
+    preferences_.setInt(stakeKey, stake);
+    preferences_.setString(startTime, formatTime(clock_.now()));
+    preferences_.setString(roomNameKey, roomName);
 }
 
 void RememberedRoom::pointAtMissingRoom(std::string_view playerId, Random& random) {
-    preferences_.setString(kRoomName, std::string(playerId) + std::to_string(random.range(100'000, 999'999)));
+    preferences_.setString(roomNameKey, std::string(playerId) + std::to_string(random.range(100'000, 999'999)));
 }
 
 void RememberedRoom::forget() {
-    preferences_.deleteKey(kRoomName);
+    preferences_.deleteKey(roomNameKey);
 }
 
 void RememberedRoom::checkTimeForReconnecting() {
-    const auto start = parseTime(preferences_.getString(kStartTime));
-    if (start && clock_.now() - *start > kRejoinWindow) forget();
+    const auto start = parseTime(preferences_.getString(startTime));
+    if (start && clock_.now() - *start > rejoinWindow) forget();
 }
 
 }  // namespace vantorra

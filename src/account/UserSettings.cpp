@@ -5,45 +5,45 @@
 namespace vantorra {
 namespace {
 
-constexpr std::string_view kSound = "Sound";
-constexpr std::string_view kChat = "Chat";
-constexpr std::string_view kTwoClicks = "CardClick";
-constexpr std::string_view kNotifications = "Notifications";
+constexpr std::string_view sound = "Sound";
+constexpr std::string_view chat = "Chat";
+constexpr std::string_view twoClicks = "CardClick";
+constexpr std::string_view notifications = "Notifications";
 
 }  // namespace
 
 UserSettings::UserSettings(Preferences& preferences) : preferences_(preferences) {
-    for (const auto key : {kSound, kChat, kTwoClicks, kNotifications})
+    for (const auto key : {sound, chat, twoClicks, notifications})
         if (!preferences_.hasKey(key)) preferences_.setInt(key, 1);
-    isGameSound_ = isSet(kSound);
+    isGameSound_ = isSet(sound);
 }
 
 bool UserSettings::isChatEnabledFromSettings() const {
-    return isSet(kChat);
+    return isSet(chat);
 }
 
 bool UserSettings::isOneClickCardOptionActive() const {
-    return !isSet(kTwoClicks);
+    return !isSet(twoClicks);
 }
 
 bool UserSettings::isNotificationsEnabledFromSettings() const {
-    return isSet(kNotifications);
+    return isSet(notifications);
 }
 
 void UserSettings::ChangeSoundState() {
-    flip(kSound);
+    flip(sound);
 }
 
 void UserSettings::ChangeChatState() {
-    flip(kChat);
+    flip(chat);
 }
 
 void UserSettings::ChangeCardClickState() {
-    flip(kTwoClicks);
+    flip(twoClicks);
 }
 
 void UserSettings::ChangeNotificationsState() {
-    flip(kNotifications);
+    flip(notifications);
 }
 
 bool UserSettings::isSet(std::string_view key) const {
@@ -52,7 +52,7 @@ bool UserSettings::isSet(std::string_view key) const {
 
 void UserSettings::flip(std::string_view key) {
     preferences_.setInt(key, isSet(key) ? 0 : 1);
-    isGameSound_ = isSet(kSound);
+    isGameSound_ = isSet(sound);
     changed.notify();
 }
 

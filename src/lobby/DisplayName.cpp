@@ -6,11 +6,11 @@
 namespace vantorra {
 namespace {
 
-constexpr std::size_t kGuestDigits = 4;
+constexpr std::size_t guestDigits = 4;
 
 std::string guestName(const std::string& playerId) {
     if (playerId.empty()) return {};
-    return "Misafir_" + playerId.substr(playerId.size() - std::min(playerId.size(), kGuestDigits));
+    return "Misafir_" + playerId.substr(playerId.size() - std::min(playerId.size(), guestDigits));
 }
 
 std::string shortName(std::string_view fullName) {

@@ -12,15 +12,15 @@ namespace vantorra {
 namespace {
 
 constexpr int max_Call_For_Reconnect = 10;
-constexpr auto kRetryDelay = 500ms;
-constexpr auto kFirstPingCheck = 100ms;
-constexpr auto kPingCheckPeriod = 10s;
-constexpr auto kSlowPing = 800ms;
-constexpr auto kPauseThatEndsLogin = 2h;
+constexpr auto retryDelay = 500ms;
+constexpr auto firstPingCheck = 100ms;
+constexpr auto pingCheckPeriod = 10s;
+constexpr auto slowPing = 800ms;
+constexpr auto pauseThatEndsLogin = 2h;
 
-constexpr auto kRetryTask = "InvokeOnDisconnectedFromPhoton";
-constexpr auto kNoConnectionText = "Bağlantınızı kontrol edin";
-constexpr auto kServiceFullText =
+constexpr auto retryTask = "InvokeOnDisconnectedFromPhoton";
+constexpr auto noConnectionText = "Bağlantınızı kontrol edin";
+constexpr auto serviceFullText =
     "TEŞEKKÜRLER! Sizi şimdi sunucumuza bağlayamıyoruz. Maksimum kullanıcı sayısına ulaştık, lütfen daha sonra tekrar "
     "deneyiniz.";
 
@@ -41,16 +41,16 @@ LobbyConnection::LobbyConnection(Engine& engine, const Clock& clock, RoomClient&
 
 void LobbyConnection::onConnectedToMaster() {
     isMaxCallFinished = false;
-    tasks_.stop(kRetryTask);
+    tasks_.stop(retryTask);
     if (!notices_.isReconnectingShown()) {
-        tasks_.restart("CheckPing").every(kFirstPingCheck, kPingCheckPeriod, [this] { CheckPing(); });
+        tasks_.restart("CheckPing").every(firstPingCheck, pingCheckPeriod, [this] { CheckPing(); });
     } else {
         notices_.hideReconnecting();
     }
 }
 
 void LobbyConnection::CheckPing() {
-    if (pingWarningShowed || rooms_.ping() <= kSlowPing) return;
+    if (pingWarningShowed || rooms_.ping() <= slowPing) return;
     pingWarningShowed = true;
     notices_.showPingWarning();
 }
@@ -73,7 +73,7 @@ void LobbyConnection::onLoggedIn() {
 }
 
 void LobbyConnection::onConnectionFailed() {
-    if (!isMaxCallFinished) tasks_.restart(kRetryTask).after(kRetryDelay, [this] { InvokeOnDisconnectedFromPhoton(); });
+    if (!isMaxCallFinished) tasks_.restart(retryTask).after(retryDelay, [this] { InvokeOnDisconnectedFromPhoton(); });
 }
 
 void LobbyConnection::InvokeOnDisconnectedFromPhoton() {
@@ -85,13 +85,13 @@ void LobbyConnection::InvokeOnDisconnectedFromPhoton() {
     max_call_counter = 0;
     isMaxCallFinished = true;
     notices_.hideReconnecting();
-    hooks_.onFacebookLogout(true, kNoConnectionText);
+    hooks_.onFacebookLogout(true, noConnectionText);
 }
 
 void LobbyConnection::onUserLimitReached() {
     firebase_.setFirebaseCustomEvent("error_max_ccu_reached_event");
     notices_.hideReconnecting();
-    hooks_.onFacebookLogout(false, kServiceFullText);
+    hooks_.onFacebookLogout(false, serviceFullText);
 }
 
 void LobbyConnection::onSignInRefused() {
@@ -111,7 +111,7 @@ void LobbyConnection::onApplicationPause(bool isPaused) {
 void LobbyConnection::pause() {
     lastPauseTime_ = clock_.now();
     // The room client tells of nothing while paused; `resume` takes the attempts up again.
-    tasks_.stop(kRetryTask);
+    tasks_.stop(retryTask);
     hooks_.StopTimerForDiscount();
     if (rooms_.inRoom()) table_.onBackToLobby(false);
 }
@@ -125,7 +125,7 @@ void LobbyConnection::resume() {
         account_.ConnectToPhotonNetwork();
     }
 
-    if (timeAway >= kPauseThatEndsLogin) {
+    if (timeAway >= pauseThatEndsLogin) {
         hooks_.onFacebookLogout(false, {});
         hooks_.OpenLoginPanel();
     } else if (!account_.profile.PLAYFAB_ID.empty()) {

@@ -13,19 +13,19 @@ namespace vantorra {
 namespace {
 
 // The dialog waits for both, counted from the first start or from the last time that it asked.
-constexpr int kStartsToWait = 5;
-constexpr auto kTimeToWait = std::chrono::days(3);
+constexpr int startsToWait = 5;
+constexpr auto timeToWait = std::chrono::days(3);
 
-constexpr auto kStartsKey = "RateBoxStarts";
-constexpr auto kWaitingSinceKey = "RateBoxWaitingSince";
-constexpr auto kAnsweredKey = "RateBoxAnswered";
+constexpr auto startsKey = "RateBoxStarts";
+constexpr auto waitingSinceKey = "RateBoxWaitingSince";
+constexpr auto answeredKey = "RateBoxAnswered";
 
 struct RateTexts {
     std::string_view language;
     const char *RB_Title, *RB_Message, *RB_Rate, *RB_Post, *RB_Reject;
 };
 
-constexpr RateTexts kTexts[] = {
+constexpr RateTexts rateTexts[] = {
     {"en", "Do you like our game?", "Please support us by voting.", "Yes", "Later", "No"},
     {"tr", "Oyunumuzu beğendiniz mi?", "Lütfen oy vererek bizi destekleyiniz.", "Evet", "Daha Sonra", "Hayır"},
     {"de", "Magst du unser Spiel?", "Bitte unterstützen Sie uns bei der Abstimmung.", "Ja", "Später", "Keine"},
@@ -34,8 +34,8 @@ constexpr RateTexts kTexts[] = {
 };
 
 const RateTexts& RateBoxDefaults(std::string_view language) {
-    const auto* texts = std::ranges::find(kTexts, language, &RateTexts::language);
-    return texts != std::end(kTexts) ? *texts : kTexts[0];
+    const auto* texts = std::ranges::find(rateTexts, language, &RateTexts::language);
+    return texts != std::end(rateTexts) ? *texts : rateTexts[0];
 }
 
 }  // namespace
@@ -44,21 +44,21 @@ RateBox::RateBox(Ui& ui, Preferences& preferences, const Clock& clock, const Rem
     : ui_(ui), preferences_(preferences), clock_(clock), rememberedRoom_(rememberedRoom), tasks_(ui.engine) {}
 
 void RateBox::ShowRateBox() {
-    if (preferences_.hasKey(kAnsweredKey)) return;
-    if (!parseTime(preferences_.getString(kWaitingSinceKey))) waitAgain();
-    preferences_.setInt(kStartsKey, saturatingAdd(preferences_.getInt(kStartsKey), 1));
+    if (preferences_.hasKey(answeredKey)) return;
+    if (!parseTime(preferences_.getString(waitingSinceKey))) waitAgain();
+    preferences_.setInt(startsKey, saturatingAdd(preferences_.getInt(startsKey), 1));
     // A player with a match to get back to has no time for it.
     if (isDue() && !rememberedRoom_.name()) tasks_.after(300ms, [this] { ask(); });
 }
 
 bool RateBox::isDue() const {
-    const auto since = parseTime(preferences_.getString(kWaitingSinceKey));
-    return preferences_.getInt(kStartsKey) >= kStartsToWait && since && clock_.now() - *since >= kTimeToWait;
+    const auto since = parseTime(preferences_.getString(waitingSinceKey));
+    return preferences_.getInt(startsKey) >= startsToWait && since && clock_.now() - *since >= timeToWait;
 }
 
 void RateBox::waitAgain() {
-    preferences_.setInt(kStartsKey, 0);
-    preferences_.setString(kWaitingSinceKey, formatTime(clock_.now()));
+    preferences_.setInt(startsKey, 0);
+    preferences_.setString(waitingSinceKey, formatTime(clock_.now()));
 }
 
 void RateBox::ask() {
@@ -73,7 +73,7 @@ void RateBox::ask() {
     content.add<Text>("Message", {{0, -34}, {theme::rowWidth, 100}}, texts.RB_Message, theme::bodyText);
 
     const auto answer = [this, &dialog] {
-        preferences_.setInt(kAnsweredKey, 1);
+        preferences_.setInt(answeredKey, 1);
         dialog.SendItDown();
     };
     content.add<TextButton>("Rate", {{0, 96}, {theme::rowWidth, theme::rowHeight}}, ui_, ButtonKind::Primary,

@@ -13,8 +13,8 @@
 namespace vantorra {
 namespace {
 
-constexpr int kMostCreationAttempts = 5;
-constexpr auto kCreationTask = "CreateRoomForReconnectedAlone";
+constexpr int mostCreationAttempts = 5;
+constexpr auto creationTask = "CreateRoomForReconnectedAlone";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ bool Rejoiner::rejoinRememberedRoom() {
     const auto roomName = account_.rememberedRoom.name();
     if (!roomName) return false;
     // Off the master server nothing can be asked; the lobby is entered again on arrival there.
-    if (!tasks_.isRunning(kCreationTask) && rooms_.joinRoom(*roomName)) {
+    if (!tasks_.isRunning(creationTask) && rooms_.joinRoom(*roomName)) {
         matchmaker_.cancel();
         state_.isReconnecting = true;
         notices_.showReconnecting();
@@ -65,7 +65,7 @@ void Rejoiner::onJoinFailed() {
 
 void Rejoiner::onCreateRoomFailed(wire::Refusal) {
     if (!state_.isInGameScreen || !table_.isCreateNewRoomForResumeAlone) return;
-    if (creationAttempts_ < kMostCreationAttempts) {
+    if (creationAttempts_ < mostCreationAttempts) {
         CreateRoomForReconnectedAlone();
     } else {
         giveUp();
@@ -73,7 +73,7 @@ void Rejoiner::onCreateRoomFailed(wire::Refusal) {
 }
 
 void Rejoiner::CreateRoomForReconnectedAlone() {
-    tasks_.restart(kCreationTask).when([this] { return rooms_.isOnMaster(); }, [this] { createAloneRoom(); });
+    tasks_.restart(creationTask).when([this] { return rooms_.isOnMaster(); }, [this] { createAloneRoom(); });
 }
 
 void Rejoiner::createAloneRoom() {

@@ -11,15 +11,15 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kLobby = "myLobby";
-constexpr auto kModeName = "GAME_MODE";
-constexpr auto kPrivate = "PRIVATE";
-constexpr auto kTier = "TIER";
-constexpr auto kGameCoin = "GAME_COIN";
-constexpr auto kChatEnabled = "CHAT_ENABLED";
-constexpr int kOnlyTier = 1;
-constexpr int kLowestNameSuffix = 10'000;
-constexpr int kNameSuffixEnd = 99'999;
+constexpr auto lobbyName = "myLobby";
+constexpr auto modeTitle = "GAME_MODE";
+constexpr auto privacy = "PRIVATE";
+constexpr auto tier = "TIER";
+constexpr auto gameCoin = "GAME_COIN";
+constexpr auto chatEnabled = "CHAT_ENABLED";
+constexpr int onlyTier = 1;
+constexpr int lowestNameSuffix = 10'000;
+constexpr int nameSuffixEnd = 99'999;
 
 std::string modeName(GameMode mode, const LocalizationManager& texts) {
     const std::string_view key = modeNameKey(mode);
@@ -43,7 +43,7 @@ std::string_view modeNameKey(GameMode mode) {
 }
 
 int maxPlayersOnRoom(GameMode mode) {
-    return mode == GameMode::Gommeli || mode == GameMode::Duror358 ? 3 : kMaxSeats;
+    return mode == GameMode::Gommeli || mode == GameMode::Duror358 ? 3 : maxSeats;
 }
 
 wire::RoomOptions roomOption(const TableTerms& terms, const RemoteSettings& remote, const LocalizationManager& texts) {
@@ -52,24 +52,24 @@ wire::RoomOptions roomOption(const TableTerms& terms, const RemoteSettings& remo
                                              {roomKey::mode, modeCode(terms.mode)},
                                              {roomKey::isClosed, int{terms.isPrivate}},
                                              {roomKey::version, remote.APP_VERSION_NUMBER},
-                                             {kModeName, modeName(terms.mode, texts)},
+                                             {modeTitle, modeName(terms.mode, texts)},
                                              {roomKey::deals, terms.deals},
-                                             {kPrivate, int{terms.isPrivate}},
-                                             {kTier, kOnlyTier},
-                                             {kGameCoin, terms.stake}},
+                                             {privacy, int{terms.isPrivate}},
+                                             {tier, onlyTier},
+                                             {gameCoin, terms.stake}},
                               .listedProperties = {roomKey::stake, roomKey::mode, roomKey::isClosed, roomKey::version,
-                                                   kModeName, roomKey::deals},
-                              .lobby = kLobby};
+                                                   modeTitle, roomKey::deals},
+                              .lobby = lobbyName};
     if (terms.isChatEnabled) {
-        options.properties.emplace(kChatEnabled, int{*terms.isChatEnabled});
-        options.listedProperties.emplace_back(kChatEnabled);
+        options.properties.emplace(chatEnabled, int{*terms.isChatEnabled});
+        options.listedProperties.emplace_back(chatEnabled);
     }
-    options.listedProperties.emplace_back(kGameCoin);
+    options.listedProperties.emplace_back(gameCoin);
     return options;
 }
 
 std::string privateRoomName(const std::string& playerId, Random& random) {
-    return fmt::format("{}_{}", playerId, random.range(kLowestNameSuffix, kNameSuffixEnd));
+    return fmt::format("{}_{}", playerId, random.range(lowestNameSuffix, nameSuffixEnd));
 }
 
 int quickPlayCeiling(int balance, const RemoteSettings& remote) {
@@ -85,22 +85,22 @@ int quickPlayStake(int balance, const RemoteSettings& remote) {
 
 wire::RoomQuery quickPlayQuery(GameMode mode, int balance, const RemoteSettings& remote,
                                const LocalizationManager& texts) {
-    return {.lobby = kLobby,
+    return {.lobby = lobbyName,
             .filter = fmt::format("C0 <= {} AND C1 = {} AND C2 = 0 AND C3 = {}", quickPlayCeiling(balance, remote),
                                   modeCode(mode), remote.APP_VERSION_NUMBER),
-            .expectedProperties = {{kModeName, modeName(mode, texts)}, {kPrivate, 0}, {kTier, kOnlyTier}}};
+            .expectedProperties = {{modeTitle, modeName(mode, texts)}, {privacy, 0}, {tier, onlyTier}}};
 }
 
 wire::RoomQuery searchQuery(GameMode mode, int low, int high, const RemoteSettings& remote) {
-    return {.lobby = kLobby,
+    return {.lobby = lobbyName,
             .filter = fmt::format("C1 = {} AND C0 >= {} AND C0 <= {} AND C2 = 0 AND C3 = {}", modeCode(mode), low, high,
                                   remote.APP_VERSION_NUMBER)};
 }
 
 wire::RoomQuery tournamentQuery() {
     constexpr int tournamentOnly = 2;
-    return {.expectedProperties = {
-                {kModeName, modeCode(GameMode::Ihaleli)}, {kPrivate, tournamentOnly}, {kTier, kOnlyTier}}};
+    return {
+        .expectedProperties = {{modeTitle, modeCode(GameMode::Ihaleli)}, {privacy, tournamentOnly}, {tier, onlyTier}}};
 }
 
 }  // namespace vantorra

@@ -12,11 +12,11 @@ namespace vantorra {
 namespace {
 
 constexpr int timeToStartGame = 10;
-constexpr int kPlayersForAutomaticStart = 2;
-constexpr auto kCountdownTask = "GameStartTimer";
+constexpr int playersForAutomaticStart = 2;
+constexpr auto countdownTask = "GameStartTimer";
 
 const char* textKey(WaitingRoom::Status status) {
-    return status == WaitingRoom::Status::Starting ? kGameStartingText : "DİĞER OYUNCULAR \n BEKLENİYOR...";
+    return status == WaitingRoom::Status::Starting ? gameStartingText : "DİĞER OYUNCULAR \n BEKLENİYOR...";
 }
 
 }  // namespace
@@ -61,11 +61,11 @@ void WaitingRoom::adopt(const TableTerms& terms) {
 void WaitingRoom::startGameStartTimer() {
     gameStartTimer = 0;
     isNewGameTimerFinished_ = false;
-    tasks_.restart(kCountdownTask).every(1ms, 1s, [this] { GameStartTimer(); });
+    tasks_.restart(countdownTask).every(1ms, 1s, [this] { GameStartTimer(); });
 }
 
 void WaitingRoom::StopGameStartTimer() {
-    tasks_.stop(kCountdownTask);
+    tasks_.stop(countdownTask);
     tableScreen_.waiting().showCountdown(std::nullopt);
 }
 
@@ -78,7 +78,7 @@ void WaitingRoom::GameStartTimer() {
     isNewGameTimerFinished_ = true;
     const wire::Room* room = rooms_.room();
     if (!room) return;
-    if (room->playerCount() < kPlayersForAutomaticStart || isPrivateRoom_) {
+    if (room->playerCount() < playersForAutomaticStart || isPrivateRoom_) {
         tableScreen_.waiting().showStartButton();
     } else {
         onStartGameButtonClicked();

@@ -9,29 +9,29 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kButtonFade = 750ms;
-constexpr auto kFadeName = "buttons";
+constexpr Seconds buttonFade = 750ms;
+constexpr auto fadeName = "buttons";
 
-constexpr float kLastButtonY = 428;
-constexpr float kButtonPitch = 116;
+constexpr float lastButtonY = 428;
+constexpr float buttonPitch = 116;
 /// How far the emblem moves up to make room for a third button.
-constexpr float kEmblemLift = 70;
-constexpr Place kSpinnerPlace{.at = {0, 300}};
-constexpr Place kStatusPlace{{0, 392}, {620, 84}};
-constexpr Place kNotePlace{{0, 566}, {560, 150}};
-constexpr Place kProblemPlace{{0, 570}, {670, 176}};
+constexpr float emblemLift = 70;
+constexpr Place spinnerPlace{.at = {0, 300}};
+constexpr Place statusPlace{{0, 392}, {620, 84}};
+constexpr Place notePlace{{0, 566}, {560, 150}};
+constexpr Place problemPlace{{0, 570}, {670, 176}};
 
-constexpr TextStyle kNameStyle{.size = 88, .weight = Weight::ExtraBold, .letterSpacing = 4};
-constexpr TextStyle kSubtitleStyle{.size = 30, .weight = Weight::SemiBold, .color = theme::gold, .letterSpacing = 19};
-constexpr TextStyle kProblemStyle{.size = 24, .weight = Weight::SemiBold, .color = theme::gold, .wrap = true};
+constexpr TextStyle nameStyle{.size = 88, .weight = Weight::ExtraBold, .letterSpacing = 4};
+constexpr TextStyle subtitleStyle{.size = 30, .weight = Weight::SemiBold, .color = theme::gold, .letterSpacing = 19};
+constexpr TextStyle problemStyle{.size = 24, .weight = Weight::SemiBold, .color = theme::gold, .wrap = true};
 
 void addEmblem(Node& screen, float lift) {
     Node& emblem = screen.add("Emblem", {.at = {0, -lift}});
     emblem.add<CardFan>("Cards", {.at = {0, -266}},
                         std::vector{Card(Suit::Diamonds, Rank::Jack), Card(Suit::Clubs, Rank::Queen),
                                     Card(Suit::Hearts, Rank::King), Card(Suit::Spades, Rank::Ace)});
-    emblem.add<Text>("Name", {{0, 54}, {640, 116}}, "VANTORRA", kNameStyle);
-    emblem.add<Text>("Subtitle", {{0, 129}, {640, 44}}, "ONLINE", kSubtitleStyle);
+    emblem.add<Text>("Name", {{0, 54}, {640, 116}}, "VANTORRA", nameStyle);
+    emblem.add<Text>("Subtitle", {{0, 129}, {640, 44}}, "ONLINE", subtitleStyle);
 }
 
 }  // namespace
@@ -40,14 +40,14 @@ LoginScreen::LoginScreen(Ui& ui, Platform platform)
     : ui_(ui),
       PanelLogin(ui.layer(Layer::Screens).add("PanelLogin", fillParent())),
       buttons_(PanelLogin.add("Buttons")),
-      explanation_(buttons_.add<Label>("Explanation", kNotePlace, ui, sceneKey::guestWarning, theme::noteText)),
-      problem_(buttons_.add<Label>("Problem", kProblemPlace, ui, Caption{}, kProblemStyle)),
+      explanation_(buttons_.add<Label>("Explanation", notePlace, ui, sceneKey::guestWarning, theme::noteText)),
+      problem_(buttons_.add<Label>("Problem", problemPlace, ui, Caption{}, problemStyle)),
       onLoginPanel(PanelLogin.add("onLoginPanel")),
-      LabelStatus(onLoginPanel.add<Label>("LabelStatus", kStatusPlace, ui)) {
+      LabelStatus(onLoginPanel.add<Label>("LabelStatus", statusPlace, ui)) {
     const bool hasApple = platform == Platform::Ios;
-    addEmblem(PanelLogin, hasApple ? kEmblemLift : 0);
+    addEmblem(PanelLogin, hasApple ? emblemLift : 0);
     addButtons(hasApple);
-    onLoginPanel.add<Spinner>("Spinner", kSpinnerPlace);
+    onLoginPanel.add<Spinner>("Spinner", spinnerPlace);
     onLoginPanel.setActive(false);
     buttons_.setActive(false);
     buttons_.setAlpha(0);
@@ -55,10 +55,10 @@ LoginScreen::LoginScreen(Ui& ui, Platform platform)
 }
 
 void LoginScreen::addButtons(bool hasApple) {
-    float y = kLastButtonY - kButtonPitch * (hasApple ? 2 : 1);
+    float y = lastButtonY - buttonPitch * (hasApple ? 2 : 1);
     const auto addButton = [&](const char* name, ButtonKind kind, const char* key, std::function<void()>& hook) {
         buttons_.add<TextButton>(name, {{0, y}, theme::wideButton}, ui_, kind, key, [&hook] { hook(); });
-        y += kButtonPitch;
+        y += buttonPitch;
     };
     addButton("Guest", ButtonKind::Primary, "login.playAsGuest", hooks.onGuest);
     addButton("Facebook", ButtonKind::Secondary, "login.withFacebook", hooks.onFacebook);
@@ -75,7 +75,7 @@ void LoginScreen::OpenLoginPanelButtons(std::string_view problemKey) {
     problem_.setCaption(textKey(std::string(problemKey)));
     buttons_.setActive(true);
     buttons_.setIgnoresInput(false);
-    tweens_.restart(kFadeName).append(fadeTo(buttons_, 1, kButtonFade));
+    tweens_.restart(fadeName).append(fadeTo(buttons_, 1, buttonFade));
 }
 
 void LoginScreen::showProgress(std::string_view statusKey) {
@@ -88,9 +88,9 @@ void LoginScreen::CloseLoginPanelButtons() {
     onLoginPanel.setActive(true);
     onLoginPanel.setAlpha(0);
     // The progress stands where the buttons stood, so it keeps faint until they are nearly gone.
-    tweens_.restart(kFadeName)
-        .append(fadeTo(buttons_, 0, kButtonFade).ease(Ease::OutCubic))
-        .join(fadeTo(onLoginPanel, 1, kButtonFade).ease(Ease::InQuad))
+    tweens_.restart(fadeName)
+        .append(fadeTo(buttons_, 0, buttonFade).ease(Ease::OutCubic))
+        .join(fadeTo(onLoginPanel, 1, buttonFade).ease(Ease::InQuad))
         .then([this] { buttons_.setActive(false); });
 }
 

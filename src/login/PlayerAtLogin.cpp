@@ -12,9 +12,9 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kLastAccount = "PLAYER_PLAYFAB_ID";
-constexpr auto kDisplayName = "DISPLAY_NAME";
-constexpr std::size_t kLongestDisplayName = 25;
+constexpr auto lastAccount = "PLAYER_PLAYFAB_ID";
+constexpr auto displayName = "DISPLAY_NAME";
+constexpr std::size_t longestDisplayName = 25;
 
 std::optional<std::string> recorded(const LoginResult& result, const std::string& key) {
     if (!result.userData || !result.userData->contains(key)) return std::nullopt;
@@ -38,9 +38,9 @@ PlayerAtLogin::PlayerAtLogin(const LoginParts& parts)
       sync_(account_, photo_, clock_, log_) {}
 
 bool PlayerAtLogin::takeIdentity(const LoginResult& result) {
-    const bool hasChanged = preferences_.getString(kLastAccount, result.playFabId) != result.playFabId;
+    const bool hasChanged = preferences_.getString(lastAccount, result.playFabId) != result.playFabId;
     if (hasChanged) forgetPreviousAccount();
-    preferences_.setString(kLastAccount, result.playFabId);
+    preferences_.setString(lastAccount, result.playFabId);
     account_.profile.PLAYFAB_ID = result.playFabId;
     account_.profile.IS_NEWLY_CREATED = result.newlyCreated;
     return hasChanged;
@@ -56,7 +56,7 @@ void PlayerAtLogin::forgetPreviousAccount() {
 }
 
 void PlayerAtLogin::restorePhoto(const LoginResult& result) {
-    photo_.restore(recordedInt(result, OwnPhoto::kKey));
+    photo_.restore(recordedInt(result, OwnPhoto::recordKey));
 }
 
 void PlayerAtLogin::takeStatistics(const LoginResult& result) {
@@ -71,7 +71,7 @@ void PlayerAtLogin::takeStatistics(const LoginResult& result) {
 
 void PlayerAtLogin::takeDisplayName(const LoginResult& result) {
     PlayerProfile& profile = account_.profile;
-    if (const auto name = recorded(result, kDisplayName))
+    if (const auto name = recorded(result, displayName))
         profile.LABEL_DISPLAY_NAME = *name;
     else if (result.userData && profile.isFacebookLogin() && !profile.LABEL_DISPLAY_NAME.empty())
         SetPlayerDisplayName();
@@ -84,9 +84,9 @@ void PlayerAtLogin::SetPlayerDisplayName() {
     for (int half = 0; half < 2; ++half) name += std::to_string(random_.range(1'000'000, 9'999'999));
 
     const auto UpdateDisplayNameCallback = [this](const std::string& accepted) {
-        account_.record.write({{kDisplayName, accepted}});
+        account_.record.write({{displayName, accepted}});
     };
-    backend_.updateDisplayName(std::string(firstCharacters(name, kLongestDisplayName)),
+    backend_.updateDisplayName(std::string(firstCharacters(name, longestDisplayName)),
                                {lifetime_, UpdateDisplayNameCallback, {}});
 }
 

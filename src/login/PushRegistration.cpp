@@ -6,7 +6,7 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kPushKey = "PUSH_KEY";
+constexpr auto pushKey = "PUSH_KEY";
 
 /// As they are numbered in the log.
 enum Reason { NoRecord = 1, TokenChanged = 2, NotRegisteredYet = 3 };
@@ -16,9 +16,9 @@ enum Reason { NoRecord = 1, TokenChanged = 2, NotRegisteredYet = 3 };
 void PushRegistration::registerIfNeeded(const std::optional<TextMap>& record) {
     if (!record)
         RegisterForPush(NoRecord);
-    else if (!record->contains(kPushKey))
+    else if (!record->contains(pushKey))
         RegisterForPush(NotRegisteredYet);
-    else if (!pushToken_.empty() && record->at(kPushKey) != pushToken_)
+    else if (!pushToken_.empty() && record->at(pushKey) != pushToken_)
         RegisterForPush(TokenChanged);
 }
 
@@ -31,7 +31,7 @@ void PushRegistration::RegisterForPush(int reason) {
         return Reply<>{lifetime_, [this, success] { log_.info("{}", success); },
                        [this](const ServiceError& error) { log_.error("PlayFab: api error: {}", error.message); }};
     };
-    backend_.updateUserData({{kPushKey, pushToken_}}, logOutcome("Push Key Updated."));
+    backend_.updateUserData({{pushKey, pushToken_}}, logOutcome("Push Key Updated."));
     backend_.registerForPush(pushToken_, "Push notifications registered successfully",
                              logOutcome("PlayFab: Push Registration Successful"));
 }

@@ -12,11 +12,11 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 kDialogSize{theme::dialogWidth, 880};
-constexpr float kProblemY = 674;
-constexpr InputRules kEmailRules{.maxLength = 254};
-constexpr InputRules kPasswordRules{.maxLength = 128, .isPassword = true};
-constexpr InputRules kNameRules{.maxLength = 40};
+constexpr Vec2 dialogSize{theme::dialogWidth, 880};
+constexpr float problemY = 674;
+constexpr InputRules emailRules{.maxLength = 254};
+constexpr InputRules passwordRules{.maxLength = 128, .isPassword = true};
+constexpr InputRules nameRules{.maxLength = 40};
 
 constexpr Place row(float y, float height = theme::rowHeight) {
     return {{0, y}, {theme::rowWidth, height}, Anchor::Top};
@@ -26,14 +26,14 @@ constexpr Place row(float y, float height = theme::rowHeight) {
 
 SignInDialog::SignInDialog(Ui& ui, SignInClient& signIn)
     : signIn_(signIn),
-      dialog_(ui.add<Dialog>(Layer::Dialogs, "signInPanel", DialogLook{.title = "signIn.title", .size = kDialogSize})),
+      dialog_(ui.add<Dialog>(Layer::Dialogs, "signInPanel", DialogLook{.title = "signIn.title", .size = dialogSize})),
       notice_(dialog_.content().add<Label>("Notice", row(200, 180), ui, Caption{}, theme::sized(theme::noteText, 24))),
-      email_(dialog_.content().add<TextField>("Email", row(356), ui, "signIn.email", kEmailRules)),
-      password_(dialog_.content().add<TextField>("Password", row(464), ui, "signIn.password", kPasswordRules)),
-      name_(dialog_.content().add<TextField>("Name", row(572), ui, "signIn.name", kNameRules)),
-      problem_(dialog_.content().add<Label>("Problem", row(kProblemY), ui, Caption{},
+      email_(dialog_.content().add<TextField>("Email", row(356), ui, "signIn.email", emailRules)),
+      password_(dialog_.content().add<TextField>("Password", row(464), ui, "signIn.password", passwordRules)),
+      name_(dialog_.content().add<TextField>("Name", row(572), ui, "signIn.name", nameRules)),
+      problem_(dialog_.content().add<Label>("Problem", row(problemY), ui, Caption{},
                                             theme::colored(theme::sized(theme::bodyText, 24), theme::alert))),
-      spinner_(dialog_.content().add<Spinner>("Spinner", {{0, kProblemY}, {56, 56}, Anchor::Top})),
+      spinner_(dialog_.content().add<Spinner>("Spinner", {{0, problemY}, {56, 56}, Anchor::Top})),
       submit_(dialog_.content().add<TextButton>("Submit", {{0, -94}, theme::wideButton, Anchor::Bottom}, ui,
                                                 ButtonKind::Primary, "signIn.title", [this] { submit(); })) {
     email_.onSubmit = [this](const std::string&) { password_.focus(); };

@@ -9,12 +9,12 @@ namespace vantorra {
 namespace {
 
 /// Of the preference and of the record's entry alike.
-constexpr auto kSyncTime = "LAST_PLAYFAB_VARIABLES_UPDATE_TIME";
+constexpr auto syncTime = "LAST_PLAYFAB_VARIABLES_UPDATE_TIME";
 
 /// An unreadable counter leaves those after it unread.
-constexpr std::array kRecordedCounters{kMatchCounters[0],   kTournamentsPlayed,  kTournamentRanks[0],
-                                       kTournamentRanks[1], kTournamentRanks[2], kMatchCounters[1],
-                                       kMatchCounters[2],   kMatchCounters[3],   kGameErrors};
+constexpr std::array recordedCounters{matchCounters[0],   tournamentsPlayed,  tournamentRanks[0],
+                                      tournamentRanks[1], tournamentRanks[2], matchCounters[1],
+                                      matchCounters[2],   matchCounters[3],   gameErrors};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ StatisticsSync::StatisticsSync(AccountDataScript& account, const OwnPhoto& photo
 }
 
 void StatisticsSync::dropDeviceCopy() {
-    for (const Counter& counter : kMatchCounters) account_.encrypted.deleteKey(counter.key);
+    for (const Counter& counter : matchCounters) account_.encrypted.deleteKey(counter.key);
 }
 
 void StatisticsSync::apply(const std::optional<TextMap>& record, Time lastLogin) {
@@ -33,7 +33,7 @@ void StatisticsSync::apply(const std::optional<TextMap>& record, Time lastLogin)
     if (!record) return;
 
     const std::string onDevice = storedSyncTime();
-    const auto onRecord = record->find(kSyncTime);
+    const auto onRecord = record->find(syncTime);
     account_.profile.canUpdatePlayfabVariables =
         CanUpdatePlayfabVariables(onRecord == record->end() ? onDevice : onRecord->second, lastLogin);
     if (!account_.profile.canUpdatePlayfabVariables) return;
@@ -42,7 +42,7 @@ void StatisticsSync::apply(const std::optional<TextMap>& record, Time lastLogin)
 }
 
 void StatisticsSync::readCounters(const TextMap& record) {
-    for (const auto& [key, field] : kRecordedCounters) {
+    for (const auto& [key, field] : recordedCounters) {
         const auto entry = record.find(key);
         if (entry == record.end()) continue;
         const auto value = parseInt(entry->second);
@@ -53,7 +53,7 @@ void StatisticsSync::readCounters(const TextMap& record) {
 
 /// The device's value wins; where it has none, or a damaged one, it takes the record's.
 void StatisticsSync::CheckForPrefs() {
-    for (const auto& [key, field] : kMatchCounters) {
+    for (const auto& [key, field] : matchCounters) {
         if (const auto stored = account_.encrypted.getInt(key))
             account_.profile.*field = *stored;
         else
@@ -63,9 +63,9 @@ void StatisticsSync::CheckForPrefs() {
 
 /// A device that has none, or a damaged one, starts counting now.
 std::string StatisticsSync::storedSyncTime() {
-    if (const auto stored = account_.encrypted.getString(kSyncTime); stored && parseTime(*stored)) return *stored;
+    if (const auto stored = account_.encrypted.getString(syncTime); stored && parseTime(*stored)) return *stored;
     std::string now = formatTime(clock_.now());
-    account_.encrypted.setString(kSyncTime, now);
+    account_.encrypted.setString(syncTime, now);
     return now;
 }
 
@@ -80,10 +80,10 @@ bool StatisticsSync::CanUpdatePlayfabVariables(const std::string& lastSync, Time
 /// The record gets the time of the previous sync, and the device that of this one.
 void StatisticsSync::OverridePlayfabVariables(const std::string& previousSync, Time lastLogin) {
     log_.info("OverridePlayfabVariables.");
-    PlayerRecord::Entries entries{{kSyncTime, previousSync},
-                                  {OwnPhoto::kKey, std::to_string(static_cast<int>(photo_.state()))}};
-    for (const auto& [key, field] : kMatchCounters) entries[key] = std::to_string(account_.profile.*field);
-    account_.encrypted.setString(kSyncTime, formatTime(lastLogin));
+    PlayerRecord::Entries entries{{syncTime, previousSync},
+                                  {OwnPhoto::recordKey, std::to_string(static_cast<int>(photo_.state()))}};
+    for (const auto& [key, field] : matchCounters) entries[key] = std::to_string(account_.profile.*field);
+    account_.encrypted.setString(syncTime, formatTime(lastLogin));
     account_.record.write(entries, [&log = log_, &profile = account_.profile] {
         log.info("Playfab variables overrided");
         profile.canUpdatePlayfabVariables = false;

@@ -35,7 +35,7 @@ struct Bidding {
 /// The bidding of one deal. The fields are open so that a rejoining client can restore them.
 struct Auction {
     Bidding bidding;
-    int seatCount = kMaxSeats;
+    int seatCount = maxSeats;
 
     /// True from `open` until the last word.
     bool isIhale = false;

@@ -3,10 +3,10 @@
 namespace vantorra {
 namespace {
 
-constexpr CardSet kMiddlingCards = CardSet::ofRanks(Rank::Seven, Rank::Jack);
-constexpr CardSet kCardsUpToJack = CardSet::ofRanks(Rank::Two, Rank::Jack);
-constexpr int kShortSuitLength = 2;
-constexpr int kFinessePercent = 11;
+constexpr CardSet middlingCards = CardSet::ofRanks(Rank::Seven, Rank::Jack);
+constexpr CardSet cardsUpToJack = CardSet::ofRanks(Rank::Two, Rank::Jack);
+constexpr int shortSuitLength = 2;
+constexpr int finessePercent = 11;
 
 CardSet sideCards(const Deal& deal) {
     return deal.hand(deal.mover()) - CardSet::of(deal.koz);
@@ -15,7 +15,7 @@ CardSet sideCards(const Deal& deal) {
 /// The mover's side cards in suits whose top card another seat holds.
 CardSet weakSideCards(const Deal& deal) {
     CardSet cards = sideCards(deal);
-    for (const Suit suit : kSuits) {
+    for (const Suit suit : allSuits) {
         const CardSet held = cards.inSuit(suit);
         if (held.any() && isTopCard(deal, held.highest())) cards -= held;
     }
@@ -33,7 +33,7 @@ CardSet rivalCards(const Deal& deal, FinesseAgainst rivals) {
 /// Now and then a bot keeps its top card back, when the next one wins as well.
 Card cashOrFinesse(const Deal& deal, Card top, FinesseAgainst rivals, Chance chance) {
     const CardSet lower = deal.hand(deal.mover()).inSuit(top.suit()).without(top);
-    if (isTrump(top, deal.koz) || lower.empty() || chance.below(100) >= kFinessePercent) return top;
+    if (isTrump(top, deal.koz) || lower.empty() || chance.below(100) >= finessePercent) return top;
     const CardSet threats = (deal.cardsOnDesk.cards() | rivalCards(deal, rivals)) & CardSet::above(lower.highest());
     return threats.empty() ? lower.highest() : top;
 }
@@ -45,7 +45,7 @@ double estimateByHonours(CardSet hand) {
 }
 
 Trump getBotBestKoz(CardSet hand) {
-    return trumpOf(std::ranges::max(kSuits, {}, [hand](Suit suit) { return hand.inSuit(suit).size(); }));
+    return trumpOf(std::ranges::max(allSuits, {}, [hand](Suit suit) { return hand.inSuit(suit).size(); }));
 }
 
 Card lowestRanked(CardSet cards) {
@@ -79,10 +79,10 @@ Card searchForBigCard(const Deal& deal) {
     const CardSet side = sideCards(deal);
     if (side.empty()) return leadTrump(deal);
     const CardSet weak = weakSideCards(deal);
-    return (weak & kMiddlingCards)
-        .orElse(weak & kCardsUpToJack)
-        .orElse(side & kMiddlingCards)
-        .orElse(side & kCardsUpToJack)
+    return (weak & middlingCards)
+        .orElse(weak & cardsUpToJack)
+        .orElse(side & middlingCards)
+        .orElse(side & cardsUpToJack)
         .orElse(side)
         .lowest();
 }
@@ -90,7 +90,7 @@ Card searchForBigCard(const Deal& deal) {
 std::optional<Card> topOfShortSuit(const Deal& deal) {
     const CardSet candidates = weakSideCards(deal).orElse(sideCards(deal));
     CardSet shortest;
-    for (const Suit suit : kSuits) {
+    for (const Suit suit : allSuits) {
         const CardSet held = candidates.inSuit(suit);
         if (held.any() && (shortest.empty() || held.size() < shortest.size())) shortest = held;
     }
@@ -99,8 +99,8 @@ std::optional<Card> topOfShortSuit(const Deal& deal) {
 
 Card leadShortOrMiddling(const Deal& deal, Card shortSuitCard) {
     const int length = deal.hand(deal.mover()).inSuit(shortSuitCard.suit()).size();
-    if (length <= kShortSuitLength && shortSuitCard.rank() <= Rank::Ten) return shortSuitCard;
-    return (weakSideCards(deal) & kMiddlingCards).orElse({shortSuitCard}).lowest();
+    if (length <= shortSuitLength && shortSuitCard.rank() <= Rank::Ten) return shortSuitCard;
+    return (weakSideCards(deal) & middlingCards).orElse({shortSuitCard}).lowest();
 }
 
 Card leadTrump(const Deal& deal) {

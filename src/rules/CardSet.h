@@ -40,14 +40,14 @@ public:
         for (const Card card : cards) insert(card);
     }
 
-    static constexpr CardSet all() { return CardSet((std::uint64_t{1} << kCardCount) - 1); }
-    static constexpr CardSet of(Suit suit) { return CardSet(kOneSuit << (static_cast<int>(suit) * kRankCount)); }
+    static constexpr CardSet all() { return CardSet((std::uint64_t{1} << cardCount) - 1); }
+    static constexpr CardSet of(Suit suit) { return CardSet(oneSuit << (static_cast<int>(suit) * rankCount)); }
     /// Empty while no trump is chosen.
     static constexpr CardSet of(Trump trump) { return trump == Trump::None ? CardSet() : of(suitOf(trump)); }
-    static constexpr CardSet of(Rank rank) { return CardSet(kTwos << static_cast<int>(rank)); }
+    static constexpr CardSet of(Rank rank) { return CardSet(twos << static_cast<int>(rank)); }
     /// The ranks `low` to `high`, both included, of every suit.
     static constexpr CardSet ofRanks(Rank low, Rank high) {
-        return CardSet(kTwos * ((2U << static_cast<int>(high)) - (1U << static_cast<int>(low))));
+        return CardSet(twos * ((2U << static_cast<int>(high)) - (1U << static_cast<int>(low))));
     }
     /// The cards of the same suit that outrank `card`.
     static constexpr CardSet above(Card card) { return CardSet(~(2 * bit(card) - 1)) & of(card.suit()); }
@@ -89,8 +89,8 @@ public:
     friend constexpr bool operator==(CardSet, CardSet) = default;
 
 private:
-    static constexpr std::uint64_t kOneSuit = (1U << kRankCount) - 1;
-    static constexpr std::uint64_t kTwos = ((std::uint64_t{1} << kCardCount) - 1) / kOneSuit;
+    static constexpr std::uint64_t oneSuit = (1U << rankCount) - 1;
+    static constexpr std::uint64_t twos = ((std::uint64_t{1} << cardCount) - 1) / oneSuit;
 
     constexpr explicit CardSet(std::uint64_t bits) : bits_(bits) {}
     static constexpr std::uint64_t bit(Card card) { return std::uint64_t{1} << card.cardID(); }

@@ -8,7 +8,7 @@
 namespace vantorra {
 
 /// How many cards a table of three leaves undealt.
-inline constexpr int kLeftOverCount = 4;
+inline constexpr int leftOverCount = 4;
 
 struct CompletedTrick {
     Trick cards;
@@ -25,7 +25,7 @@ struct Deal {
 
     PerSeat<Hand> playerCards;
     /// The end of the deck, which a table of three does not deal.
-    std::array<Card, kLeftOverCount> lastFourCards{};
+    std::array<Card, leftOverCount> lastFourCards{};
     Auction auction;
 
     Trump koz = Trump::None;

@@ -6,12 +6,12 @@ namespace vantorra {
 
 Deck orderedDeck() {
     Deck deck;
-    for (int id = 0; id < kCardCount; ++id) deck[id] = Card(id);
+    for (int id = 0; id < cardCount; ++id) deck[id] = Card(id);
     return deck;
 }
 
 std::optional<Deck> deckFromIDs(std::span<const int> cardIDs) {
-    if (cardIDs.size() != kCardCount) return std::nullopt;
+    if (cardIDs.size() != cardCount) return std::nullopt;
     Deck deck;
     CardSet seen;
     for (std::size_t position = 0; position < deck.size(); ++position) {
@@ -35,8 +35,8 @@ bool checkIfNoColor(const Deck& deck, TableSize size, CardSet colored) {
 }
 
 void shuffleCards(Deck& deck, TableSize size, Chance chance, CardSet colored) {
-    for (int sweep = 0; sweep < kMaxShuffleSweeps; ++sweep) {
-        for (int last = kCardCount - 1; last > 0; --last) std::swap(deck[last], deck[chance.below(last + 1)]);
+    for (int sweep = 0; sweep < maxShuffleSweeps; ++sweep) {
+        for (int last = cardCount - 1; last > 0; --last) std::swap(deck[last], deck[chance.below(last + 1)]);
         if (checkIfNoColor(deck, size, colored)) return;
     }
 }

@@ -7,20 +7,20 @@
 namespace vantorra {
 
 /// The cards in dealing order: each seat takes one block, seat 0 the first.
-using Deck = std::array<Card, kCardCount>;
+using Deck = std::array<Card, cardCount>;
 
 /// How a deck is shared out.
 struct TableSize {
-    int seatCount = kMaxSeats;
+    int seatCount = maxSeats;
     /// Also the number of tricks in a deal.
-    int handSize = kCardCount / kMaxSeats;
+    int handSize = cardCount / maxSeats;
 
     friend constexpr bool operator==(TableSize, TableSize) = default;
 };
 
 /// A deck that leaves a seat without any of these is shuffled again.
 inline constexpr CardSet coloredCardsIndexes = CardSet::ofRanks(Rank::Jack, Rank::Ace);
-inline constexpr int kMaxShuffleSweeps = 25;
+inline constexpr int maxShuffleSweeps = 25;
 
 Deck orderedDeck();
 /// From the form in messages. Empty unless the numbers are a permutation of 0..51.
@@ -31,7 +31,7 @@ CardSet dealtCards(const Deck& deck, TableSize size, Seat seat);
 /// The re-deal test: true when every seat would receive one of `colored`.
 bool checkIfNoColor(const Deck& deck, TableSize size, CardSet colored = coloredCardsIndexes);
 
-/// Shuffles uniformly until the deck passes the re-deal test. The last of `kMaxShuffleSweeps` stands as it is.
+/// Shuffles uniformly until the deck passes the re-deal test. The last of `maxShuffleSweeps` stands as it is.
 void shuffleCards(Deck& deck, TableSize size, Chance chance, CardSet colored = coloredCardsIndexes);
 
 }  // namespace vantorra

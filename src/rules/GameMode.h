@@ -9,8 +9,8 @@ namespace vantorra {
 /// The values travel in room properties. Partners play as `YeniEsli`; no table is played as `Esli` or `Duror358`.
 enum class GameMode : std::uint8_t { Ihaleli, Ihalesiz, Esli, Gommeli, Duror358, YeniEsli };
 
-inline constexpr std::array<GameMode, 4> kPlayableModes{GameMode::Ihaleli, GameMode::Ihalesiz, GameMode::YeniEsli,
-                                                        GameMode::Gommeli};
+inline constexpr std::array<GameMode, 4> playableModes{GameMode::Ihaleli, GameMode::Ihalesiz, GameMode::YeniEsli,
+                                                       GameMode::Gommeli};
 
 constexpr int modeCode(GameMode mode) {
     return static_cast<int>(mode);

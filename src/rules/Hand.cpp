@@ -8,10 +8,10 @@ Hand::Hand(CardSet cards) : cards_(cards) {
 }
 
 std::optional<Hand> Hand::fromIDs(std::span<const int> cardIDs) {
-    if (cardIDs.size() > kMaxHandSize) return std::nullopt;
+    if (cardIDs.size() > maxHandSize) return std::nullopt;
     Hand hand;
     for (std::size_t slot = 0; slot < cardIDs.size(); ++slot) {
-        if (cardIDs[slot] == kNoCardID) continue;
+        if (cardIDs[slot] == noCardID) continue;
         const auto card = Card::fromID(cardIDs[slot]);
         if (!card || hand.cards_.contains(*card)) return std::nullopt;
         hand.cards_.insert(*card);
@@ -21,13 +21,13 @@ std::optional<Hand> Hand::fromIDs(std::span<const int> cardIDs) {
 }
 
 std::optional<Card> Hand::at(int slot) const {
-    if (slot < 0 || slot >= kMaxHandSize) return std::nullopt;
+    if (slot < 0 || slot >= maxHandSize) return std::nullopt;
     const auto card = slots_[static_cast<std::size_t>(slot)];
     return card && cards_.contains(*card) ? card : std::nullopt;
 }
 
 std::optional<int> Hand::slotOf(Card card) const {
-    for (int slot = 0; slot < kMaxHandSize; ++slot) {
+    for (int slot = 0; slot < maxHandSize; ++slot) {
         if (at(slot) == card) return slot;
     }
     return std::nullopt;

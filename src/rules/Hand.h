@@ -6,15 +6,15 @@
 
 namespace vantorra {
 
-inline constexpr int kMaxHandSize = 16;
+inline constexpr int maxHandSize = 16;
 
 /// A seat's cards in their hand slots. A played card leaves its slot empty; the others keep their places.
 class Hand {
 public:
     Hand() = default;
-    /// Lays at most `kMaxHandSize` cards out in descending order.
+    /// Lays at most `maxHandSize` cards out in descending order.
     explicit Hand(CardSet cards);
-    /// From the form in messages, where `kNoCardID` is an empty slot. Empty when there are too many slots, a number
+    /// From the form in messages, where `noCardID` is an empty slot. Empty when there are too many slots, a number
     /// is no card or a card comes twice.
     static std::optional<Hand> fromIDs(std::span<const int> cardIDs);
 
@@ -30,7 +30,7 @@ public:
 private:
     CardSet cards_;
     /// What was laid in each slot; it is still there while `cards_` holds it.
-    std::array<std::optional<Card>, kMaxHandSize> slots_{};
+    std::array<std::optional<Card>, maxHandSize> slots_{};
 };
 
 }  // namespace vantorra

@@ -6,8 +6,8 @@
 namespace vantorra {
 namespace {
 
-constexpr std::int64_t kWinnersStakes = 3;
-constexpr std::int64_t kRefundedStakes = 3;
+constexpr std::int64_t winnersStakes = 3;
+constexpr std::int64_t refundedStakes = 3;
 
 }  // namespace
 
@@ -34,11 +34,11 @@ PerSeat<int> scoreContract(const Deal& deal) {
 }
 
 Prizes prizesOfFour(int stake) {
-    return {.first = kWinnersStakes * stake, .second = stake};
+    return {.first = winnersStakes * stake, .second = stake};
 }
 
 int refundOfFour(int stake) {
-    return clampToInt(kRefundedStakes * stake);
+    return clampToInt(refundedStakes * stake);
 }
 
 int xpPerPoint(int total) {

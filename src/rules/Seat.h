@@ -9,7 +9,7 @@
 
 namespace vantorra {
 
-inline constexpr int kMaxSeats = 4;
+inline constexpr int maxSeats = 4;
 
 /// A place at the table, the same on every client. Where it is drawn is a `Slot`.
 class Seat {
@@ -28,7 +28,7 @@ public:
     constexpr Seat after(int turns, int seatCount) const { return Seat((index_ + turns) % seatCount); }
     constexpr Seat next(int seatCount) const { return after(1, seatCount); }
     /// The seat opposite, at a table of four.
-    constexpr Seat partner() const { return after(2, kMaxSeats); }
+    constexpr Seat partner() const { return after(2, maxSeats); }
 
     friend constexpr auto operator<=>(Seat, Seat) = default;
 
@@ -36,17 +36,17 @@ private:
     std::uint8_t index_ = 0;
 };
 
-inline constexpr std::array<Seat, kMaxSeats> kSeats{Seat(0), Seat(1), Seat(2), Seat(3)};
+inline constexpr std::array<Seat, maxSeats> allSeats{Seat(0), Seat(1), Seat(2), Seat(3)};
 
 /// The seats of a table, in order: `for (Seat seat : seats(seatCount))`.
 constexpr std::span<const Seat> seats(int seatCount) {
-    return {kSeats.data(), static_cast<std::size_t>(seatCount)};
+    return {allSeats.data(), static_cast<std::size_t>(seatCount)};
 }
 
 /// One value for each seat. A table of three leaves the last one at its default.
 template <class T>
 struct PerSeat {
-    std::array<T, kMaxSeats> values{};
+    std::array<T, maxSeats> values{};
 
     constexpr T& operator[](Seat seat) { return values[static_cast<std::size_t>(seat.index())]; }
     constexpr const T& operator[](Seat seat) const { return values[static_cast<std::size_t>(seat.index())]; }

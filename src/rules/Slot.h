@@ -7,8 +7,8 @@ namespace vantorra {
 /// Where a seat is drawn on the local screen, in order of play. The local player is at the bottom.
 enum class Slot : std::uint8_t { Bottom, Right, Top, Left };
 
-inline constexpr int kSlotCount = 4;
-inline constexpr std::array<Slot, kSlotCount> kSlots{Slot::Bottom, Slot::Right, Slot::Top, Slot::Left};
+inline constexpr int slotCount = 4;
+inline constexpr std::array<Slot, slotCount> slots{Slot::Bottom, Slot::Right, Slot::Top, Slot::Left};
 
 constexpr int indexOf(Slot slot) {
     return static_cast<int>(slot);
@@ -31,7 +31,7 @@ constexpr std::optional<Seat> seatAt(Slot slot, Seat own, int seatCount) {
 /// One value for each screen slot.
 template <class T>
 struct PerSlot {
-    std::array<T, kSlotCount> values{};
+    std::array<T, slotCount> values{};
 
     constexpr T& operator[](Slot slot) { return values[static_cast<std::size_t>(slot)]; }
     constexpr const T& operator[](Slot slot) const { return values[static_cast<std::size_t>(slot)]; }

@@ -15,7 +15,7 @@ public:
         for (const Card card : cards) add(card);
     }
 
-    /// Requires fewer than `kMaxSeats` cards.
+    /// Requires fewer than `maxSeats` cards.
     constexpr void add(Card card) {
         order_[size_++] = card;
         cards_.insert(card);
@@ -44,7 +44,7 @@ public:
 
 private:
     CardSet cards_;
-    std::array<Card, kMaxSeats> order_{};
+    std::array<Card, maxSeats> order_{};
     std::uint8_t size_ = 0;
 };
 

@@ -13,7 +13,7 @@ constexpr int kozCode(Trump trump) {
 
 /// Empty for a code outside 0..4.
 constexpr std::optional<Trump> trumpFromCode(std::int64_t koz) {
-    if (koz < 0 || koz > kSuitCount) return std::nullopt;
+    if (koz < 0 || koz > suitCount) return std::nullopt;
     return static_cast<Trump>(koz);
 }
 

@@ -9,20 +9,20 @@
 namespace vantorra {
 namespace {
 
-constexpr std::string_view kGuest = "Misafir";
-constexpr std::size_t kGuestDigits = 5;
+constexpr std::string_view guest = "Misafir";
+constexpr std::size_t guestDigits = 5;
 /// A name in a message is whatever its sender wrote.
-constexpr std::size_t kLongestName = 60;
+constexpr std::size_t longestName = 60;
 
 std::string guestName(const std::string& playerId, const Ui& ui) {
-    return ui.text(kGuest) + "_" + playerId.substr(playerId.size() - std::min(playerId.size(), kGuestDigits));
+    return ui.text(guest) + "_" + playerId.substr(playerId.size() - std::min(playerId.size(), guestDigits));
 }
 
 }  // namespace
 
 std::string shortName(std::string_view name) {
-    name = firstCharacters(name, kLongestName);
-    if (name.find(kGuest) != std::string_view::npos) return std::string(name);
+    name = firstCharacters(name, longestName);
+    if (name.find(guest) != std::string_view::npos) return std::string(name);
     const Fields words = splitFields(name, ' ');
     return words.size() > 2 ? words[0] + " " + words[1] : words[0];
 }

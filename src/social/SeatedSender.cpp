@@ -6,7 +6,7 @@
 namespace vantorra {
 
 std::optional<Seat> readSeat(const wire::Value& argument, const PhotonCommonGame& table) {
-    const auto seat = Seat::fromIndex(argument.asInt().value_or(-1), kMaxSeats);
+    const auto seat = Seat::fromIndex(argument.asInt().value_or(-1), maxSeats);
     return seat && table.getRelativeSeatPlanMap(*seat) ? seat : std::nullopt;
 }
 

@@ -25,19 +25,19 @@ void ArgumentReader::skipText() {
 
 PerSeat<int> ArgumentReader::numberPerSeat(Range range) {
     PerSeat<int> result;
-    std::ranges::copy(numbers(kMaxSeats, range), result.begin());
+    std::ranges::copy(numbers(maxSeats, range), result.begin());
     return result;
 }
 
 PerSeat<bool> ArgumentReader::flagPerSeat() {
-    const wire::Value& array = nextArray(kMaxSeats);
+    const wire::Value& array = nextArray(maxSeats);
     PerSeat<bool> result;
-    for (const Seat seat : seats(kMaxSeats)) result[seat] = toFlag(array[seat.index()]) && seat.index() < seatCount_;
+    for (const Seat seat : seats(maxSeats)) result[seat] = toFlag(array[seat.index()]) && seat.index() < seatCount_;
     return result;
 }
 
 Deck ArgumentReader::deck() {
-    const auto deck = deckFromIDs(numbers(kCardCount, {}));
+    const auto deck = deckFromIDs(numbers(cardCount, {}));
     require(deck.has_value());
     return deck.value_or(Deck{});
 }

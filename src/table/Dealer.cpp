@@ -20,12 +20,12 @@ namespace {
 
 constexpr int TimerNewGameInSd = 31;
 constexpr int TimerNewHandInSd = 6;
-constexpr int kCountdownOver = -1;
-constexpr Seconds kFirstTick = 10ms;
-constexpr int kCompany = 2;
+constexpr int countdownOver = -1;
+constexpr Seconds firstTick = 10ms;
+constexpr int company = 2;
 
 /// 0 while searches and random joins may find the room.
-constexpr const char* kClosedKey = "C2";
+constexpr const char* closedKey = "C2";
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void Dealer::StartGame() {
     const bool isDealDue =
         game_.phase == Phase::Waiting || game_.phase == Phase::DealEnd || game_.phase == Phase::MatchEnd;
     if (!isDealDue || isNewGameRequestSent() || !seating_.isSteward()) return;
-    if (seating_.room().property(kClosedKey) == 0) rooms_.setRoomProperties({{kClosedKey, 1}});
+    if (seating_.room().property(closedKey) == 0) rooms_.setRoomProperties({{closedKey, 1}});
     MasterCreateNewGame();
 }
 
@@ -59,9 +59,9 @@ void Dealer::InGameScriptStartNewGame() {
 
 void Dealer::startIfEnoughPlayers() {
     const int players = seating_.room().playerCount();
-    const bool isEnough = players >= game_.seatCount() || (players >= kCompany && hooks_.isNewGameTimerFinished());
+    const bool isEnough = players >= game_.seatCount() || (players >= company && hooks_.isNewGameTimerFinished());
     if (!isEnough || !isNewPlayersWaiting() || hooks_.isPrivateRoom()) return;
-    ui_.waiting().showStatus(kGameStartingText);
+    ui_.waiting().showStatus(gameStartingText);
     StartGame();
 }
 
@@ -77,7 +77,7 @@ void Dealer::startCountdown() {
     const bool isNewGame = game_.phase == Phase::MatchEnd;
     count_ = isNewGame ? TimerNewGameInSd : TimerNewHandInSd;
     showCountdown();
-    tasks_.start(isNewGame ? "TimerTickNewGame" : "TimerTickNewHand").every(kFirstTick, 1s, [this] { tick(); });
+    tasks_.start(isNewGame ? "TimerTickNewGame" : "TimerTickNewHand").every(firstTick, 1s, [this] { tick(); });
 }
 
 void Dealer::SetReadyWhenGameFinish() {
@@ -112,7 +112,7 @@ void Dealer::UpdateFirstSeatIds() {
 void Dealer::tick() {
     --count_;
     showCountdown();
-    if (count_ > kCountdownOver) return;
+    if (count_ > countdownOver) return;
     tasks_.stopAll();
     if (!seating_.isSteward()) return;
     if (game_.phase == Phase::DealEnd) log_.info("start new hand!");
@@ -132,7 +132,7 @@ void Dealer::CheckIfAllPlayersReady() {
     if (std::ranges::any_of(seats(game_.seatCount()), holdsUp)) return;
     if (seating_.areAllPlayersBot()) return exit_.onRoomClosedWarning(true);
     tasks_.stopAll();
-    count_ = kCountdownOver;
+    count_ = countdownOver;
     showCountdown();
     StartGame();
 }

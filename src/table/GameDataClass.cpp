@@ -11,7 +11,7 @@ namespace {
 
 using wire::Value;
 
-constexpr std::array<std::string_view, kSuitCount + 1> kTrumpNames{"", "diamond", "club", "heart", "spades"};
+constexpr std::array<std::string_view, suitCount + 1> trumpNames{"", "diamond", "club", "heart", "spades"};
 
 /// A JSON object that keeps its members in the order of their adding, which `wire::Value` does not.
 class OrderedObject {
@@ -36,7 +36,7 @@ std::string nameOf(Seat seat) {
 
 Value handFlags(CardSet hand) {
     Value::Array flags;
-    for (int cardID = 0; cardID < kCardCount; ++cardID) flags.emplace_back(hand.contains(Card(cardID)) ? 1 : 0);
+    for (int cardID = 0; cardID < cardCount; ++cardID) flags.emplace_back(hand.contains(Card(cardID)) ? 1 : 0);
     return flags;
 }
 
@@ -55,7 +55,7 @@ std::string trickJson(const TrickData& data) {
 
 std::string toJson(const GameDataClass& record) {
     Value::Array bots;
-    for (const Seat seat : kSeats) {
+    for (const Seat seat : allSeats) {
         if (record.bot_players[seat]) bots.emplace_back(nameOf(seat));
     }
     std::vector<std::string> tricks;
@@ -66,10 +66,10 @@ std::string toJson(const GameDataClass& record) {
     object.add("which_player_starts_bidding", nameOf(record.which_player_starts_bidding));
     object.add("player_who_wins_bidding",
                record.player_who_wins_bidding ? nameOf(*record.player_who_wins_bidding) : "");
-    object.add("trump", kTrumpNames[kozCode(record.trump)]);
+    object.add("trump", trumpNames[kozCode(record.trump)]);
     object.add("bids", Value::arrayOf(record.bids));
-    for (const Seat seat : kSeats) object.add("hands_" + nameOf(seat), handFlags(record.hands[seat]));
-    for (const Seat seat : kSeats) object.add("scores_" + nameOf(seat), record.scores[seat]);
+    for (const Seat seat : allSeats) object.add("hands_" + nameOf(seat), handFlags(record.hands[seat]));
+    for (const Seat seat : allSeats) object.add("scores_" + nameOf(seat), record.scores[seat]);
     object.add("coin", record.coin);
     object.add("game_with_bots", !bots.empty());
     object.add("bot_players", bots);

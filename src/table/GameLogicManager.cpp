@@ -17,7 +17,7 @@ std::optional<int> GameLogicManager::contractOf(Seat seat) const {
 }
 
 std::optional<Seconds> GameLogicManager::forcedCardDelay(CardSet) const {
-    return deal().isLastTrick() ? std::optional(kLastCardDelay) : std::nullopt;
+    return deal().isLastTrick() ? std::optional(lastCardDelay) : std::nullopt;
 }
 
 void GameLogicManager::offerCards(CardSet legal, std::function<void(Card)> onPlay) {

@@ -70,7 +70,7 @@ public:
     virtual bool hasTurnSound() const { return true; }
     /// Set when the own player has no choice: the card is played for him after this long.
     virtual std::optional<Seconds> forcedCardDelay(CardSet legal) const;
-    virtual Seconds botCardDelay() const { return kBotCardDelay; }
+    virtual Seconds botCardDelay() const { return usualBotCardDelay; }
     virtual void offerCards(CardSet legal, std::function<void(Card)> onPlay);
     /// Closes whatever was offered to the own player.
     virtual void withdrawOffer();
@@ -80,8 +80,8 @@ public:
     virtual void finishDeal() {}
 
 protected:
-    static constexpr Seconds kBotCardDelay = 700ms;
-    static constexpr Seconds kLastCardDelay = 600ms;
+    static constexpr Seconds usualBotCardDelay = 700ms;
+    static constexpr Seconds lastCardDelay = 600ms;
 
     const Deal& deal() const { return game_.deal; }
     Slot slotOf(Seat seat) const;

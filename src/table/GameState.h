@@ -7,7 +7,7 @@
 
 namespace vantorra {
 
-inline constexpr int kNoGift = -1;
+inline constexpr int noGift = -1;
 
 /// The game at a table. Every client holds the same one after the same messages, and a copy of it is all that a
 /// player needs to rejoin or to go on alone.
@@ -17,7 +17,7 @@ struct GameState {
     int numOfPlayedGame = 0;
     int finishNum = 1;
     PerSeat<int> playersTotalPoints;
-    PerSeat<int> playerGiftIndex{{kNoGift, kNoGift, kNoGift, kNoGift}};
+    PerSeat<int> playerGiftIndex{{noGift, noGift, noGift, noGift}};
     /// Until the auction opens, its `ihaleOrderPlayer` is the seat before the first speaker.
     Deal deal;
 

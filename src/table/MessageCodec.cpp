@@ -11,19 +11,19 @@ namespace {
 
 using wire::Value;
 
-constexpr std::string_view kStartNewGame = "startNewGame";
-constexpr std::string_view kStartNewHand = "startNewHand";
-constexpr std::string_view kBid = "PlayerSayIhaleReceived";
-constexpr std::string_view kBidToResume = "PlayerSayIhaleReceivedToResume";
-constexpr std::string_view kTrump = "PlayerKozReceived";
-constexpr std::string_view kTrumpToResume = "PlayerKozReceivedToResume";
-constexpr std::string_view kCard = "PlayerCardReceived";
-constexpr std::string_view kCardToResume = "PlayerCardReceivedToResume";
-constexpr std::string_view kExchange = "ChangeCard";
-constexpr std::string_view kSeatUpdate = "onSeatUpdated";
-constexpr std::string_view kKickPlayer = "onKickPlayer";
-constexpr std::string_view kKickEverybody = "onKickPlayersToJoinAnotherRoom";
-constexpr std::string_view kReady = "SetPlayerIsReadyOnGameFinish";
+constexpr std::string_view startNewGame = "startNewGame";
+constexpr std::string_view startNewHand = "startNewHand";
+constexpr std::string_view bidEvent = "PlayerSayIhaleReceived";
+constexpr std::string_view bidToResume = "PlayerSayIhaleReceivedToResume";
+constexpr std::string_view trumpEvent = "PlayerKozReceived";
+constexpr std::string_view trumpToResume = "PlayerKozReceivedToResume";
+constexpr std::string_view cardEvent = "PlayerCardReceived";
+constexpr std::string_view cardToResume = "PlayerCardReceivedToResume";
+constexpr std::string_view exchangeEvent = "ChangeCard";
+constexpr std::string_view seatUpdate = "onSeatUpdated";
+constexpr std::string_view kickPlayer = "onKickPlayer";
+constexpr std::string_view kickEverybody = "onKickPlayersToJoinAnotherRoom";
+constexpr std::string_view ready = "SetPlayerIsReadyOnGameFinish";
 
 Value deckValue(const Deck& deck) {
     Value::Array cardIDs;
@@ -41,42 +41,42 @@ struct Encoder {
     }
 
     TableCall operator()(const BidMove& bid) const {
-        return move(kBid, kBidToResume,
+        return move(bidEvent, bidToResume,
                     {bid.playerID.index(), bid.ihaleNumber, bid.tempMaxIhale, bid.tempMaxPlayer.index(),
                      Value::arrayOf(bid.isClickedPass)});
     }
     TableCall operator()(const TrumpMove& trump) const {
-        return move(kTrump, kTrumpToResume, {trump.playerID.index(), trump.koz});
+        return move(trumpEvent, trumpToResume, {trump.playerID.index(), trump.koz});
     }
     TableCall operator()(const ReceivedCard& card) const {
-        return move(kCard, kCardToResume, {card.player.index(), card.cardID, card.turnCount, card.numOfhand});
+        return move(cardEvent, cardToResume, {card.player.index(), card.cardID, card.turnCount, card.numOfhand});
     }
     /// The one move without a resume form.
     TableCall operator()(const ExchangeMove& exchange) const {
-        return {kExchange, {exchange.playerID.index(), Value::arrayOf(exchange.cardsToChange)}};
+        return {exchangeEvent, {exchange.playerID.index(), Value::arrayOf(exchange.cardsToChange)}};
     }
     TableCall operator()(const MoveMessage& message) const {
         return std::visit(Encoder{script, message.state ? &*message.state : nullptr}, message.move);
     }
     TableCall operator()(const StartNewGame& start) const {
-        return {kStartNewGame, {deckValue(start.cards), start.startCoin, start.ihaleOrderPlayer.index()}};
+        return {startNewGame, {deckValue(start.cards), start.startCoin, start.ihaleOrderPlayer.index()}};
     }
     TableCall operator()(const StartNewHand& start) const {
         return {
-            kStartNewHand,
+            startNewHand,
             {deckValue(start.cards), start.numOfHand, start.numOfPlayedGame, Value::arrayOf(start.playersTotalPoints),
              start.ihaleOrderPlayer.index(), start.tempMaxIhale, start.tempMaxPlayer.index()}};
     }
-    TableCall operator()(const ReadyVote& vote) const { return {kReady, {vote.seat.index(), vote.dofadeReady}}; }
+    TableCall operator()(const ReadyVote& vote) const { return {ready, {vote.seat.index(), vote.dofadeReady}}; }
     TableCall operator()(const SeatUpdate& seat) const {
-        return {kSeatUpdate,
+        return {seatUpdate,
                 {seat.seatNumber.index(), seat.player_name, seat.facebookID, seat.player_display_name, seat.BC_COIN,
                  seat.LEVEL, nullptr}};
     }
     TableCall operator()(const KickPlayer& kick) const {
-        return {kKickPlayer, {kick.player_name, nullptr}, RpcTarget::All};
+        return {kickPlayer, {kick.player_name, nullptr}, RpcTarget::All};
     }
-    TableCall operator()(const KickEverybody&) const { return {kKickEverybody, {}, RpcTarget::All}; }
+    TableCall operator()(const KickEverybody&) const { return {kickEverybody, {}, RpcTarget::All}; }
 };
 
 // The elements of a braced list are evaluated from left to right, which is the order of the arguments.
@@ -101,7 +101,7 @@ Move readCard(ArgumentReader& reader, const PhotonInGameScript& script) {
 
 Move readExchange(ArgumentReader& reader, const PhotonInGameScript& script) {
     ExchangeMove exchange{reader.seat()};
-    std::ranges::copy(reader.numbers(kLeftOverCount, {}), exchange.cardsToChange.begin());
+    std::ranges::copy(reader.numbers(leftOverCount, {}), exchange.cardsToChange.begin());
     reader.require(script.isExchange(exchange.cardsToChange));
     return exchange;
 }
@@ -122,7 +122,7 @@ TableMessage readStartNewGame(ArgumentReader& reader, const PhotonInGameScript&)
 
 TableMessage readStartNewHand(ArgumentReader& reader, const PhotonInGameScript&) {
     return StartNewHand{
-        reader.deck(),   reader.number(), reader.number({1, kMostDeals}), reader.numberPerSeat({}), reader.seat(),
+        reader.deck(),   reader.number(), reader.number({1, mostDeals}), reader.numberPerSeat({}), reader.seat(),
         reader.number(), reader.seat()};
 }
 
@@ -151,21 +151,27 @@ struct Decoder {
     TableMessage (*read)(ArgumentReader&, const PhotonInGameScript&);
 };
 
-constexpr Decoder kDecoders[]{
-    {kCard, readPlain<readCard>},         {kCardToResume, readToResume<readCard>},
-    {kBid, readPlain<readBid>},           {kBidToResume, readToResume<readBid>},
-    {kTrump, readPlain<readTrump>},       {kTrumpToResume, readToResume<readTrump>},
-    {kExchange, readPlain<readExchange>}, {kStartNewGame, readStartNewGame},
-    {kStartNewHand, readStartNewHand},    {kReady, readReadyVote},
-    {kSeatUpdate, readSeatUpdate},        {kKickPlayer, readKickPlayer},
-    {kKickEverybody, readKickEverybody},
+constexpr Decoder decoders[]{
+    {cardEvent, readPlain<readCard>},
+    {cardToResume, readToResume<readCard>},
+    {bidEvent, readPlain<readBid>},
+    {bidToResume, readToResume<readBid>},
+    {trumpEvent, readPlain<readTrump>},
+    {trumpToResume, readToResume<readTrump>},
+    {exchangeEvent, readPlain<readExchange>},
+    {startNewGame, readStartNewGame},
+    {startNewHand, readStartNewHand},
+    {ready, readReadyVote},
+    {seatUpdate, readSeatUpdate},
+    {kickPlayer, readKickPlayer},
+    {kickEverybody, readKickEverybody},
 };
 
 }  // namespace
 
 std::vector<std::string_view> tableEvents() {
     std::vector<std::string_view> events;
-    for (const Decoder& decoder : kDecoders) events.push_back(decoder.event);
+    for (const Decoder& decoder : decoders) events.push_back(decoder.event);
     return events;
 }
 
@@ -175,8 +181,8 @@ TableCall encodeMessage(const TableMessage& message, const PhotonInGameScript& s
 
 std::optional<TableMessage> decodeMessage(std::string_view event, const Value::Array& arguments,
                                           const PhotonInGameScript& script) {
-    const auto decoder = std::ranges::find(kDecoders, event, &Decoder::event);
-    if (decoder == std::end(kDecoders)) return std::nullopt;
+    const auto decoder = std::ranges::find(decoders, event, &Decoder::event);
+    if (decoder == std::end(decoders)) return std::nullopt;
     ArgumentReader reader(arguments, script.rules().size.seatCount);
     TableMessage message = decoder->read(reader, script);
     if (!reader.isComplete()) return std::nullopt;

@@ -7,7 +7,7 @@ namespace vantorra {
 namespace {
 
 /// Long enough for the room to notice a silent link and for a bot to take over.
-constexpr std::chrono::seconds kGrace = 6s;
+constexpr std::chrono::seconds grace = 6s;
 
 MoveTimers::Kind ringOf(Phase phase) {
     switch (phase) {
@@ -47,7 +47,7 @@ void MoveClock::stop() {
 void MoveClock::tick() {
     --remaining_;
     if (ringOf(phase_) != MoveTimers::Kind::Move) ui_.choices().showCountdown(static_cast<int>(remaining_.count()));
-    if (remaining_ < -kGrace) {
+    if (remaining_ < -grace) {
         if (phase_ == Phase::Exchange) log_.info("!!! result -> {}", remaining_.count());
         stop();
         hooks_.onNoMove(errorOf(phase_));

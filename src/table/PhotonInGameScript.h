@@ -23,7 +23,7 @@ struct VariantTraits {
     /// The lowest bid that has to be confirmed.
     std::optional<int> confirmFrom;
     /// The first speaker of a match sits after one of this many seats.
-    int firstSpeakerDraws = kMaxSeats;
+    int firstSpeakerDraws = maxSeats;
 };
 
 /// A variant as its tables see it: its rules, and whatever its messages and its seating do differently. There is one

@@ -38,7 +38,7 @@ void Reception::seatNewcomers() {
 }
 
 void Reception::onSeatUpdated(const SeatUpdate& update) {
-    if (seating_.room().playerCount() >= game_.seatCount()) ui_.waiting().showStatus(kGameStartingText);
+    if (seating_.room().playerCount() >= game_.seatCount()) ui_.waiting().showStatus(gameStartingText);
     if (update.player_name == rooms_.playerName()) {
         onSeatUpdatedPlayerOwn(update);
     } else if (seating_.ownSeat() && seating_.ownSeat() != update.seatNumber) {

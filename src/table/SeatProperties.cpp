@@ -5,7 +5,7 @@
 namespace vantorra {
 namespace {
 
-constexpr std::string_view kNoFacebookID = "null";
+constexpr std::string_view noFacebookID = "null";
 
 /// Coins and levels are written as numbers by some, and as texts by others.
 std::optional<int> readNumber(const wire::Value& value) {
@@ -17,7 +17,7 @@ int numberOf(const wire::Value& value) {
 }
 
 std::string facebookIDOf(const wire::Value& value) {
-    return value.asString() ? value.text() : std::string(kNoFacebookID);
+    return value.asString() ? value.text() : std::string(noFacebookID);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ wire::Properties SetPlayerRoomCustomProperties(const wire::Room& room, const wir
                                 {key + "_LEVEL", std::to_string(seated.LEVEL)}};
     // A player without a picture must not inherit that of the seat's previous player.
     const std::string pictureKey = key + "_FACEBOOK_ID";
-    if (seated.facebookID != kNoFacebookID || !room.property(pictureKey).isNull()) {
+    if (seated.facebookID != noFacebookID || !room.property(pictureKey).isNull()) {
         properties[pictureKey] = seated.facebookID;
     }
     return properties;

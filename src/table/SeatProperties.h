@@ -12,7 +12,7 @@
 namespace vantorra {
 
 /// The value of a seat key that names nobody.
-inline constexpr std::string_view kNobody = "-1";
+inline constexpr std::string_view nobody = "-1";
 
 std::string seatKey(Seat seat);
 std::string seatCoinsKey(Seat seat);

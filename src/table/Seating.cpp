@@ -8,8 +8,8 @@
 namespace vantorra {
 
 const wire::Room& Seating::room() const {
-    static const wire::Room kNoRoom;
-    return rooms_.inRoom() ? *rooms_.room() : kNoRoom;
+    static const wire::Room noRoom;
+    return rooms_.inRoom() ? *rooms_.room() : noRoom;
 }
 
 std::optional<Seat> Seating::seatOf(std::string_view playerName) const {
@@ -39,7 +39,7 @@ void Seating::seat(Seat seat, const std::string& playerName) {
 
 void Seating::release(Seat seat) {
     places_[seat] = {};
-    rooms_.setLocalRoomProperties({{seatKey(seat), kNobody}});
+    rooms_.setLocalRoomProperties({{seatKey(seat), nobody}});
 }
 
 void Seating::sitDown(Seat own) {
@@ -65,7 +65,7 @@ void Seating::readSeats(std::string (*keyOf)(Seat)) {
 
 wire::Properties Seating::asProperties(std::string (*keyOf)(Seat)) const {
     wire::Properties properties;
-    for (const Seat seat : seats(seatCount_)) properties[keyOf(seat)] = playerAt(seat).value_or(std::string(kNobody));
+    for (const Seat seat : seats(seatCount_)) properties[keyOf(seat)] = playerAt(seat).value_or(std::string(nobody));
     return properties;
 }
 

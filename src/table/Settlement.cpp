@@ -15,8 +15,8 @@ namespace vantorra {
 namespace {
 
 /// What a player alone among bots plays for.
-constexpr int kLoneStake = 100;
-constexpr int kLowestHighContract = 11;
+constexpr int loneStake = 100;
+constexpr int lowestHighContract = 11;
 
 int less(int coins, int stake) {
     return clampToInt(std::int64_t{coins} - stake);
@@ -67,7 +67,7 @@ void Settlement::recallStake() {
 }
 
 void Settlement::showHighContract() {
-    if (game_.deal.contract() < kLowestHighContract) return;
+    if (game_.deal.contract() < lowestHighContract) return;
     const Seat declarer = game_.deal.declarer();
     ui_.seats().PlayDecreaseCoinAnimation(seating_.slotOf(declarer), stake());
     if (declarer != seating_.ownSeat() && seating_.playerAt(declarer)) {
@@ -93,7 +93,7 @@ void Settlement::settleMatch(const VariantRules& rules, const PerSeat<int>& last
     account_.SavePlayerState(prize, place == Placing::First, false, xp, prize);
 
     MatchOutcome outcome{own, stake(), game_.playersTotalPoints, {}, prize, xp};
-    for (const Seat seat : kSeats) outcome.prizes[seat] = awards[seat].prize;
+    for (const Seat seat : allSeats) outcome.prizes[seat] = awards[seat].prize;
     observer_.matchSettled(outcome);
 }
 
@@ -108,9 +108,9 @@ int Settlement::seatCoins(Seat seat) const {
 
 void Settlement::checkIfAllPlayersAreBot() {
     if (!seating_.areAllPlayersBot()) return;
-    account_.remote.GAME_START_COIN = kLoneStake;
-    rooms_.setRoomProperties({{"C0", kLoneStake}});
-    ui_.topBar().showStake(kLoneStake);
+    account_.remote.GAME_START_COIN = loneStake;
+    rooms_.setRoomProperties({{"C0", loneStake}});
+    ui_.topBar().showStake(loneStake);
     ui_.notices().showStakeReduced();
 }
 

@@ -11,45 +11,45 @@ namespace {
 using wire::Value;
 
 /// The desk and the top cards travel as five entries, of which the first carries nothing.
-constexpr int kEntriesFromOne = 5;
-constexpr int kSuitExhausted = -1;
-constexpr ArgumentReader::Range kCardOrNone{kNoCardID, kCardCount - 1};
+constexpr int entriesFromOne = 5;
+constexpr int suitExhausted = -1;
+constexpr ArgumentReader::Range cardOrNone{noCardID, cardCount - 1};
 
 Value handValue(const Hand& hand, int handSize) {
     Value::Array cardIDs;
     for (int slot = 0; slot < handSize; ++slot) {
         const auto card = hand.at(slot);
-        cardIDs.emplace_back(card ? card->cardID() : kNoCardID);
+        cardIDs.emplace_back(card ? card->cardID() : noCardID);
     }
     return cardIDs;
 }
 
 Value maxCardsValue(const Deal& deal) {
     Value::Array ranks{0};
-    for (const Suit suit : kSuits) {
+    for (const Suit suit : allSuits) {
         const auto rank = deal.maxCards(suit);
-        ranks.emplace_back(rank ? static_cast<int>(*rank) : kSuitExhausted);
+        ranks.emplace_back(rank ? static_cast<int>(*rank) : suitExhausted);
     }
     return ranks;
 }
 
 Value deskValue(const Trick& desk) {
-    Value::Array cardIDs{kNoCardID};
+    Value::Array cardIDs{noCardID};
     for (const Card card : desk) cardIDs.emplace_back(card.cardID());
-    cardIDs.resize(kEntriesFromOne, kNoCardID);
+    cardIDs.resize(entriesFromOne, noCardID);
     return cardIDs;
 }
 
 void readHands(ArgumentReader& reader, Deal& deal) {
     for (const Seat seat : seats(deal.size.seatCount)) {
-        const auto hand = Hand::fromIDs(reader.numbers(deal.size.handSize, kCardOrNone));
+        const auto hand = Hand::fromIDs(reader.numbers(deal.size.handSize, cardOrNone));
         reader.require(hand.has_value());
         deal.playerCards[seat] = hand.value_or(Hand());
     }
 }
 
 Trick readDesk(ArgumentReader& reader, int turnCount) {
-    const std::vector<int> cardIDs = reader.numbers(kEntriesFromOne, kCardOrNone);
+    const std::vector<int> cardIDs = reader.numbers(entriesFromOne, cardOrNone);
     Trick desk;
     for (const int cardID : std::span(cardIDs).subspan(1, turnCount)) {
         const auto card = Card::fromID(cardID);
@@ -126,10 +126,10 @@ GameState readStateBlock(ArgumentReader& reader, const PhotonInGameScript& scrip
     Auction& auction = deal.auction;
 
     readHands(reader, deal);
-    deal.koz = *trumpFromCode(reader.number({0, kSuitCount}));
+    deal.koz = *trumpFromCode(reader.number({0, suitCount}));
     deal.numOfhand = reader.number({1, rules.size.handSize});
     const int turnCount = reader.number({0, rules.size.seatCount - 1});
-    game.numOfPlayedGame = reader.number({1, kMostDeals});
+    game.numOfPlayedGame = reader.number({1, mostDeals});
     deal.isKozAtildi = reader.flag();
     auction.isIhale = reader.flag();
     const bool isKoz = reader.flag();
@@ -143,12 +143,12 @@ GameState readStateBlock(ArgumentReader& reader, const PhotonInGameScript& scrip
     auction.tempMaxIhale = reader.number(contractRange(rules.bidding));
     auction.tempMaxPlayer = reader.seat();
     deal.firstThrowPlayer = reader.seat();
-    reader.numbers(kEntriesFromOne, {kSuitExhausted, kRankCount - 1});  // The top cards follow from the hands.
-    game.finishNum = reader.number({1, kMostDeals});
+    reader.numbers(entriesFromOne, {suitExhausted, rankCount - 1});  // The top cards follow from the hands.
+    game.finishNum = reader.number({1, mostDeals});
     auction.isClickedPass = reader.flagPerSeat();
     auction.ihaleCount = reader.number({0, rules.size.seatCount});
     deal.cardsOnDesk = readDesk(reader, turnCount);
-    game.playerGiftIndex = reader.numberPerSeat({.lowest = kNoGift});
+    game.playerGiftIndex = reader.numberPerSeat({.lowest = noGift});
 
     reader.require(int{auction.isIhale} + int{isKoz} + int{isCardThrowingScreen} == 1);
     game.phase = auction.isIhale ? Phase::Auction : isKoz ? Phase::TrumpChoice : Phase::Play;

@@ -9,7 +9,7 @@ namespace vantorra {
 class PhotonInGameScript;
 
 /// No match is longer, which keeps a peer's counters far from the ends of an int.
-inline constexpr int kMostDeals = 10'000;
+inline constexpr int mostDeals = 10'000;
 
 /// What `tempMaxIhale` can be.
 ArgumentReader::Range contractRange(const Bidding& bidding);

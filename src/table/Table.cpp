@@ -21,7 +21,7 @@ Table::Table(const TableServices& services, const TableHooks& hooks, const Table
       observer_(observer),
       script_(script),
       exit_(exit),
-      game_{.finishNum = std::clamp(finishNum, 1, kMostDeals), .deal = {.size = script.rules().size}},
+      game_{.finishNum = std::clamp(finishNum, 1, mostDeals), .deal = {.size = script.rules().size}},
       seating_(rooms_, game_.seatCount()),
       channel_(rooms_, services.log, script, seating_),
       queue_([this](const TableMessage& message, const Sender& sender) {
@@ -108,7 +108,7 @@ TableStatus Table::status() const {
                        .trick = deal.numOfhand,
                        .tricks = deal.playersTempPoints,
                        .totals = game_.playersTotalPoints};
-    for (const Seat seat : kSeats) status.hands[seat] = deal.hand(seat);
+    for (const Seat seat : allSeats) status.hands[seat] = deal.hand(seat);
     return status;
 }
 
@@ -135,7 +135,7 @@ void Table::onMasterSwitched(const wire::Player&) {
 }
 
 void Table::onInstantiated(const std::string& templateName, const RpcSender&) {
-    if (templateName == TableDisplay::kBalloonTemplate) ui_.balloons().addBareCopy();
+    if (templateName == TableDisplay::balloonTemplate) ui_.balloons().addBareCopy();
 }
 
 /// Whatever step is pending passes to whoever has the duty now.

@@ -37,7 +37,7 @@ void TableDisplay::showResumedDeal() {
 
 void TableDisplay::redrawGifts() {
     for (const Seat seat : seats(game_.seatCount())) {
-        if (game_.playerGiftIndex[seat] != kNoGift) hooks_.redrawGift(seat, game_.playerGiftIndex[seat]);
+        if (game_.playerGiftIndex[seat] != noGift) hooks_.redrawGift(seat, game_.playerGiftIndex[seat]);
     }
 }
 
@@ -54,7 +54,7 @@ void TableDisplay::SendIhaleBalloonToAll(Seat seat, int code) {
     } else {
         return;
     }
-    rooms_.instantiate(kBalloonTemplate);
+    rooms_.instantiate(balloonTemplate);
 }
 
 void TableDisplay::SendKozBalloonToAll(Seat seat, Trump trump) {

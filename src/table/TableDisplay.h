@@ -15,7 +15,7 @@ struct TableHooks;
 class TableDisplay {
 public:
     /// The name under which bid balloons are made in the room.
-    static constexpr std::string_view kBalloonTemplate = "ihalekozBalloonPrefab";
+    static constexpr std::string_view balloonTemplate = "ihalekozBalloonPrefab";
 
     TableDisplay(const TableServices& services, const TableHooks& hooks, const GameState& game, const Seating& seating,
                  GameLogicManager& logic);

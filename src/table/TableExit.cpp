@@ -12,7 +12,7 @@ namespace vantorra {
 namespace {
 
 /// A player who has had this many room errors gets no more refunds.
-constexpr int kMostRefunds = 50;
+constexpr int mostRefunds = 50;
 
 const char* eventOf(RoomError error) {
     switch (error) {
@@ -65,7 +65,7 @@ void TableExit::onRoomClosedWarning(bool areAllPlayersLeft) {
 
 void TableExit::onRoomErrorWhenNoMove(RoomError error, const VariantRules& rules) {
     std::optional<int> refund;
-    if (account_.profile.NUM_GAME_ERROR < kMostRefunds) {
+    if (account_.profile.NUM_GAME_ERROR < mostRefunds) {
         refund = rules.roomErrorRefund(account_.remote.GAME_START_COIN);
         account_.SaveCoinState(*refund, true);
     }

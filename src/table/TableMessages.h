@@ -29,7 +29,7 @@ struct TrumpMove {
     friend bool operator==(const TrumpMove&, const TrumpMove&) = default;
 };
 
-using HandSlotsToChange = std::array<int, kLeftOverCount>;
+using HandSlotsToChange = std::array<int, leftOverCount>;
 
 struct ExchangeMove {
     Seat playerID;

@@ -13,8 +13,8 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kBotBidDelay = 800ms;
-constexpr Seconds kBotExchangeDelay = 700ms;
+constexpr Seconds botBidDelay = 800ms;
+constexpr Seconds botExchangeDelay = 700ms;
 /// How many cards are played for an idle player in one deal before he is sent away.
 constexpr int remainingRight = 3;
 
@@ -177,11 +177,11 @@ void Turns::startBot() {
     };
     switch (game_.phase) {
         case Phase::Auction:
-            return after("sayBotIhale", kBotBidDelay, [this] { return bidMove(script_.rules().botBid(game_.deal)); });
+            return after("sayBotIhale", botBidDelay, [this] { return bidMove(script_.rules().botBid(game_.deal)); });
         case Phase::TrumpChoice:
             return after("findBotKoz", 0s, [this] { return TrumpMove{mover(), kozCode(botTrump())}; });
         case Phase::Exchange:
-            return after("changeCardsForBot", kBotExchangeDelay, [this] {
+            return after("changeCardsForBot", botExchangeDelay, [this] {
                 return ExchangeMove{mover(), logic_.exchange()->changeCardsForBotFunction()};
             });
         default: return after("throwBotCard", logic_.botCardDelay(), [this] { return cardMove(botCard()); });

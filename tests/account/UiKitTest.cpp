@@ -212,7 +212,7 @@ TEST_F(UiKit, EffectsLeaveNothingRunningWhenTheyAreOver) {
 TEST(CardPictures, TheBuildComposesOneForEveryCard) {
     EXPECT_EQ(AllCardsHolder::cards_spriteSheet(Card(51)), "cards/maca_13");
     const std::filesystem::path assets = dataFolder() / "assets";
-    for (int id = 0; id < kCardCount; ++id)
+    for (int id = 0; id < cardCount; ++id)
         for (const std::string& name :
              {AllCardsHolder::cards_spriteSheet(Card(id)), AllCardsHolder::smallCardsSpriteSheet(Card(id)),
               AllCardsHolder::suitSprite(Card(id).suit())})

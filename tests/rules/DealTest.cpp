@@ -22,17 +22,17 @@ TEST(Slots, ThreeSeatsLeaveTheTopEmpty) {
 }
 
 TEST(Shuffle, EveryCardReachesEverySeatEquallyOften) {
-    constexpr int kDeals = 20'000;
+    constexpr int deals = 20'000;
     std::mt19937 generator(1);
-    std::array<PerSeat<int>, kCardCount> dealt{};
-    for (int i = 0; i < kDeals; ++i) {
+    std::array<PerSeat<int>, cardCount> dealt{};
+    for (int i = 0; i < deals; ++i) {
         Deck deck = orderedDeck();
         shuffleCards(deck, {}, generator);
         ASSERT_TRUE(checkIfNoColor(deck, {}));
-        for (int position = 0; position < kCardCount; ++position) ++dealt[deck[position].cardID()][Seat(position / 13)];
+        for (int position = 0; position < cardCount; ++position) ++dealt[deck[position].cardID()][Seat(position / 13)];
     }
     for (const auto& counts : dealt) {
-        for (const int count : counts) EXPECT_NEAR(count, kDeals / 4.0, kDeals * 0.015);
+        for (const int count : counts) EXPECT_NEAR(count, deals / 4.0, deals * 0.015);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(Shuffle, GivesUpAfterTwentyFiveSweeps) {
 }
 
 TEST(Deck, OnlyAPermutationIsADeck) {
-    std::vector<int> ids(kCardCount);
+    std::vector<int> ids(cardCount);
     std::iota(ids.begin(), ids.end(), 0);
     EXPECT_EQ(deckFromIDs(ids), orderedDeck());
     EXPECT_FALSE(deckFromIDs(std::span(ids).first(51)));
@@ -64,17 +64,17 @@ TEST(Deck, IsDealtInBlocks) {
 }
 
 TEST(Hand, KeepsItsSlotsAndRefusesNonsense) {
-    Hand hand = *Hand::fromIDs(std::array{51, kNoCardID, 30, 4});
+    Hand hand = *Hand::fromIDs(std::array{51, noCardID, 30, 4});
     hand.remove(Card(30));
     EXPECT_EQ(hand.slotOf(Card(4)), 3);
     for (const int slot : {-1, 1, 2, 4, 16}) EXPECT_FALSE(hand.at(slot)) << slot;
     EXPECT_FALSE(Hand::fromIDs(std::array{5, 5}));
     EXPECT_FALSE(Hand::fromIDs(std::array{52}));
-    EXPECT_FALSE(Hand::fromIDs(std::vector(17, kNoCardID)));
+    EXPECT_FALSE(Hand::fromIDs(std::vector(17, noCardID)));
 }
 
 TEST(Auction, EndsWithTheRightDeclarer) {
-    constexpr int kPass = -1;
+    constexpr int passed = -1;
     struct Turn {
         int seat, choice;
     };
@@ -84,16 +84,16 @@ TEST(Auction, EndsWithTheRightDeclarer) {
         int declarer, contract;
     };
     for (const auto& [rules, turns, declarer, contract] : std::initializer_list<Case>{
-             {ihaleliRules(), {{0, kPass}, {1, kPass}, {2, kPass}, {3, kPass}}, 0, 4},
-             {esliRules(), {{3, kPass}, {0, kPass}, {1, kPass}, {2, kPass}}, 3, 7},
-             {gommeliRules(), {{2, kPass}, {0, kPass}, {1, kPass}}, 2, 7},
-             {ihaleliRules(), {{0, 5}, {1, 6}, {2, kPass}, {3, kPass}, {0, kPass}}, 1, 6},
+             {ihaleliRules(), {{0, passed}, {1, passed}, {2, passed}, {3, passed}}, 0, 4},
+             {esliRules(), {{3, passed}, {0, passed}, {1, passed}, {2, passed}}, 3, 7},
+             {gommeliRules(), {{2, passed}, {0, passed}, {1, passed}}, 2, 7},
+             {ihaleliRules(), {{0, 5}, {1, 6}, {2, passed}, {3, passed}, {0, passed}}, 1, 6},
              {ihaleliRules(), {{0, 5}, {1, 13}}, 1, 13},
              {gommeliRules(), {{0, 13}, {1, 16}}, 1, 16},
-             {gommeliRules(), {{0, kPass}, {1, 9}, {2, kPass}, {0, kPass}}, 1, 9},
-             {gommeliRules(), {{0, 8}, {1, 9}, {2, 10}, {0, 11}, {1, kPass}, {2, kPass}}, 0, 11},
+             {gommeliRules(), {{0, passed}, {1, 9}, {2, passed}, {0, passed}}, 1, 9},
+             {gommeliRules(), {{0, 8}, {1, 9}, {2, 10}, {0, 11}, {1, passed}, {2, passed}}, 0, 11},
              // Seats that have passed are skipped, the first speaker among them.
-             {ihaleliRules(), {{0, 5}, {1, kPass}, {2, 6}, {3, 7}, {0, kPass}, {2, 8}, {3, 9}, {2, kPass}}, 3, 9},
+             {ihaleliRules(), {{0, 5}, {1, passed}, {2, 6}, {3, 7}, {0, passed}, {2, 8}, {3, 9}, {2, passed}}, 3, 9},
              {ihalesizRules(false), {{1, 0}, {2, 13}, {3, 13}, {0, 0}}, 1, 4},
          }) {
         Auction auction = rules.arrangeTheCards(orderedDeck()).auction;
@@ -101,7 +101,7 @@ TEST(Auction, EndsWithTheRightDeclarer) {
         for (const auto [seat, choice] : turns) {
             ASSERT_TRUE(auction.isIhale) << "contract " << contract;
             ASSERT_EQ(auction.speaker().index(), seat) << "contract " << contract;
-            auction.say(Seat(seat), auction.codeFor(choice == kPass ? rules.bidding.pass() : choice));
+            auction.say(Seat(seat), auction.codeFor(choice == passed ? rules.bidding.pass() : choice));
         }
         EXPECT_FALSE(auction.isIhale) << "contract " << contract;
         EXPECT_EQ(auction.tempMaxPlayer.index(), declarer);

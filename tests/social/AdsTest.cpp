@@ -123,7 +123,7 @@ TEST_F(Ads, OtherGameIsOnePageBeforeTheVariantsWithItsPlatformsLinks) {
     ada.tap("otherGameAdButton");
     ada.tap("ourOtherGamesButton");
     EXPECT_EQ(ada.openedUrls, (std::vector<std::string>{"https://i.example", "https://all.example"}));
-    EXPECT_EQ(ada.client().engine.root().find("OtherGame")->parent()->childCount(), kPlayableModes.size() + 1);
+    EXPECT_EQ(ada.client().engine.root().find("OtherGame")->parent()->childCount(), playableModes.size() + 1);
 }
 
 }  // namespace

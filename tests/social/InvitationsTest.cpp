@@ -5,7 +5,7 @@
 namespace vantorra::sim {
 namespace {
 
-const WorldOptions kPushesOn{.titleData = {{"FIREBASE_CLOUD_MESSAGING_FOR_INVITE", "1"}}};
+const WorldOptions pushesOn{.titleData = {{"FIREBASE_CLOUD_MESSAGING_FOR_INVITE", "1"}}};
 
 struct Invited : TwoPlayers {
     explicit Invited(WorldOptions options = {}) : TwoPlayers(std::move(options)) { makeFriends(ada, can); }
@@ -19,11 +19,11 @@ struct Invited : TwoPlayers {
 };
 
 struct InvitedByPush : Invited {
-    InvitedByPush() : Invited(kPushesOn) {}
+    InvitedByPush() : Invited(pushesOn) {}
 };
 
 struct Evening : TwoPlayers, testing::WithParamInterface<bool> {
-    Evening() : TwoPlayers(GetParam() ? kPushesOn : WorldOptions{}) {}
+    Evening() : TwoPlayers(GetParam() ? pushesOn : WorldOptions{}) {}
 };
 
 TEST_P(Evening, StrangersBecomeFriendsAndPlayAMatchAsPartners) {

@@ -9,11 +9,11 @@
 
 namespace vantorra {
 
-inline constexpr std::string_view kRankLetters = "23456789TJQKA";
-inline constexpr std::string_view kSuitLetters = "DCHS";
+inline constexpr std::string_view rankLetters = "23456789TJQKA";
+inline constexpr std::string_view suitLetters = "DCHS";
 
 inline Card card(std::string_view text) {
-    return {static_cast<Suit>(kSuitLetters.find(text.at(1))), static_cast<Rank>(kRankLetters.find(text.at(0)))};
+    return {static_cast<Suit>(suitLetters.find(text.at(1))), static_cast<Rank>(rankLetters.find(text.at(0)))};
 }
 
 inline CardSet cards(std::string_view text) {
@@ -29,7 +29,7 @@ inline Trick trick(std::string_view text) {
 }
 
 inline void PrintTo(Card card, std::ostream* out) {
-    *out << kRankLetters[static_cast<int>(card.rank())] << kSuitLetters[static_cast<int>(card.suit())];
+    *out << rankLetters[static_cast<int>(card.rank())] << suitLetters[static_cast<int>(card.suit())];
 }
 
 }  // namespace vantorra

@@ -12,11 +12,11 @@ namespace {
 
 using wire::Value;
 
-constexpr int kStake = TableRig::kStake;
-const Value::Array kNobodyPassed{false, false, false, false};
+constexpr int tableStake = TableRig::tableStake;
+const Value::Array nobodyPassed{false, false, false, false};
 
 Value orderedCards() {
-    std::vector<int> cardIDs(kCardCount);
+    std::vector<int> cardIDs(cardCount);
     std::iota(cardIDs.begin(), cardIDs.end(), 0);
     return Value::arrayOf(cardIDs);
 }
@@ -37,7 +37,7 @@ TEST(TableFlow, AMoveThatArrivesDuringTheDealWaitsForItsEnd) {
     TableRig table({.humans = 4});
     table.start();
     const int firstSpeaker = (*table[0].heard["startNewGame"].at(0)[2].asInt() + 1) % 4;
-    table.send(table[firstSpeaker], "PlayerSayIhaleReceived", {firstSpeaker, 9, 4, firstSpeaker, kNobodyPassed});
+    table.send(table[firstSpeaker], "PlayerSayIhaleReceived", {firstSpeaker, 9, 4, firstSpeaker, nobodyPassed});
     table.world.runFor(500ms);
     ASSERT_TRUE(table[1].isIn(Phase::Dealing));
 
@@ -63,7 +63,7 @@ TEST(TableFlow, ATimeOutDuringTheConfirmationOfAHighBidSendsOneMove) {
     player.tryTap("ihaleSelectionWarningPanel/Confirm");
     player.tryTap("ihalePanel/8");
     table.world.runFor(5s);
-    EXPECT_EQ(Value(bids), Value(Value::Array{Value::Array{speaker, 4, 4, speaker, kNobodyPassed}}));
+    EXPECT_EQ(Value(bids), Value(Value::Array{Value::Array{speaker, 4, 4, speaker, nobodyPassed}}));
 }
 
 TEST(TableFlow, AnIdlePlayerGetsThreeCardsPlayedAndIsThenSentToTheLobby) {
@@ -78,7 +78,7 @@ TEST(TableFlow, AnIdlePlayerGetsThreeCardsPlayedAndIsThenSentToTheLobby) {
 
     table.playToMatchEnd();
     EXPECT_EQ(table[0].matches.size(), 1);
-    EXPECT_EQ(table[1].coinsWon(), -kStake);
+    EXPECT_EQ(table[1].coinsWon(), -tableStake);
 }
 
 TEST(TableFlow, AMoveThatNeverComesEndsInARoomErrorWithARefundUpToTheFiftieth) {
@@ -93,17 +93,17 @@ TEST(TableFlow, AMoveThatNeverComesEndsInARoomErrorWithARefundUpToTheFiftieth) {
     table.playUntil([&] { return !table[0].isAtTable() && !table[1].isAtTable(); });
     table.world.runFor(2s);
     EXPECT_EQ(table[0].roomErrors, std::vector{3});
-    EXPECT_EQ(table[0].coinsWon(), 3 * kStake - kStake);
+    EXPECT_EQ(table[0].coinsWon(), 3 * tableStake - tableStake);
     EXPECT_TRUE(table[0].player.seesText("1500"));
     EXPECT_EQ(table[0].client().account.profile.NUM_UNFINISHED, 0);
-    EXPECT_EQ(table[1].coinsWon(), -kStake);
+    EXPECT_EQ(table[1].coinsWon(), -tableStake);
     EXPECT_EQ(table[1].client().account.profile.NUM_GAME_ERROR, 51);
 }
 
 TEST(TableFlow, AMemberCannotSeatDealOrKickButTheMoverBreaksTheTableWithANumberThatIsNoCard) {
     TableRig table({.humans = 3, .deals = 2});
     table.send(table[1], "onSeatUpdated", {3, sim::accountId(table[2].player), "null", "X", 1, 1, nullptr});
-    table.send(table[1], "startNewGame", {orderedCards(), kStake, 0});
+    table.send(table[1], "startNewGame", {orderedCards(), tableStake, 0});
     table.send(table[1], "onKickPlayersToJoinAnotherRoom", {});
     table.send(table[1], "onKickPlayer", {sim::accountId(table[2].player), nullptr});
     table.world.runFor(1s);
@@ -143,7 +143,7 @@ TEST(TableFlow, APlayerWhoCannotPayTheNextStakeLeavesWhenTheCountdownEnds) {
     TableRig table({});
     table.start();
     table.playToMatchEnd();
-    table[1].client().account.profile.BC_COIN = kStake - 1;
+    table[1].client().account.profile.BC_COIN = tableStake - 1;
     table.playUntil([&] { return table[0].stakes.size() == 2; }, 40s);
     EXPECT_FALSE(table[1].isAtTable());
     EXPECT_EQ(table[1].stakes.size(), 1);
@@ -273,7 +273,7 @@ TEST(TableFlow, TheMasterUploadsTheRecordOfADeal) {
         table.world.backOffice().storedObjects().at("vantorra_online_game_data/gommeli/" + table.roomName + ".json");
     EXPECT_TRUE(json.starts_with(R"({"game_id":")" + table.roomName + R"(","which_player_starts_bidding":"p)"));
     const Value record = *wire::parseJson(json);
-    EXPECT_EQ(record["coin"], kStake);
+    EXPECT_EQ(record["coin"], tableStake);
     EXPECT_EQ(record["bot_players"], Value(Value::Array{"p3"}));
     EXPECT_EQ(record["bids"].items().size(), table[0].heard["PlayerSayIhaleReceived"].size());
     EXPECT_EQ(record["hands_p2"][dealt[Seat(1)].highest().cardID()], 1);

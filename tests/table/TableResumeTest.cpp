@@ -7,7 +7,7 @@
 namespace vantorra {
 namespace {
 
-constexpr int kStake = TableRig::kStake;
+constexpr int tableStake = TableRig::tableStake;
 
 /// He has paid one stake, has been paid one prize, and has seen no room error.
 void expectOneMatchBooked(const Guest& guest) {
@@ -152,7 +152,7 @@ TEST(TableResume, ARejoinerWhoIsLeftAsMasterGoesOnAlone) {
     table.playUntil([&] { return !table[1].matches.empty(); });
     table.world.runFor(2s);
     EXPECT_EQ(table[1].gamesResumedAlone, 1);
-    EXPECT_EQ(table[1].matches[0].stake, kStake);
+    EXPECT_EQ(table[1].matches[0].stake, tableStake);
     expectOneMatchBooked(table[1]);
 }
 
@@ -169,7 +169,7 @@ TEST(TableResume, ARejoinerPlaysForTheStakeHePaidThoughTheOtherWasLeftToPayTheLo
     table.playUntil([&] { return table[1].rejoins == 1; });
     table.playToMatchEnd();
     ASSERT_EQ(table[0].stakes, std::vector{100});
-    EXPECT_EQ(table[1].matches.at(0).stake, kStake);
+    EXPECT_EQ(table[1].matches.at(0).stake, tableStake);
 }
 
 TEST(TableResume, APlayerWhoLeftForGoodCannotComeBackByInvitation) {

@@ -10,7 +10,7 @@
 namespace vantorra {
 namespace {
 
-constexpr int kFirstBalance = 5000;
+constexpr int firstBalance = 5000;
 
 std::string prefixOf(GameMode mode) {
     switch (mode) {
@@ -32,13 +32,13 @@ TableStatus Guest::status() const {
 }
 
 int Guest::coinsWon() const {
-    return player.world().backOffice().balance(sim::accountId(player)) - kFirstBalance - bonuses;
+    return player.world().backOffice().balance(sim::accountId(player)) - firstBalance - bonuses;
 }
 
 TableRig::TableRig(const Options& options) : world({.seed = options.seed}), mode_(options.mode) {
     Guest& host = addGuest();
     host.client().lobby.matchmaker.createTable(
-        {.mode = options.mode, .stake = kStake, .deals = options.deals, .isPrivate = true});
+        {.mode = options.mode, .stake = tableStake, .deals = options.deals, .isPrivate = true});
     playUntil([&] { return host.status().ownSeat.has_value(); });
     roomName = host.client().rooms.room()->name;
     while (std::ssize(guests) < options.humans) {

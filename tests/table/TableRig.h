@@ -43,7 +43,7 @@ struct Guest {
 /// Whole clients at one private table. They are seated in the order of their arrival, so the first is the master.
 class TableRig {
 public:
-    static constexpr int kStake = 500;
+    static constexpr int tableStake = 500;
 
     struct Options {
         GameMode mode = GameMode::Ihaleli;

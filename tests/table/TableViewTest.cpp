@@ -12,10 +12,10 @@ namespace {
 
 using enum Slot;
 
-const TableLayout kFourSeats{.titleKey = "İHALELİ", .bidding = {.lowestBid = 5, .highestBid = 13}, .confirmFrom = 11};
-const TableLayout kThreeSeats{.titleKey = "GÖMMELİ", .seats = 3, .handSize = 16};
-const Hand kThirteen(cards("AS KS 9S 2S QH TH 3H JC 8C 4C AD 7D 2D"));
-const Hand kSixteen(kThirteen.cards() | cards("5D 4D 3D"));
+const TableLayout fourSeats{.titleKey = "İHALELİ", .bidding = {.lowestBid = 5, .highestBid = 13}, .confirmFrom = 11};
+const TableLayout threeSeats{.titleKey = "GÖMMELİ", .seats = 3, .handSize = 16};
+const Hand thirteen(cards("AS KS 9S 2S QH TH 3H JC 8C 4C AD 7D 2D"));
+const Hand sixteen(thirteen.cards() | cards("5D 4D 3D"));
 
 TEST(HandArc, RowsAreCentredAndFollowTheCurve) {
     const HandArc arc(1080, 300);
@@ -35,9 +35,9 @@ TEST(HandArc, RowsAreCentredAndFollowTheCurve) {
 
 TEST(DealAnimation, PacketsGoRoundFromTheFirstBiddersNumber) {
     using Packets = std::vector<DealPacket>;
-    EXPECT_EQ(dealPackets(3, kFourSeats),
+    EXPECT_EQ(dealPackets(3, fourSeats),
               (Packets{{Bottom, 4}, {Right, 3}, {Top, 3}, {Left, 3}, {Bottom, 3}, {Right, 3}, {Top, 3}}));
-    EXPECT_EQ(dealPackets(1, kThreeSeats),
+    EXPECT_EQ(dealPackets(1, threeSeats),
               (Packets{{Left, 3}, {Bottom, 3}, {Right, 3}, {Left, 3}, {Bottom, 3}, {Right, 3}, {Left, 3}}));
 }
 
@@ -47,13 +47,13 @@ protected:
     TableView() {
         ada.client().ui.fades.OnDisableEvent(FadePanel::Login);
         screen.open();
-        sitDown(kFourSeats);
+        sitDown(fourSeats);
     }
 
     void sitDown(const TableLayout& layout) {
         screen.CleanGame();
         screen.setLayout(layout);
-        screen.hand().showPlayerCard(layout.handSize == kMaxHandSize ? kSixteen : kThirteen, false);
+        screen.hand().showPlayerCard(layout.handSize == maxHandSize ? sixteen : thirteen, false);
         world.runFor(1s);
     }
 
@@ -123,14 +123,14 @@ TEST_F(TableView, AnAnimationReportsItsEndOnceOnTimeAndNeverAfterAClean) {
         std::function<void(Done)> start;
     };
     for (const auto& [name, layout, length, start] : std::initializer_list<Case>{
-             {"deal", kFourSeats, 3.96s, [&](Done done) { screen.deal().AnimateCards(0, done); }},
-             {"deal to three", kThreeSeats, 4.67s, [&](Done done) { screen.deal().AnimateCards(0, done); }},
-             {"trick", kFourSeats, 1.5s, [&](Done done) { screen.desk().slideTheCards(Top, done); }},
-             {"open row", kFourSeats, 1.7s, [&](Done done) { openHand.openRow(kThirteen, Trump::Clubs, done); }},
-             {"other's exchange", kThreeSeats, 1.5s, [&](Done done) { exchange.BotChangeCards(Left, done); }},
-             {"own exchange", kThreeSeats, 1.185s,
+             {"deal", fourSeats, 3.96s, [&](Done done) { screen.deal().AnimateCards(0, done); }},
+             {"deal to three", threeSeats, 4.67s, [&](Done done) { screen.deal().AnimateCards(0, done); }},
+             {"trick", fourSeats, 1.5s, [&](Done done) { screen.desk().slideTheCards(Top, done); }},
+             {"open row", fourSeats, 1.7s, [&](Done done) { openHand.openRow(thirteen, Trump::Clubs, done); }},
+             {"other's exchange", threeSeats, 1.5s, [&](Done done) { exchange.BotChangeCards(Left, done); }},
+             {"own exchange", threeSeats, 1.185s,
               [&](Done done) {
-                  exchange.CallCardFlip({3, 11, 2, 3}, kSixteen, {}, done);
+                  exchange.CallCardFlip({3, 11, 2, 3}, sixteen, {}, done);
               }},
          }) {
         SCOPED_TRACE(name);
@@ -153,7 +153,7 @@ TEST_F(TableView, AnAnimationReportsItsEndOnceOnTimeAndNeverAfterAClean) {
 }
 
 TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
-    sitDown(kThreeSeats);
+    sitDown(threeSeats);
     ExchangeView exchange(screen);
     exchange.open([] {});
 
@@ -164,7 +164,7 @@ TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
     EXPECT_FALSE(ada.canTap("gommeliChangeCardsBtn"));
 
     const CardSet gained = cards("QS AH AC KD");
-    exchange.CallCardFlip({0, 5, 14, 15}, Hand((kSixteen.cards() - cards("AS TH 3D 2D")) | gained), gained, [] {});
+    exchange.CallCardFlip({0, 5, 14, 15}, Hand((sixteen.cards() - cards("AS TH 3D 2D")) | gained), gained, [] {});
     world.runFor(3s);
     const auto marked = [&] {
         CardSet set;

@@ -10,7 +10,7 @@
 namespace vantorra {
 namespace {
 
-using BySeat = std::array<int, kMaxSeats>;
+using BySeat = std::array<int, maxSeats>;
 
 TEST(Scoring, ContractsOfSeatZero) {
     struct Case {
@@ -67,7 +67,7 @@ TEST(Scoring, PrizesAndXpWithEveryTie) {
              {gommeliRules(), 100'000'000, {3, 2, 1}, {270'000'000, 30'000'000, 0}, {2, 1, 1}},
          }) {
         const PerSeat<Award> awards = rules.settleMatch({totals}, stake);
-        for (const Seat seat : kSeats) {
+        for (const Seat seat : allSeats) {
             SCOPED_TRACE(testing::PrintToString(totals) + " at seat " + std::to_string(seat.index()));
             EXPECT_EQ(awards[seat].prize, prizes[seat.index()]);
             EXPECT_EQ(awards[seat].xp, xp[seat.index()]);

@@ -40,10 +40,10 @@ void tapFacebookInSettings(Player& player) {
 }
 
 void tapOnVariant(Player& player, GameMode mode, const std::string& button) {
-    const auto pageOf = [](GameMode shown) { return std::ranges::find(kPlayableModes, shown); };
+    const auto pageOf = [](GameMode shown) { return std::ranges::find(playableModes, shown); };
     for (auto swipes = pageOf(mode) - pageOf(player.client().lobby.screen.selectedMode()); swipes != 0;
          swipes += swipes > 0 ? -1 : 1) {
-        player.drag("gameModesScrollView", {(swipes > 0 ? -0.6f : 0.6f) * ModeCard::kSize.x, 0});
+        player.drag("gameModesScrollView", {(swipes > 0 ? -0.6f : 0.6f) * ModeCard::fixedSize.x, 0});
         player.world().runFor(500ms);
     }
     player.tap(std::string(ModeCard::nodeName(mode)) + "/" + button);

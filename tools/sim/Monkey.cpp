@@ -45,7 +45,7 @@ public:
         world_.clock.advance(std::chrono::hours(random_.range(0, 7 * 24)));
         for (int count = 0; count < playerCount; ++count) {
             world_.launchPlayer({.platform = random_.oneIn(2) ? Platform::Ios : Platform::Android,
-                                 .language = std::string(random_.pick(kLanguages))});
+                                 .language = std::string(random_.pick(languages))});
         }
     }
 

@@ -45,7 +45,7 @@ int SelfPlay::chooseBid(const Deal& deal) {
 Trump SelfPlay::chooseTrump(const Deal& deal) {
     if (rules_.fixedTrump != Trump::None) return rules_.fixedTrump;
     if (players_ == Players::Bots) return getBotBestKoz(deal.hand(deal.declarer()));
-    return trumpOf(kSuits[chance_.below(kSuitCount)]);
+    return trumpOf(allSuits[chance_.below(suitCount)]);
 }
 
 void SelfPlay::exchange(Deal& deal) {

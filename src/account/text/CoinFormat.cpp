@@ -14,14 +14,14 @@ struct Unit {
     const char* key;
 };
 
-constexpr Unit kThousands{1e3f, "B"};
-constexpr Unit kMillions{1e6f, "Mn"};
-constexpr Unit kBillions{1e9f, "Mr"};
-constexpr int kLastAmountInThousands = 1'000'000;
+constexpr Unit thousands{1e3f, "B"};
+constexpr Unit millions{1e6f, "Mn"};
+constexpr Unit billions{1e9f, "Mr"};
+constexpr int lastAmountInThousands = 1'000'000;
 
 Unit unitOf(int coins) {
-    if (static_cast<float>(coins) > kBillions.size) return kBillions;
-    return coins <= kLastAmountInThousands ? kThousands : kMillions;
+    if (static_cast<float>(coins) > billions.size) return billions;
+    return coins <= lastAmountInThousands ? thousands : millions;
 }
 
 }  // namespace

@@ -9,16 +9,16 @@
 namespace vantorra {
 namespace {
 
-constexpr std::string_view kLanguagePreference = "Language";
-constexpr int kEnglish = 1;
+constexpr std::string_view languagePreference = "Language";
+constexpr int english = 1;
 
 /// Codes that are set aside for a table but have no texts.
-constexpr std::array<std::string_view, 3> kUntranslated{"es", "it", "pt"};
+constexpr std::array<std::string_view, 3> untranslated{"es", "it", "pt"};
 
 std::optional<int> indexOf(std::string_view code) {
-    const auto found = std::ranges::find(kLanguages, code);
-    if (found == kLanguages.end()) return std::nullopt;
-    return static_cast<int>(found - kLanguages.begin());
+    const auto found = std::ranges::find(languages, code);
+    if (found == languages.end()) return std::nullopt;
+    return static_cast<int>(found - languages.begin());
 }
 
 }  // namespace
@@ -26,13 +26,13 @@ std::optional<int> indexOf(std::string_view code) {
 LocalizationManager::LocalizationManager(Preferences& preferences, std::string_view systemLanguage)
     : preferences_(preferences) {
     // The fallback is not stored, so that a device which is later set to one of our languages gets it.
-    if (!preferences_.hasKey(kLanguagePreference) && indexOf(systemLanguage))
-        preferences_.setString(kLanguagePreference, systemLanguage);
-    setLanguage(preferences_.getString(kLanguagePreference, kLanguages[kEnglish]));
+    if (!preferences_.hasKey(languagePreference) && indexOf(systemLanguage))
+        preferences_.setString(languagePreference, systemLanguage);
+    setLanguage(preferences_.getString(languagePreference, languages[english]));
 }
 
 std::string LocalizationManager::GetLocalizedText(std::string_view key) const {
-    return std::string(table().find(key).value_or(kMissingText));
+    return std::string(table().find(key).value_or(missingText));
 }
 
 const TextTable& LocalizationManager::table() const {
@@ -47,15 +47,15 @@ std::optional<std::string_view> LocalizationManager::KeyByValue(const TextTable&
 }
 
 void LocalizationManager::ActivateLanguage() {
-    if (std::ranges::count(kUntranslated, language_) > 0 && hooks.setFirebaseCustomEvent)
+    if (std::ranges::count(untranslated, language_) > 0 && hooks.setFirebaseCustomEvent)
         hooks.setFirebaseCustomEvent("error_language_" + language_);
     if (hooks.ChangeRemainingTextsToSelectedLang) hooks.ChangeRemainingTextsToSelectedLang();
 }
 
 void LocalizationManager::SelectLanguage(int index) {
-    if (index >= 0 && index < std::ssize(kLanguages)) {
-        setLanguage(kLanguages[index]);
-        preferences_.setString(kLanguagePreference, language_);
+    if (index >= 0 && index < std::ssize(languages)) {
+        setLanguage(languages[index]);
+        preferences_.setString(languagePreference, language_);
         ActivateLanguage();
     }
     if (hooks.OpenCloseSettingsPanel) hooks.OpenCloseSettingsPanel();
@@ -72,7 +72,7 @@ std::string LocalizationManager::LocalizeWeeklyQuestionTab(const WeeklyPrizeText
 
 void LocalizationManager::setLanguage(std::string_view code) {
     language_ = code;
-    languageIndex_ = indexOf(code).value_or(kEnglish);
+    languageIndex_ = indexOf(code).value_or(english);
 }
 
 }  // namespace vantorra

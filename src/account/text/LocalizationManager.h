@@ -13,10 +13,10 @@ namespace vantorra {
 class Preferences;
 
 /// The codes of the languages, in the order of the language buttons and of their flags.
-inline constexpr std::array<std::string_view, 4> kLanguages{"tr", "en", "de", "fr"};
+inline constexpr std::array<std::string_view, 4> languages{"tr", "en", "de", "fr"};
 
 /// What a lookup gives for a key that the table lacks.
-inline constexpr std::string_view kMissingText = "?";
+inline constexpr std::string_view missingText = "?";
 
 struct LocalizationHooks {
     /// Writes every text on screen again, in the current language.
@@ -41,9 +41,9 @@ public:
 
     LocalizationHooks hooks;
 
-    /// One of kLanguages, unless the preferences held something else; such a language reads the English texts.
+    /// One of languages, unless the preferences held something else; such a language reads the English texts.
     const std::string& Language() const { return language_; }
-    /// The place in kLanguages of the language whose texts are shown.
+    /// The place in languages of the language whose texts are shown.
     int languageIndex() const { return languageIndex_; }
 
     std::string GetLocalizedText(std::string_view key) const;
@@ -54,7 +54,7 @@ public:
 
     /// Fills the scene in the current language. Called once at start-up, when the hooks are in place.
     void ActivateLanguage();
-    /// A tap on a language button: stores and shows kLanguages[index], if there is one, and toggles the settings.
+    /// A tap on a language button: stores and shows languages[index], if there is one, and toggles the settings.
     void SelectLanguage(int index);
 
     /// The rules and prizes of the weekly leaderboard.

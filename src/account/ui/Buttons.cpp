@@ -5,16 +5,16 @@
 namespace vantorra {
 namespace {
 
-constexpr float kLipHeight = 5;
-constexpr float kLargeButtonHeight = 100;
-constexpr float kCaptionIconSize = 38;
-constexpr float kCaptionIconRoom = 52;
+constexpr float lipHeight = 5;
+constexpr float largeButtonHeight = 100;
+constexpr float captionIconSize = 38;
+constexpr float captionIconRoom = 52;
 
 TextStyle captionStyle(ButtonKind kind, float height) {
     TextStyle style{.size = 26, .weight = Weight::Bold, .wrap = true, .letterSpacing = 0.5f, .lineHeight = 1.15f};
     if (kind == ButtonKind::Tile) style.size = 32;
     if (kind == ButtonKind::Primary) {
-        style.size = height >= kLargeButtonHeight ? 36 : 29;
+        style.size = height >= largeButtonHeight ? 36 : 29;
         style.weight = Weight::ExtraBold;
         style.color = theme::ink;
     }
@@ -33,10 +33,10 @@ const BoxStyle& faceOf(ButtonKind kind) {
 
 Label& addLook(Node& button, Ui& ui, ButtonKind kind, Caption caption) {
     if (kind == ButtonKind::Primary)
-        button.add<Box>("Lip", {.at = {0, kLipHeight}, .stretch = Stretch::Both}, theme::goldLipBox);
+        button.add<Box>("Lip", {.at = {0, lipHeight}, .stretch = Stretch::Both}, theme::goldLipBox);
     button.add<Box>("Face", fillParent(), faceOf(kind));
     // Two lines of a large button's big letters would touch its rim.
-    const Vec2 margins{kind == ButtonKind::Tile ? 28.0f : 40.0f, button.size().y >= kLargeButtonHeight ? 30.0f : 12.0f};
+    const Vec2 margins{kind == ButtonKind::Tile ? 28.0f : 40.0f, button.size().y >= largeButtonHeight ? 30.0f : 12.0f};
     return button.add<Label>("Label", {.size = -margins, .stretch = Stretch::Both}, ui, std::move(caption),
                              captionStyle(kind, button.size().y));
 }
@@ -55,13 +55,13 @@ TextButton::TextButton(NodeSetup setup, Ui& ui, ButtonKind kind, Caption caption
     : ClickButton(std::move(setup), ui, std::move(onClick)), label_(addLook(*this, ui, kind, std::move(caption))) {}
 
 void TextButton::addIcon(std::string asset) {
-    add<Image>("Icon", {{kCaptionIconRoom - 4, 0}, {kCaptionIconSize, kCaptionIconSize}, Anchor::Left},
-               std::move(asset), ImageStyle{.color = label_.color()});
+    add<Image>("Icon", {{captionIconRoom - 4, 0}, {captionIconSize, captionIconSize}, Anchor::Left}, std::move(asset),
+               ImageStyle{.color = label_.color()});
     // A wide button can spare the room on both sides, and its caption stays in line with its neighbours'.
     const bool staysCentred = size().x >= theme::wideButton.x;
     Place beside = label_.place();
-    beside.at.x += staysCentred ? 0 : kCaptionIconRoom / 2;
-    beside.size.x -= staysCentred ? 2 * kCaptionIconRoom : kCaptionIconRoom;
+    beside.at.x += staysCentred ? 0 : captionIconRoom / 2;
+    beside.size.x -= staysCentred ? 2 * captionIconRoom : captionIconRoom;
     label_.setPlace(beside);
 }
 

@@ -8,16 +8,16 @@
 namespace vantorra {
 namespace {
 
-constexpr std::array<const char*, kSuitCount> kSuitWords{"karo", "sinek", "kupa", "maca"};
+constexpr std::array<const char*, suitCount> suitWords{"karo", "sinek", "kupa", "maca"};
 /// The pictures leave this much room around a card of the full size, for its shadow.
-constexpr float kPictureMargin = 8;
+constexpr float pictureMargin = 8;
 
-constexpr float kFanStepDegrees = 14;
-constexpr float kFanRadius = 300;
-constexpr float kFanStarSize = 500;
+constexpr float fanStepDegrees = 14;
+constexpr float fanRadius = 300;
+constexpr float fanStarSize = 500;
 
 std::string suitWord(Suit suit) {
-    return kSuitWords[static_cast<std::size_t>(suit)];
+    return suitWords[static_cast<std::size_t>(suit)];
 }
 
 std::string spriteName(Card card) {
@@ -26,7 +26,7 @@ std::string spriteName(Card card) {
 
 Image& addPicture(Node& card) {
     if (card.size() == Vec2{}) card.setSize(theme::cardSize);
-    const float margin = kPictureMargin * card.size().x / theme::cardSize.x;
+    const float margin = pictureMargin * card.size().x / theme::cardSize.x;
     return card.add<Image>("Picture", fillParent(-margin), "");
 }
 
@@ -66,14 +66,14 @@ void CardImage::showBack() {
 }
 
 CardFan::CardFan(NodeSetup setup, const std::vector<Card>& cards) : Node(std::move(setup)) {
-    add<Image>("Star", {.size = {kFanStarSize, kFanStarSize}}, "pictures/star-outline",
+    add<Image>("Star", {.size = {fanStarSize, fanStarSize}}, "pictures/star-outline",
                ImageStyle{.color = theme::gold.withAlpha(0.25f)});
-    float degrees = -kFanStepDegrees * static_cast<float>(std::ssize(cards) - 1) / 2;
+    float degrees = -fanStepDegrees * static_cast<float>(std::ssize(cards) - 1) / 2;
     for (const Card card : cards) {
         const float angle = degrees * std::numbers::pi_v<float> / 180;
-        const Vec2 onArc = Vec2{std::sin(angle), 1 - std::cos(angle)} * kFanRadius;
+        const Vec2 onArc = Vec2{std::sin(angle), 1 - std::cos(angle)} * fanRadius;
         add<CardImage>("FanCard", {.at = onArc + Vec2{0, 16}}, card).setRotation(degrees);
-        degrees += kFanStepDegrees;
+        degrees += fanStepDegrees;
     }
 }
 

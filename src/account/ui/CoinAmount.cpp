@@ -7,8 +7,8 @@ namespace vantorra {
 namespace {
 
 // In heights of the coin.
-constexpr float kTypeSize = 0.8f;
-constexpr float kCoinAndGap = 1.2f;
+constexpr float typeSize = 0.8f;
+constexpr float coinAndGap = 1.2f;
 
 Place amountInPill(Vec2 pill, bool hasPlus) {
     const float leftMargin = pill.y * 0.17f;
@@ -24,7 +24,7 @@ CoinAmount::CoinAmount(NodeSetup setup, Ui& ui, Align align)
       align_(align),
       coin_(add<Image>("Coin", {.size = {size().y, size().y}}, "pictures/coin")),
       label_(add<Label>("Amount", {}, ui, Caption{},
-                        TextStyle{.size = std::max(size().y * kTypeSize, smallestTextSize),
+                        TextStyle{.size = std::max(size().y * typeSize, smallestTextSize),
                                   .weight = Weight::Bold,
                                   .color = theme::gold,
                                   .align = Align::Left})) {
@@ -46,7 +46,7 @@ void CoinAmount::setCaption(Caption caption) {
 }
 
 void CoinAmount::layOut() {
-    const float lead = size().y * kCoinAndGap;
+    const float lead = size().y * coinAndGap;
     const float room = size().x - lead;
     label_.setSize({room, 0});
     const float spare = room - label_.textSize().x;

@@ -3,16 +3,16 @@
 namespace vantorra {
 namespace {
 
-constexpr float kStepperWidth = 370;
-constexpr float kArrowWidth = 76;
-constexpr float kKnobTravel = 18;
-constexpr float kTabInset = 6;
+constexpr float stepperWidth = 370;
+constexpr float arrowWidth = 76;
+constexpr float knobTravel = 18;
+constexpr float tabInset = 6;
 
 IconButton& addArrow(Node& pill, Ui& ui, int step, const std::function<void(int)>& onStep) {
     const bool isLeft = step < 0;
     auto& arrow = pill.add<IconButton>(
         isLeft ? "Left" : "Right",
-        {{-step * (kArrowWidth / 2 + 4), 0}, {kArrowWidth, 0}, isLeft ? Anchor::Left : Anchor::Right, Stretch::Height},
+        {{-step * (arrowWidth / 2 + 4), 0}, {arrowWidth, 0}, isLeft ? Anchor::Left : Anchor::Right, Stretch::Height},
         ui, IconKind::Plain, isLeft ? "icons/chevron-left" : "icons/chevron-right", [onStep, step] { onStep(step); });
     arrow.icon().setColor(theme::gold);
     arrow.icon().setSize({34, 34});
@@ -23,12 +23,11 @@ IconButton& addArrow(Node& pill, Ui& ui, int step, const std::function<void(int)
 
 StepperRow::StepperRow(NodeSetup setup, Ui& ui, Caption caption, std::function<void(int)> onStep)
     : Node(std::move(setup)) {
-    add<Label>("Caption",
-               {.at = {-kStepperWidth / 2 - 4, 0}, .size = {-kStepperWidth - 16, 0}, .stretch = Stretch::Both}, ui,
-               std::move(caption), theme::wrapped(theme::left(theme::captionText)));
+    add<Label>("Caption", {.at = {-stepperWidth / 2 - 4, 0}, .size = {-stepperWidth - 16, 0}, .stretch = Stretch::Both},
+               ui, std::move(caption), theme::wrapped(theme::left(theme::captionText)));
     auto& pill =
-        add<Box>("Pill", {{-kStepperWidth / 2, 0}, {kStepperWidth, 0}, Anchor::Right, Stretch::Height}, theme::pillBox);
-    value_ = &pill.add<Label>("Value", {.size = {-2 * kArrowWidth + 12, -20}, .stretch = Stretch::Both}, ui, Caption{},
+        add<Box>("Pill", {{-stepperWidth / 2, 0}, {stepperWidth, 0}, Anchor::Right, Stretch::Height}, theme::pillBox);
+    value_ = &pill.add<Label>("Value", {.size = {-2 * arrowWidth + 12, -20}, .stretch = Stretch::Both}, ui, Caption{},
                               theme::wrapped(theme::valueText));
     left_ = &addArrow(pill, ui, -1, onStep);
     right_ = &addArrow(pill, ui, +1, onStep);
@@ -60,13 +59,13 @@ SwitchRow::SwitchRow(NodeSetup setup, Ui& ui, std::string icon, Caption caption,
 void SwitchRow::show(bool isOn, Caption words) {
     value().setCaption(std::move(words));
     track_->setColor(isOn ? theme::green : theme::bar);
-    knob_->setPosition({isOn ? kKnobTravel : -kKnobTravel, 0});
+    knob_->setPosition({isOn ? knobTravel : -knobTravel, 0});
 }
 
 Tabs::Tabs(NodeSetup setup, Ui& ui, const std::vector<Caption>& captions, std::function<void(int)> onSelected)
     : Box(std::move(setup), theme::pillBox), highlight_(add<Box>("Highlight", {}, theme::goldBox)) {
     const Vec2 tabSize{size().x / static_cast<float>(captions.size()), size().y};
-    highlight_.setSize(tabSize - Vec2{2 * kTabInset, 2 * kTabInset});
+    highlight_.setSize(tabSize - Vec2{2 * tabInset, 2 * tabInset});
     for (int index = 0; index < std::ssize(captions); ++index) {
         const float x = (static_cast<float>(index) + 0.5f) * tabSize.x - size().x / 2;
         auto& tab = add<ClickButton>("Tab" + std::to_string(index), {{x, 0}, tabSize}, ui, [this, index, onSelected] {

@@ -15,10 +15,10 @@ struct DialogLook {
     PanelMotion motion;
 };
 
-/// The framed sliding panel, with the children "Title" and "Close". Build in `content()`, below `kTitleHeight`.
+/// The framed sliding panel, with the children "Title" and "Close". Build in `content()`, below `titleHeight`.
 class Dialog : public PanelAnimator {
 public:
-    static constexpr float kTitleHeight = 116;
+    static constexpr float titleHeight = 116;
 
     Dialog(NodeSetup setup, Ui& ui, const DialogLook& look);
 

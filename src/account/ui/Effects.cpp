@@ -5,11 +5,11 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kFirstTurn = 10ms;
-constexpr Seconds kTurnPeriod = 50ms;
-constexpr float kFullTurn = 360;
-constexpr float kSpinnerStep = 18;
-constexpr Seconds kBombFade = 1s;
+constexpr Seconds firstTurn = 10ms;
+constexpr Seconds turnPeriod = 50ms;
+constexpr float fullTurn = 360;
+constexpr float spinnerStep = 18;
+constexpr Seconds bombFade = 1s;
 
 }  // namespace
 
@@ -25,15 +25,15 @@ void HourGlass::setEnabled(bool isEnabled) {
 
 void HourGlass::schedule() {
     tasks_.stop("Animate");
-    if (isEnabled_ && isShown()) tasks_.start("Animate").every(kFirstTurn, kTurnPeriod, [this] { Animate(); });
+    if (isEnabled_ && isShown()) tasks_.start("Animate").every(firstTurn, turnPeriod, [this] { Animate(); });
 }
 
 void HourGlass::Animate() {
-    setRotation(std::fmod(rotation() + turnSpeed * speedMultiplier, kFullTurn));
+    setRotation(std::fmod(rotation() + turnSpeed * speedMultiplier, fullTurn));
 }
 
 Spinner::Spinner(NodeSetup setup) : HourGlass(std::move(setup), "pictures/spinner", {.color = theme::gold}) {
-    turnSpeed = kSpinnerStep;
+    turnSpeed = spinnerStep;
     if (size() == Vec2{}) setSize({theme::touchSize, theme::touchSize});
 }
 
@@ -51,7 +51,7 @@ void BusyOverlay::show(Caption status) {
 }
 
 Bomb::Bomb(NodeSetup setup, Seconds destroyTime) : Node(std::move(setup)) {
-    tasks_.after(destroyTime, [this] { tweens_.play(fadeTo(*this, 0, kBombFade)).then([this] { destroy(); }); });
+    tasks_.after(destroyTime, [this] { tweens_.play(fadeTo(*this, 0, bombFade)).then([this] { destroy(); }); });
 }
 
 }  // namespace vantorra

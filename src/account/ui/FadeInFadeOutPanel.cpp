@@ -5,9 +5,9 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kRoomFadeIn = 300ms;
-constexpr Seconds kRoomFadeOut = 1s;
-constexpr float kContainerAlpha = 40.0f / 255;
+constexpr Seconds roomFadeIn = 300ms;
+constexpr Seconds roomFadeOut = 1s;
+constexpr float containerAlpha = 40.0f / 255;
 
 std::string fadeName(FadePanel index) {
     return std::to_string(static_cast<int>(index));
@@ -44,11 +44,11 @@ bool FadeInFadeOutPanel::isOn(FadePanel index) const {
 }
 
 void FadeInFadeOutPanel::OnPanelEnableEvent(float endValText, float endValImg) {
-    fadeRoomPanels({.texts = endValText, .images = endValImg, .toOne = 1, .container = kContainerAlpha}, kRoomFadeIn);
+    fadeRoomPanels({.texts = endValText, .images = endValImg, .toOne = 1, .container = containerAlpha}, roomFadeIn);
 }
 
 void FadeInFadeOutPanel::OnPanelDisableEvent() {
-    fadeRoomPanels({}, kRoomFadeOut);
+    fadeRoomPanels({}, roomFadeOut);
 }
 
 void FadeInFadeOutPanel::OnSequanceCompleteEvent(FadePanel index) {
@@ -62,11 +62,11 @@ Node* FadeInFadeOutPanel::panelAt(FadePanel index) const {
 
 void FadeInFadeOutPanel::fadeRoomPanels(const RoomAlphas& alphas, Seconds duration) {
     // The slow fade-out must not outlast a quick return to the lobby and leave the panels invisible.
-    constexpr auto kName = "roomPanels";
-    tweens_.kill(kName);
+    constexpr auto name = "roomPanels";
+    tweens_.kill(name);
     const auto fade = [&](const std::vector<Handle<Node>>& nodes, float alpha) {
         for (const Handle<Node>& node : nodes)
-            if (node) tweens_.sequence(kName).append(fadeTo(*node, alpha, duration));
+            if (node) tweens_.sequence(name).append(fadeTo(*node, alpha, duration));
     };
     for (const RoomPanelProperties& panel : roomPanels) {
         fade(panel.textChilds, alphas.texts);

@@ -30,7 +30,7 @@ struct RoomPanelProperties {
 class FadeInFadeOutPanel {
 public:
     /// What the lobby fades its room panels to.
-    static constexpr float kRoomPanelAlpha = 2.0f / 3;
+    static constexpr float roomPanelAlpha = 2.0f / 3;
 
     explicit FadeInFadeOutPanel(Engine& engine) : tweens_(engine) {}
 
@@ -45,7 +45,7 @@ public:
     /// From `OnEnableEvent` until the end of the closing fade.
     bool isOn(FadePanel index) const;
 
-    void OnPanelEnableEvent(float endValText = kRoomPanelAlpha, float endValImg = kRoomPanelAlpha);
+    void OnPanelEnableEvent(float endValText = roomPanelAlpha, float endValImg = roomPanelAlpha);
     void OnPanelDisableEvent();
 
 private:

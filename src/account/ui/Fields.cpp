@@ -5,16 +5,17 @@
 namespace vantorra {
 namespace {
 
-constexpr float kRadius = 22;
-constexpr BoxStyle kFieldBox{
-    .fill = theme::pillBox.fill, .radius = kRadius, .border = theme::white.withAlpha(0.14f), .borderWidth = 2};
-constexpr BoxStyle kListBox{.fill = theme::bar, .radius = kRadius, .border = theme::dialogBox.border, .borderWidth = 2};
-constexpr TextStyle kFieldText{.size = 28, .weight = Weight::Medium, .align = Align::Left};
+constexpr float cornerRadius = 22;
+constexpr BoxStyle fieldBox{
+    .fill = theme::pillBox.fill, .radius = cornerRadius, .border = theme::white.withAlpha(0.14f), .borderWidth = 2};
+constexpr BoxStyle listBox{
+    .fill = theme::bar, .radius = cornerRadius, .border = theme::dialogBox.border, .borderWidth = 2};
+constexpr TextStyle fieldText{.size = 28, .weight = Weight::Medium, .align = Align::Left};
 
 }  // namespace
 
 TextField::TextField(NodeSetup setup, Ui& ui, Caption hint, const InputRules& rules)
-    : InputField(std::move(setup), {.box = kFieldBox, .focusedBorder = theme::gold, .text = kFieldText}, rules) {
+    : InputField(std::move(setup), {.box = fieldBox, .focusedBorder = theme::gold, .text = fieldText}, rules) {
     const auto write = [this, &ui, hint = std::move(hint)] { placeholder().setText(hint.in(ui)); };
     write();
     ui.onLanguageChanged(*this, write);
@@ -22,7 +23,7 @@ TextField::TextField(NodeSetup setup, Ui& ui, Caption hint, const InputRules& ru
 
 ChoiceField::ChoiceField(NodeSetup setup, Ui& ui, std::vector<Caption> choices)
     : Dropdown(std::move(setup),
-               {.box = kFieldBox, .text = kFieldText, .list = kListBox, .selectedRow = theme::ownRowBox}) {
+               {.box = fieldBox, .text = fieldText, .list = listBox, .selectedRow = theme::ownRowBox}) {
     add<Image>("Arrow", {{-40, 0}, {30, 30}, Anchor::Right}, "icons/chevron-down", ImageStyle{.color = theme::gold});
     const auto write = [this, &ui, choices = std::move(choices)] {
         std::vector<std::string> options;

@@ -6,14 +6,14 @@
 namespace vantorra {
 namespace {
 
-constexpr float kRowSpacing = 10;
-constexpr float kMessageMargin = 24;
+constexpr float rowSpacing = 10;
+constexpr float messageMargin = 24;
 
 }  // namespace
 
 ListView::ListView(NodeSetup setup, Ui& ui, std::function<void()> onReload)
     : Node(std::move(setup)),
-      message_(add<Label>("Message", fillParent(kMessageMargin), ui, Caption{},
+      message_(add<Label>("Message", fillParent(messageMargin), ui, Caption{},
                           theme::colored(theme::sized(theme::bodyText, 26), theme::quiet))),
       spinner_(add<Spinner>("Spinner")),
       view_(add<ScrollView>("Rows", fillParent())) {
@@ -27,7 +27,7 @@ ListView::ListView(NodeSetup setup, Ui& ui, std::function<void()> onReload)
 void ListView::restack() {
     message_.setActive(false);
     spinner_.setActive(false);
-    view_.stack(kRowSpacing);
+    view_.stack(rowSpacing);
 }
 
 void ListView::clear() {

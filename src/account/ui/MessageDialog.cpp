@@ -6,23 +6,23 @@
 namespace vantorra {
 namespace {
 
-constexpr float kIconSize = 96;
-constexpr float kIconRoom = 116;
-constexpr float kLeastTextHeight = 90;
-constexpr float kMostTextHeight = 640;
-constexpr float kButtonsHeight = 170;
-constexpr float kButtonsY = -86;
-constexpr float kPairOffset = 150;
-constexpr Vec2 kLoneButton{400, theme::halfButton.y};
+constexpr float iconSize = 96;
+constexpr float iconRoom = 116;
+constexpr float leastTextHeight = 90;
+constexpr float mostTextHeight = 640;
+constexpr float buttonsHeight = 170;
+constexpr float buttonsY = -86;
+constexpr float pairOffset = 150;
+constexpr Vec2 loneButton{400, theme::halfButton.y};
 
 }  // namespace
 
 MessageDialog::MessageDialog(NodeSetup setup, Ui& ui, DialogMessage message)
     : Dialog(std::move(setup), ui, {.hasCloseButton = false}),
-      icon_(content().add<Image>("Icon", {{0, kTitleHeight + kIconSize / 2}, {kIconSize, kIconSize}, Anchor::Top}, "",
+      icon_(content().add<Image>("Icon", {{0, titleHeight + iconSize / 2}, {iconSize, iconSize}, Anchor::Top}, "",
                                  ImageStyle{.color = theme::gold})),
       text_(content().add<Label>("Message", {}, ui)),
-      cancel_(content().add<TextButton>("Cancel", {{-kPairOffset, kButtonsY}, theme::halfButton, Anchor::Bottom}, ui,
+      cancel_(content().add<TextButton>("Cancel", {{-pairOffset, buttonsY}, theme::halfButton, Anchor::Bottom}, ui,
                                         ButtonKind::Secondary, Caption{}, [this] { answer(message_.onCancel); })),
       confirm_(content().add<TextButton>("Confirm", {.size = theme::halfButton}, ui, ButtonKind::Primary, Caption{},
                                          [this] { answer(message_.onConfirm); })) {
@@ -52,16 +52,15 @@ void MessageDialog::setMessage(DialogMessage message) {
 }
 
 void MessageDialog::layOut() {
-    const float top = kTitleHeight + (message_.icon.empty() ? 0 : kIconRoom);
-    text_.setSize({theme::rowWidth, kMostTextHeight});
-    const float height = std::max(text_.textSize().y + 1, kLeastTextHeight);
+    const float top = titleHeight + (message_.icon.empty() ? 0 : iconRoom);
+    text_.setSize({theme::rowWidth, mostTextHeight});
+    const float height = std::max(text_.textSize().y + 1, leastTextHeight);
     text_.setPlace({{0, top + height / 2}, {theme::rowWidth, height}, Anchor::Top});
-    content().setSize({theme::dialogWidth, top + height + kButtonsHeight});
+    content().setSize({theme::dialogWidth, top + height + buttonsHeight});
 
     const bool isPair = !message_.cancel.isEmpty();
     cancel_.setActive(isPair);
-    confirm_.setPlace(
-        {{isPair ? kPairOffset : 0, kButtonsY}, isPair ? theme::halfButton : kLoneButton, Anchor::Bottom});
+    confirm_.setPlace({{isPair ? pairOffset : 0, buttonsY}, isPair ? theme::halfButton : loneButton, Anchor::Bottom});
 }
 
 void MessageDialog::answer(std::function<void()> action) {

@@ -5,9 +5,9 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kSlideTime = 750ms;
+constexpr Seconds slideTime = 750ms;
 /// As wide as the top bar that it covers, but for a margin.
-constexpr Vec2 kSize{-24, 96};
+constexpr Vec2 fixedSize{-24, 96};
 constexpr Vec2 firstPos{0, -80};
 constexpr Vec2 referanceToNotifications{0, 56};
 /// Below the notch.
@@ -31,7 +31,7 @@ NotificationPanel::NotificationPanel(NodeSetup setup, Ui& ui, const BannerLook& 
     : Node(std::move(setup)),
       ui_(ui),
       waitTime(look.waitTime),
-      child(add("Content", {firstPos, kSize, Anchor::Top, Stretch::Width})),
+      child(add("Content", {firstPos, fixedSize, Anchor::Top, Stretch::Width})),
       label_(addLook(child, ui, look)) {
     setActive(false);
 }
@@ -50,7 +50,7 @@ void NotificationPanel::show(Caption text) {
 void NotificationPanel::SendItBackToFirstPos() {
     if (!isShown()) return setActive(false);
     tasks_.stopAll();
-    tweens_.restart("slide").append(moveTo(child, firstPos, kSlideTime)).then([this] { setActive(false); });
+    tweens_.restart("slide").append(moveTo(child, firstPos, slideTime)).then([this] { setActive(false); });
 }
 
 void NotificationPanel::shownChanged(bool isShown) {
@@ -62,7 +62,7 @@ void NotificationPanel::shownChanged(bool isShown) {
 
 void NotificationPanel::slideIn() {
     const Vec2 aim = ui_.isTallScreen() ? referanceToNotificationsIphoneX : referanceToNotifications;
-    tweens_.restart("slide").append(moveTo(child, aim, kSlideTime));
+    tweens_.restart("slide").append(moveTo(child, aim, slideTime));
     tasks_.restart("wait").after(waitTime, [this] { SendItBackToFirstPos(); });
 }
 

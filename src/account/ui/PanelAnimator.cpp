@@ -6,8 +6,8 @@ namespace vantorra {
 namespace {
 
 /// The backdrop is dark this long before the content arrives.
-constexpr Seconds kShadowLead = 100ms;
-constexpr float kOpaque = 255;
+constexpr Seconds shadowLead = 100ms;
+constexpr float opaque = 255;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void PanelAnimator::slideIn() {
     setLeaving(false);
     tweens_.restart("slide")
         .append(moveTo(child, motion_.referancePos, motion_.panelAnimationTime))
-        .join(fadeTo(shadow, motion_.shadowOpenAlpha / kOpaque, motion_.panelAnimationTime - kShadowLead));
+        .join(fadeTo(shadow, motion_.shadowOpenAlpha / opaque, motion_.panelAnimationTime - shadowLead));
 }
 
 void PanelAnimator::leaveTo(Vec2 position) {

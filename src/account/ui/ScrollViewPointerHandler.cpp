@@ -5,7 +5,7 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kHintFade = 500ms;
+constexpr Seconds hintFade = 500ms;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void ScrollViewPointerHandler::OnScroll() {
     const bool isPast = view_.normalizedPosition() > minReloadThreshold;
     if (isPast == isThresholdPassed) return;
     isThresholdPassed = isPast;
-    tweens_.restart("hint").append(fadeTo(hint_, isPast ? 1 : 0, kHintFade));
+    tweens_.restart("hint").append(fadeTo(hint_, isPast ? 1 : 0, hintFade));
 }
 
 void ScrollViewPointerHandler::OnEndDrag() {

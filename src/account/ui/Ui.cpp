@@ -9,14 +9,14 @@
 namespace vantorra {
 namespace {
 
-constexpr float kWidestTallRatio = 0.5f;
+constexpr float widestTallRatio = 0.5f;
 
 bool MatchWidthAndHeightIfItsAnIphone(float currentWidth, float currentHeight) {
-    return currentWidth / currentHeight <= kWidestTallRatio;
+    return currentWidth / currentHeight <= widestTallRatio;
 }
 
 std::string_view shownLanguage(const LocalizationManager& texts) {
-    return kLanguages[texts.languageIndex()];
+    return languages[texts.languageIndex()];
 }
 
 }  // namespace

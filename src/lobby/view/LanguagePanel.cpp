@@ -8,25 +8,25 @@
 namespace vantorra {
 namespace {
 
-constexpr std::array<const char*, kLanguages.size()> kLanguageNames{"Türkçe", "English", "Deutsch", "Français"};
-constexpr float kRowPitch = theme::rowHeight + 14;
-constexpr Vec2 kSize{theme::dialogWidth, Dialog::kTitleHeight + kLanguages.size() * kRowPitch + 30};
+constexpr std::array<const char*, languages.size()> languageNames{"Türkçe", "English", "Deutsch", "Français"};
+constexpr float rowPitch = theme::rowHeight + 14;
+constexpr Vec2 fixedSize{theme::dialogWidth, Dialog::titleHeight + languages.size() * rowPitch + 30};
 
 }  // namespace
 
 std::string flagAsset(int index) {
-    return "flags/" + std::string(kLanguages.at(index));
+    return "flags/" + std::string(languages.at(index));
 }
 
 const char* languageName(int index) {
-    return kLanguageNames.at(index);
+    return languageNames.at(index);
 }
 
 LanguagePanel::LanguagePanel(NodeSetup setup, Ui& ui)
-    : Dialog(std::move(setup), ui, {.title = sceneKey::language, .size = kSize}) {
-    for (int index = 0; index < std::ssize(kLanguages); ++index) {
-        const float y = kTitleHeight + theme::rowHeight / 2 + static_cast<float>(index) * kRowPitch;
-        auto& row = content().add<ClickButton>(std::string(kLanguages[index]),
+    : Dialog(std::move(setup), ui, {.title = sceneKey::language, .size = fixedSize}) {
+    for (int index = 0; index < std::ssize(languages); ++index) {
+        const float y = titleHeight + theme::rowHeight / 2 + static_cast<float>(index) * rowPitch;
+        auto& row = content().add<ClickButton>(std::string(languages[index]),
                                                {{0, y}, {theme::rowWidth, theme::rowHeight}, Anchor::Top}, ui,
                                                [this, &ui, index] {
                                                    SendItDown();

@@ -6,7 +6,7 @@
 
 namespace vantorra {
 
-/// The flag of the language at `index` of `kLanguages`, and what its speakers call it.
+/// The flag of the language at `index` of `languages`, and what its speakers call it.
 std::string flagAsset(int index);
 const char* languageName(int index);
 

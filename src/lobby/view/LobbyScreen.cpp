@@ -11,25 +11,25 @@
 namespace vantorra {
 namespace {
 
-constexpr float kBottomBarHeight = 146;
+constexpr float bottomBarHeight = 146;
 /// A tall phone keeps its notch and its home bar clear.
-constexpr float kTallTopInset = 60;
-constexpr float kTallBottomInset = 30;
+constexpr float tallTopInset = 60;
+constexpr float tallBottomInset = 30;
 
-constexpr float kCardsY = 30;
-constexpr float kCardPitch = ModeCard::kSize.x + 30;
-constexpr float kSideCardAlpha = 0.4f;
-constexpr float kDotsY = kCardsY + ModeCard::kSize.y / 2 + 42;
-constexpr float kDotPitch = 30;
-constexpr float kTabPitch = 240;
+constexpr float cardsY = 30;
+constexpr float cardPitch = ModeCard::fixedSize.x + 30;
+constexpr float sideCardAlpha = 0.4f;
+constexpr float dotsY = cardsY + ModeCard::fixedSize.y / 2 + 42;
+constexpr float dotPitch = 30;
+constexpr float tabPitch = 240;
 
 }  // namespace
 
 LobbyScreen::LobbyScreen(Ui& ui, AccountDataScript& account, OwnPhoto& photo, const LobbyHooks& hooks,
                          std::function<void(GameMode)> playNow)
     : ui_(ui), root_(ui.layer(Layer::Screens).add("PanelLobby", fillParent())), tweens_(root_) {
-    const float top = LobbyTopBar::kHeight + (ui.isTallScreen() ? kTallTopInset : 0);
-    const float bottom = kBottomBarHeight + (ui.isTallScreen() ? kTallBottomInset : 0);
+    const float top = LobbyTopBar::fixedHeight + (ui.isTallScreen() ? tallTopInset : 0);
+    const float bottom = bottomBarHeight + (ui.isTallScreen() ? tallBottomInset : 0);
     body_ = &root_.add("Body", {.at = {0, (top - bottom) / 2}, .size = {0, -top - bottom}, .stretch = Stretch::Both});
     buildCarousel(hooks, std::move(playNow));
     root_.add<LobbyTopBar>("topBarInLobby", {{0, top / 2}, {0, top}, Anchor::Top, Stretch::Width}, ui, account, photo,
@@ -43,11 +43,11 @@ void LobbyScreen::buildCarousel(const LobbyHooks& hooks, std::function<void(Game
                               .openTable = [&hooks](GameMode mode) { hooks.openTable(mode); },
                               .searchTable = [&hooks](GameMode mode) { hooks.searchTable(mode); }};
     gameModesScrollView = &body_->add<Carousel>(
-        "gameModesScrollView", {.at = {0, kCardsY}, .size = {0, ModeCard::kSize.y + 56}, .stretch = Stretch::Width},
-        kCardPitch);
-    for (const GameMode mode : kPlayableModes) {
-        cards_.push_back(&gameModesScrollView->content().add<ModeCard>(ModeCard::nodeName(mode),
-                                                                       {.size = ModeCard::kSize}, ui_, mode, actions));
+        "gameModesScrollView", {.at = {0, cardsY}, .size = {0, ModeCard::fixedSize.y + 56}, .stretch = Stretch::Width},
+        cardPitch);
+    for (const GameMode mode : playableModes) {
+        cards_.push_back(&gameModesScrollView->content().add<ModeCard>(
+            ModeCard::nodeName(mode), {.size = ModeCard::fixedSize}, ui_, mode, actions));
         addCover(*cards_.back());
     }
     arrangePages();
@@ -55,7 +55,7 @@ void LobbyScreen::buildCarousel(const LobbyHooks& hooks, std::function<void(Game
 }
 
 Node& LobbyScreen::addFirstPage(std::string name) {
-    Node& page = gameModesScrollView->content().add(std::move(name), {.size = ModeCard::kSize});
+    Node& page = gameModesScrollView->content().add(std::move(name), {.size = ModeCard::fixedSize});
     page.setSiblingIndex(0);
     Node& face = page.add("Face", fillParent());
     addCover(page);
@@ -75,7 +75,7 @@ void LobbyScreen::arrangePages() {
         dots_.push_back(
             &body_->add<Box>("Dot", {.size = {14, 14}}, BoxStyle{.fill = theme::white, .radius = fullyRound}));
     for (std::size_t page = 0; page < pages; ++page)
-        dots_[page]->setPosition({(static_cast<float>(page) - static_cast<float>(pages - 1) / 2) * kDotPitch, kDotsY});
+        dots_[page]->setPosition({(static_cast<float>(page) - static_cast<float>(pages - 1) / 2) * dotPitch, dotsY});
     gameModesScrollView->arrange();
     markPage(gameModesScrollView->page());
 }
@@ -89,15 +89,15 @@ void LobbyScreen::buildBottomBar(const LobbyHooks& hooks, float height) {
         root_.add<Box>("BottomBar", {{0, -height / 2}, {0, height}, Anchor::Bottom, Stretch::Width}, theme::barBox);
     const auto addTab = [&](const char* name, float x, const char* icon, const char* caption,
                             const LobbyHooks::Call& hook) {
-        auto& tab = bar.add<ClickButton>(name, {{x, kBottomBarHeight / 2}, {kTabPitch, kBottomBarHeight}, Anchor::Top},
+        auto& tab = bar.add<ClickButton>(name, {{x, bottomBarHeight / 2}, {tabPitch, bottomBarHeight}, Anchor::Top},
                                          ui_, [&hook] { hook(); });
         tab.add<Image>("Icon", {{0, -20}, {60, 60}}, icon);
-        tab.add<Label>("Label", {{0, 36}, {kTabPitch - 16, 32}}, ui_, caption, theme::captionText);
+        tab.add<Label>("Label", {{0, 36}, {tabPitch - 16, 32}}, ui_, caption, theme::captionText);
         return &tab;
     };
-    addTab("Friends", -kTabPitch, "icons/friends", sceneKey::friends, hooks.openFriends);
+    addTab("Friends", -tabPitch, "icons/friends", sceneKey::friends, hooks.openFriends);
     addTab("Leaders", 0, "icons/trophy", "lobby.leaders", hooks.openLeaders);
-    shopBtn_ = addTab("Shop", kTabPitch, "icons/shop", "lobby.shop", hooks.openShop);
+    shopBtn_ = addTab("Shop", tabPitch, "icons/shop", "lobby.shop", hooks.openShop);
 }
 
 void LobbyScreen::markPage(int page) {
@@ -105,7 +105,7 @@ void LobbyScreen::markPage(int page) {
     for (Node* cover : covers_) cover->setActive(cover != covers_.at(page));
     Sequence fade = tweens_.restart("markPage");
     const std::vector<Node*> cards = gameModesScrollView->content().children();
-    for (Node* card : cards) fade.join(fadeTo(*card, card == cards.at(page) ? 1 : kSideCardAlpha, 200ms));
+    for (Node* card : cards) fade.join(fadeTo(*card, card == cards.at(page) ? 1 : sideCardAlpha, 200ms));
 }
 
 void LobbyScreen::show() {
@@ -123,7 +123,7 @@ void LobbyScreen::showPlayersOnline(int count) {
 }
 
 void LobbyScreen::setModeEnabled(GameMode mode, bool isEnabled) {
-    cards_.at(std::ranges::find(kPlayableModes, mode) - kPlayableModes.begin())->setEnabled(isEnabled);
+    cards_.at(std::ranges::find(playableModes, mode) - playableModes.begin())->setEnabled(isEnabled);
 }
 
 void LobbyScreen::setShopEnabled(bool isEnabled) {
@@ -132,7 +132,7 @@ void LobbyScreen::setShopEnabled(bool isEnabled) {
 }
 
 GameMode LobbyScreen::selectedMode() const {
-    return kPlayableModes.at(std::max(gameModesScrollView->page() - firstModePage(), 0));
+    return playableModes.at(std::max(gameModesScrollView->page() - firstModePage(), 0));
 }
 
 void LobbyScreen::scrollToFirstMode() {

@@ -59,7 +59,7 @@ private:
     Node* body_;
     Carousel* gameModesScrollView;
     Button* shopBtn_;
-    /// In the order of `kPlayableModes`.
+    /// In the order of `playableModes`.
     std::vector<ModeCard*> cards_;
     /// One for each page.
     std::vector<Box*> dots_;

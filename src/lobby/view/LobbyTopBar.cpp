@@ -13,21 +13,21 @@
 namespace vantorra {
 namespace {
 
-constexpr float kMiddle = -LobbyTopBar::kHeight / 2;
-constexpr float kTextLeft = 126;
+constexpr float middle = -LobbyTopBar::fixedHeight / 2;
+constexpr float textLeft = 126;
 /// Longer amounts do not fit the pill.
-constexpr int kLargestFullAmount = 9'999'999;
+constexpr int largestFullAmount = 9'999'999;
 
 /// A line beside the picture.
 constexpr Place line(float y, Vec2 size) {
-    return {{kTextLeft + size.x / 2, kMiddle + y}, size, Anchor::BottomLeft};
+    return {{textLeft + size.x / 2, middle + y}, size, Anchor::BottomLeft};
 }
 
 }  // namespace
 
 LobbyTopBar::LobbyTopBar(NodeSetup setup, Ui& ui, AccountDataScript& account, OwnPhoto& photo, const LobbyHooks& hooks)
     : Box(std::move(setup), theme::barBox), account_(account), photo_(photo) {
-    auto& picture = add<ClickButton>("Profile", {{68, kMiddle}, {84, 84}, Anchor::BottomLeft}, ui,
+    auto& picture = add<ClickButton>("Profile", {{68, middle}, {84, 84}, Anchor::BottomLeft}, ui,
                                      [&hooks] { hooks.openProfile(); });
     avatar_ = &picture.add<Avatar>("Picture", fillParent());
     TextPlayerName = &add<Text>("TextPlayerName", line(-24, {240, 36}), "", theme::nameText);
@@ -37,8 +37,8 @@ LobbyTopBar::LobbyTopBar(NodeSetup setup, Ui& ui, AccountDataScript& account, Ow
         theme::left(theme::captionText));
     levelBar_ = &add<ProgressBar>("LevelBar", line(36, {180, 10}));
     coins_ =
-        &add<CoinPill>("Coins", {{-238, kMiddle}, {272, 60}, Anchor::BottomRight}, ui, [&hooks] { hooks.openShop(); });
-    add<IconButton>("Menu", {.at = {-52, kMiddle}, .anchor = Anchor::BottomRight}, ui, IconKind::Plain, "icons/menu",
+        &add<CoinPill>("Coins", {{-238, middle}, {272, 60}, Anchor::BottomRight}, ui, [&hooks] { hooks.openShop(); });
+    add<IconButton>("Menu", {.at = {-52, middle}, .anchor = Anchor::BottomRight}, ui, IconKind::Plain, "icons/menu",
                     [&hooks] { hooks.openSettings(); });
 
     accountWatch_ = account.changed.subscribe([this] { refresh(); });
@@ -53,7 +53,7 @@ void LobbyTopBar::refresh() {
     TextPlayerName->setText(profile.LABEL_DISPLAY_NAME);
     lobbyPlayerLevelText->refresh();
     levelBar_->setProgress(FindLevelBarVale(profile.XP));
-    if (profile.BC_COIN <= kLargestFullAmount) {
+    if (profile.BC_COIN <= largestFullAmount) {
         coins_->amount().setAmount(profile.BC_COIN);
     } else {
         coins_->amount().setCompact(profile.BC_COIN);

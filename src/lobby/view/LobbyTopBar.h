@@ -19,7 +19,7 @@ struct LobbyHooks;
 class LobbyTopBar : public Box {
 public:
     /// Without what a tall screen adds above it.
-    static constexpr float kHeight = 132;
+    static constexpr float fixedHeight = 132;
 
     LobbyTopBar(NodeSetup setup, Ui& ui, AccountDataScript& account, OwnPhoto& photo, const LobbyHooks& hooks);
 

@@ -9,9 +9,9 @@
 namespace vantorra {
 namespace {
 
-constexpr Color kDisabledTint = rgb(0xC8C8C8, 170.0f / 255);
-constexpr float kEmblemScale = 0.72f;
-constexpr Vec2 kSmallButton{210, 100};
+constexpr Color disabledTint = rgb(0xC8C8C8, 170.0f / 255);
+constexpr float emblemScale = 0.72f;
+constexpr Vec2 smallButton{210, 100};
 
 /// Cards that hint at the game: its trump, its pairs, its buried cards.
 std::vector<Card> emblemOf(GameMode mode) {
@@ -38,12 +38,12 @@ const char* ModeCard::nodeName(GameMode mode) {
 
 ModeCard::ModeCard(NodeSetup setup, Ui& ui, GameMode mode, const ModeActions& actions)
     : Node(std::move(setup)), ui_(ui) {
-    add<Box>("Shadow", {{0, 12}, kSize + Vec2{28, 28}}, theme::shadowBox);
+    add<Box>("Shadow", {{0, 12}, fixedSize + Vec2{28, 28}}, theme::shadowBox);
     add<Box>("Frame", fillParent(), theme::dialogBox);
     auto& glow =
         add<Box>("Glow", {{0, -200}, {380, 380}}, BoxStyle{.fill = theme::green, .radius = fullyRound, .blur = 190});
     auto& emblem = add<CardFan>("Emblem", {.at = {0, -200}}, emblemOf(mode));
-    emblem.setScale(kEmblemScale);
+    emblem.setScale(emblemScale);
     auto& title =
         add<Label>("Title", {{0, 10}, {480, 72}}, ui, textKey(std::string(modeNameKey(mode))), theme::heroText);
     playersOnline_ = &add<Label>("PlayersOnline", {{0, 68}, {440, 36}}, ui, Caption(),
@@ -52,9 +52,9 @@ ModeCard::ModeCard(NodeSetup setup, Ui& ui, GameMode mode, const ModeActions& ac
     buttons_ = &add("Buttons", fillParent());
     buttons_->add<TextButton>("PlayNow", {{0, 172}, {440, 100}}, ui, ButtonKind::Primary, sceneKey::playNow,
                               std::bind_front(actions.playNow, mode));
-    buttons_->add<TextButton>("OpenTable", {{-115, 305}, kSmallButton}, ui, ButtonKind::Secondary,
+    buttons_->add<TextButton>("OpenTable", {{-115, 305}, smallButton}, ui, ButtonKind::Secondary,
                               sceneKey::openTableButton, std::bind_front(actions.openTable, mode));
-    buttons_->add<TextButton>("SearchTable", {{115, 305}, kSmallButton}, ui, ButtonKind::Secondary,
+    buttons_->add<TextButton>("SearchTable", {{115, 305}, smallButton}, ui, ButtonKind::Secondary,
                               sceneKey::searchTableButton, std::bind_front(actions.searchTable, mode));
 
     ui.fades.addRoomPanel({.textChilds = {*playersOnline_},
@@ -69,7 +69,7 @@ void ModeCard::showPlayersOnline(int count) {
 }
 
 void ModeCard::setEnabled(bool isEnabled) {
-    setTint(isEnabled ? Color{} : kDisabledTint);
+    setTint(isEnabled ? Color{} : disabledTint);
     for (Node* button : buttons_->children()) static_cast<Button*>(button)->setInteractable(isEnabled);
 }
 

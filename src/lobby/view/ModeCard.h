@@ -19,7 +19,7 @@ struct ModeActions {
 /// One variant's page of the lobby, with the buttons "PlayNow", "OpenTable" and "SearchTable".
 class ModeCard : public Node {
 public:
-    static constexpr Vec2 kSize{540, 800};
+    static constexpr Vec2 fixedSize{540, 800};
 
     /// "Ihaleli", "Ihalesiz", "Esli" or "Gommeli".
     static const char* nodeName(GameMode mode);

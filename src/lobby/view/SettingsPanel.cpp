@@ -12,13 +12,13 @@ namespace vantorra {
 namespace {
 
 constexpr Seconds fadetime = 300ms;
-constexpr float kRowPitch = theme::rowHeight + 14;
-constexpr int kLanguageRow = 4;
-constexpr float kFooterHeight = 180;
-constexpr Place kLastButton{{0, -84}, {theme::rowWidth, theme::rowHeight}, Anchor::Bottom};
+constexpr float rowPitch = theme::rowHeight + 14;
+constexpr int languageRow = 4;
+constexpr float footerHeight = 180;
+constexpr Place lastButton{{0, -84}, {theme::rowWidth, theme::rowHeight}, Anchor::Bottom};
 
 constexpr Place row(int index) {
-    return {{0, Dialog::kTitleHeight + theme::rowHeight / 2 + static_cast<float>(index) * kRowPitch},
+    return {{0, Dialog::titleHeight + theme::rowHeight / 2 + static_cast<float>(index) * rowPitch},
             {theme::rowWidth, theme::rowHeight},
             Anchor::Top};
 }
@@ -84,7 +84,7 @@ void SettingsPanel::showSwitches() {
 }
 
 void SettingsPanel::buildLanguageRow() {
-    auto& language = content_->add<SettingRow>("Language", row(kLanguageRow), ui_, "icons/globe", sceneKey::language,
+    auto& language = content_->add<SettingRow>("Language", row(languageRow), ui_, "icons/globe", sceneKey::language,
                                                [this] { OpenLanguageSelectionPanel(); });
     language.value().setCaption([this] { return std::string(languageName(ui_.texts.languageIndex())); });
     auto& flag = language.add<Image>("settingsPanelLanguageImg", {{-66, 0}, {66, 44}, Anchor::Right},
@@ -94,12 +94,12 @@ void SettingsPanel::buildLanguageRow() {
 
 void SettingsPanel::buildLastButtons() {
     facebookBtnInSettings = &content_->add<TextButton>(
-        "Facebook", kLastButton, ui_, ButtonKind::Primary, Caption(),
+        "Facebook", lastButton, ui_, ButtonKind::Primary, Caption(),
         [this] { account_.profile.isFacebookLogin() ? hooks.LogoutFacebook() : hooks.LinkWithFacebook(); });
     facebookBtnInSettings->addIcon("icons/link");
     facebookBtnInSettings->add<Text>("Provider", {{0, -24}, {300, 30}, Anchor::Top}, "Facebook", theme::captionText);
     leaveRoomBtnGameObjectInSettings =
-        &content_->add<TextButton>("LeaveTable", kLastButton, ui_, ButtonKind::Danger, "settings.leaveTable", [this] {
+        &content_->add<TextButton>("LeaveTable", lastButton, ui_, ButtonKind::Danger, "settings.leaveTable", [this] {
             close();
             hooks.onBackToLobbyButtonClick();
         });
@@ -113,16 +113,15 @@ TextButton& SettingsPanel::addButton(std::string name, Caption caption, std::fun
 }
 
 void SettingsPanel::layOut() {
-    constexpr float kColumnX = (theme::rowWidth - theme::halfButton.x) / 2;
+    constexpr float columnX = (theme::rowWidth - theme::halfButton.x) / 2;
     int placed = 0;
     for (TextButton* button : extraButtons_) {
         if (!button->isActive()) continue;
-        button->setPosition({placed % 2 == 0 ? -kColumnX : kColumnX, row(kLanguageRow + 1 + placed / 2).at.y});
+        button->setPosition({placed % 2 == 0 ? -columnX : columnX, row(languageRow + 1 + placed / 2).at.y});
         ++placed;
     }
-    const int rows = kLanguageRow + 1 + (placed + 1) / 2;
-    content_->setSize(
-        {theme::dialogWidth, Dialog::kTitleHeight + static_cast<float>(rows) * kRowPitch + kFooterHeight});
+    const int rows = languageRow + 1 + (placed + 1) / 2;
+    content_->setSize({theme::dialogWidth, Dialog::titleHeight + static_cast<float>(rows) * rowPitch + footerHeight});
 }
 
 void SettingsPanel::OpenCloseSettingsPanel() {

@@ -8,19 +8,19 @@
 namespace vantorra {
 namespace {
 
-constexpr float kRankX = 50;
-constexpr float kBlankAlpha = 0.4f;
-constexpr const char* kMedals[] = {"pictures/medal", "pictures/medal-silver", "pictures/medal-bronze"};
+constexpr float rankX = 50;
+constexpr float blankAlpha = 0.4f;
+constexpr const char* medals[] = {"pictures/medal", "pictures/medal-silver", "pictures/medal-bronze"};
 
 void addRank(Node& row, std::optional<int> place) {
     TextStyle style = theme::colored(theme::sized(theme::valueText, 26), theme::quiet);
-    const bool hasMedal = place && *place >= 0 && *place < std::ssize(kMedals);
+    const bool hasMedal = place && *place >= 0 && *place < std::ssize(medals);
     if (hasMedal) {
-        row.add<Image>("Medal", {{kRankX, 0}, {62, 62}, Anchor::Left}, kMedals[*place]);
+        row.add<Image>("Medal", {{rankX, 0}, {62, 62}, Anchor::Left}, medals[*place]);
         style.color = theme::ink;
     }
     const std::string rank = place ? std::to_string(std::int64_t{*place} + 1) + "." : "–";
-    row.add<Text>("Rank", {{kRankX, 0}, {92, 40}, Anchor::Left}, rank, style);
+    row.add<Text>("Rank", {{rankX, 0}, {92, 40}, Anchor::Left}, rank, style);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void addRank(Node& row, std::optional<int> place) {
 BoardRow::BoardRow(NodeSetup setup, Ui& ui, std::optional<int> place)
     : ClickButton(std::move(setup), ui), ui_(ui), background_(add<Box>("Background", fillParent(), theme::rowBox)) {
     addRank(*this, place);
-    setButtonFeedback({.pressedScale = 0.99f, .disabledTint = theme::white.withAlpha(kBlankAlpha)});
+    setButtonFeedback({.pressedScale = 0.99f, .disabledTint = theme::white.withAlpha(blankAlpha)});
     setInteractable(false);
 }
 

@@ -13,7 +13,7 @@ struct PictureSources;
 /// One place of a leaderboard. It is blank, and cannot be pressed, until a player is put in.
 class BoardRow : public ClickButton {
 public:
-    static constexpr float kHeight = 80;
+    static constexpr float fixedHeight = 80;
 
     /// `place` counts from 0; the first three get a medal.
     BoardRow(NodeSetup setup, Ui& ui, std::optional<int> place);

@@ -11,7 +11,7 @@
 namespace vantorra {
 namespace {
 
-constexpr std::string_view kNotRanked = "?";
+constexpr std::string_view notRanked = "?";
 
 std::optional<int> secondNumber(std::string_view text, char separator) {
     const Fields fields = splitFields(text, separator);
@@ -49,7 +49,7 @@ std::optional<Standings> readStandings(Board board, const std::vector<std::strin
     if (board == Board::Friends || rows.empty()) return readEntries(rows);
     const std::string& ownRow = rows.front();
     auto standings = readEntries(std::span(rows).subspan(1));
-    if (!standings || ownRow == kNotRanked) return standings;
+    if (!standings || ownRow == notRanked) return standings;
 
     standings->ownPlace = secondNumber(ownRow, '/');
     if (board == Board::Weekly) standings->ownWeeklyGold = secondNumber(splitFields(ownRow).front(), '-');

@@ -9,40 +9,40 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 kPanelSize{theme::dialogWidth, 1126};
-constexpr float kListWidth = 604;
-constexpr Place kTabsPlace{{0, 150}, {kListWidth, theme::touchSize}, Anchor::Top};
-constexpr float kListTop = 206;
-constexpr Place kOwnRowPlace{{0, -74}, {kListWidth, BoardRow::kHeight}, Anchor::Bottom};
+constexpr Vec2 panelSize{theme::dialogWidth, 1126};
+constexpr float listWidth = 604;
+constexpr Place tabsPlace{{0, 150}, {listWidth, theme::touchSize}, Anchor::Top};
+constexpr float listTop = 206;
+constexpr Place ownRowPlace{{0, -74}, {listWidth, BoardRow::fixedHeight}, Anchor::Bottom};
 
 /// The friends' board shows its three medals even if nobody holds them.
-constexpr int kLeastFriendRows = 3;
-constexpr Seconds kGlobalBoardDelay = 1500ms;
-constexpr Seconds kFriendBoardDelay = 100ms;
-constexpr Seconds kFadeIn = 1s;
-constexpr float kIdleTabsAlpha = 0.35f;
+constexpr int leastFriendRows = 3;
+constexpr Seconds globalBoardDelay = 1500ms;
+constexpr Seconds friendBoardDelay = 100ms;
+constexpr Seconds fadeIn = 1s;
+constexpr float idleTabsAlpha = 0.35f;
 
 constexpr Place listPlace(bool hasOwnRow) {
     const float height = hasOwnRow ? 774 : 890;
-    return {{0, kListTop + height / 2}, {kListWidth, height}, Anchor::Top};
+    return {{0, listTop + height / 2}, {listWidth, height}, Anchor::Top};
 }
 
 }  // namespace
 
 LeaderBoardPanel::LeaderBoardPanel(NodeSetup setup, Ui& ui, LeaderBoardLoader& loader, const PictureSources& pictures,
                                    LeaderBoardHooks hooks)
-    : Dialog(std::move(setup), ui, {.title = "lobby.leaders", .size = kPanelSize}),
+    : Dialog(std::move(setup), ui, {.title = "lobby.leaders", .size = panelSize}),
       ui_(ui),
       loader_(loader),
       pictures_(pictures),
       hooks_(std::move(hooks)),
-      tabs_(content().add<Tabs>("Tabs", kTabsPlace, ui,
+      tabs_(content().add<Tabs>("Tabs", tabsPlace, ui,
                                 std::vector<Caption>{"social.allTime", "social.weekly", "social.friendsBoard"},
                                 [this](int tab) { LoadLeaderBoard(static_cast<Board>(tab)); })),
       questionMark_(content().add<IconButton>("QuestionMark", {.at = {56, 58}, .anchor = Anchor::TopLeft}, ui,
                                               IconKind::Plain, "icons/question", hooks_.OnClickQuestionMark)),
       list_(content().add<ListView>("Board", listPlace(true), ui, [this] { ReloadLeaderBoard(); })),
-      playerParent(content().add("playerParent", kOwnRowPlace)) {}
+      playerParent(content().add("playerParent", ownRowPlace)) {}
 
 void LeaderBoardPanel::LoadLeaderBoard(Board board) {
     board_ = board;
@@ -68,15 +68,14 @@ void LeaderBoardPanel::onAnswer(bool isLoaded) {
         if (isOpen() && loader_.standings(board_)) hooks_.onReloadFailed();
         return drawBoard();
     }
-    tasks_.after(board_ == Board::Friends ? kFriendBoardDelay : kGlobalBoardDelay,
-                 [this] { DofadeLeaderBoardPanel(); });
+    tasks_.after(board_ == Board::Friends ? friendBoardDelay : globalBoardDelay, [this] { DofadeLeaderBoardPanel(); });
 }
 
 void LeaderBoardPanel::DofadeLeaderBoardPanel() {
     drawBoard();
     for (Node* part : {&list_.rows(), &playerParent}) {
         part->setAlpha(0);
-        fades_.play(fadeTo(*part, 1, kFadeIn));
+        fades_.play(fadeTo(*part, 1, fadeIn));
     }
 }
 
@@ -88,7 +87,7 @@ void LeaderBoardPanel::stopWaiting() {
 
 void LeaderBoardPanel::setTabsInUse(bool isInUse) {
     tabs_.setIgnoresInput(!isInUse);
-    tabs_.setAlpha(isInUse ? 1 : kIdleTabsAlpha);
+    tabs_.setAlpha(isInUse ? 1 : idleTabsAlpha);
 }
 
 void LeaderBoardPanel::drawBoard() {
@@ -103,10 +102,10 @@ void LeaderBoardPanel::drawBoard() {
 
 void LeaderBoardPanel::drawEntries(const Standings& standings) {
     const int entries = static_cast<int>(standings.entries.size());
-    const int rows = board_ == Board::Friends ? std::clamp(entries, kLeastFriendRows, wire::friendLeaderboardSize)
+    const int rows = board_ == Board::Friends ? std::clamp(entries, leastFriendRows, wire::friendLeaderboardSize)
                                               : std::min(entries, wire::globalLeaderboardSize);
     for (int place = 0; place < rows; ++place) {
-        auto& row = list_.addRow<BoardRow>(std::to_string(place + 1), BoardRow::kHeight, ui_, place);
+        auto& row = list_.addRow<BoardRow>(std::to_string(place + 1), BoardRow::fixedHeight, ui_, place);
         if (place >= entries) continue;
         const LeaderBoardsProperties& entry = standings.entries[place];
         row.fill(

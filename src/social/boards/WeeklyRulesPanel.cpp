@@ -8,10 +8,10 @@
 namespace vantorra {
 namespace {
 
-constexpr float kPrizeHeight = 76;
-constexpr float kRuleGap = 22;
-constexpr float kPrizeGap = 10;
-constexpr float kBottomMargin = 34;
+constexpr float prizeHeight = 76;
+constexpr float ruleGap = 22;
+constexpr float prizeGap = 10;
+constexpr float bottomMargin = 34;
 
 }  // namespace
 
@@ -24,13 +24,13 @@ void WeeklyRulesPanel::OnClickQuestionMark(const RemoteSettings& remote) {
     const std::string rules = ui_.texts.LocalizeWeeklyQuestionTab(
         {remote.rank1_text, remote.rank2_text, remote.rank3_text, remote.rank4_10_text});
     lines_.destroyChildren();
-    float top = kTitleHeight;
+    float top = titleHeight;
     for (std::string& line : splitFields(rules, '\n')) {
         // The text indents its prizes with tabs.
         const bool isPrize = std::erase(line, '\t') > 0;
         top += isPrize ? addPrize(std::move(line), top) : addRule(std::move(line), top);
     }
-    content().setSize({theme::dialogWidth, top + kBottomMargin});
+    content().setSize({theme::dialogWidth, top + bottomMargin});
     open();
 }
 
@@ -39,16 +39,16 @@ float WeeklyRulesPanel::addRule(std::string text, float top) {
                                   theme::left(theme::sized(theme::bodyText, 26)));
     const float height = rule.textSize().y;
     rule.setPosition({0, top + height / 2});
-    return height + kRuleGap;
+    return height + ruleGap;
 }
 
 float WeeklyRulesPanel::addPrize(std::string text, float top) {
-    auto& row = lines_.add<Box>("Prize", {{0, top + kPrizeHeight / 2}, {theme::rowWidth, kPrizeHeight}, Anchor::Top},
+    auto& row = lines_.add<Box>("Prize", {{0, top + prizeHeight / 2}, {theme::rowWidth, prizeHeight}, Anchor::Top},
                                 theme::rowBox);
     row.add<Image>("Coin", {{46, 0}, {40, 40}, Anchor::Left}, "pictures/coin");
     row.add<Text>("Text", {{32, 0}, {theme::rowWidth - 104, 44}}, std::move(text),
                   theme::colored(theme::left(theme::valueText), theme::gold));
-    return kPrizeHeight + kPrizeGap;
+    return prizeHeight + prizeGap;
 }
 
 }  // namespace vantorra

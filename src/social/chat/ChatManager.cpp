@@ -9,10 +9,10 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kFirstService = 100ms;
-constexpr auto kServicePeriod = 1s;
-constexpr auto kReconnectDelay = 5s;
-constexpr auto kReconnectTask = "reconnect";
+constexpr auto firstService = 100ms;
+constexpr auto servicePeriod = 1s;
+constexpr auto reconnectDelay = 5s;
+constexpr auto reconnectTask = "reconnect";
 
 TournamentProgress readProgress(const wire::Value& message) {
     const auto number = [&](std::string_view key) { return parseInt(message[key].text()).value_or(0); };
@@ -42,7 +42,7 @@ ChatManager::ChatManager(Engine& engine, ChatClient& chat, const BackendClient& 
                 send(account_.profile.PLAYFAB_ID, {DEVICE_ID, device_.uniqueId});
             },
         .onDisconnected =
-            [this] { tasks_.restart(kReconnectTask).after(kReconnectDelay, [this] { ConnectToChatServer(); }); },
+            [this] { tasks_.restart(reconnectTask).after(reconnectDelay, [this] { ConnectToChatServer(); }); },
         .onPrivateMessage = std::bind_front(&ChatManager::OnPrivateMessage, this),
         .onChannelMessage = std::bind_front(&ChatManager::onChannelMessage, this),
     });
@@ -54,8 +54,8 @@ bool ChatManager::isEnabled() const {
 
 void ChatManager::ConnectToChatServer() {
     if (!isEnabled()) return disconnect();
-    tasks_.stop(kReconnectTask);
-    tasks_.restart("ServiceClient").every(kFirstService, kServicePeriod, [this] { chatClient.update(kServicePeriod); });
+    tasks_.stop(reconnectTask);
+    tasks_.restart("ServiceClient").every(firstService, servicePeriod, [this] { chatClient.update(servicePeriod); });
     chatClient.connect(backend_.sessionTicket());
 }
 
@@ -66,7 +66,7 @@ void ChatManager::disconnect() {
 
 bool ChatManager::send(const std::string& playerId, std::initializer_list<std::string_view> fields) {
     if (chatClient.isConnected()) return chatClient.sendPrivateMessage(playerId, joinFields(fields));
-    if (tasks_.isRunning(kReconnectTask)) ConnectToChatServer();
+    if (tasks_.isRunning(reconnectTask)) ConnectToChatServer();
     return false;
 }
 

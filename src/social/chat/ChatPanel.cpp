@@ -8,21 +8,21 @@ namespace vantorra {
 namespace {
 
 constexpr Seconds fadetime = 300ms;
-constexpr Vec2 kFrameSize{theme::dialogWidth, 440};
-constexpr float kTabsY = 62;
-constexpr Vec2 kTabSize{122, theme::touchSize};
-constexpr float kTabStep = 132;
-constexpr float kFirstTabX = 89;
-constexpr const char* kTabIcons[kSentencePages] = {"icons/chat", "icons/smile", "icons/cards", "icons/friends"};
+constexpr Vec2 frameSize{theme::dialogWidth, 440};
+constexpr float tabsY = 62;
+constexpr Vec2 tabSize{122, theme::touchSize};
+constexpr float tabStep = 132;
+constexpr float firstTabX = 89;
+constexpr const char* tabIcons[sentencePages] = {"icons/chat", "icons/smile", "icons/cards", "icons/friends"};
 
-constexpr Vec2 kSentenceSize{296, 88};
-constexpr Vec2 kSentenceStep{308, 100};
-constexpr float kFirstSentenceY = 166;
-constexpr TextStyle kSentenceText{.size = 24, .weight = Weight::Bold, .wrap = true, .lineHeight = 1.15f};
+constexpr Vec2 sentenceSize{296, 88};
+constexpr Vec2 sentenceStep{308, 100};
+constexpr float firstSentenceY = 166;
+constexpr TextStyle sentenceText{.size = 24, .weight = Weight::Bold, .wrap = true, .lineHeight = 1.15f};
 
 Node& addFrame(Node& panel, float bottom, std::function<void()> onTapBeside) {
     panel.add<Button>("Beside", fillParent(), std::move(onTapBeside));
-    Node& frame = panel.add("Frame", {{0, bottom - kFrameSize.y / 2}, kFrameSize});
+    Node& frame = panel.add("Frame", {{0, bottom - frameSize.y / 2}, frameSize});
     frame.add<Box>("Shadow", {.at = {0, 12}, .size = {32, 32}, .stretch = Stretch::Both}, theme::shadowBox);
     frame.add<Box>("Face", fillParent(), theme::dialogBox).setBlocksInput(true);
     frame.setScale(0);
@@ -39,7 +39,7 @@ ChatPanel::ChatPanel(NodeSetup setup, Ui& ui, float bottom, OnSentence onSentenc
       chatTabs(frame_.add("chatTabs", fillParent())) {
     addTabButtons();
     frame_
-        .add<IconButton>("Close", {.at = {-56, kTabsY}, .anchor = Anchor::TopRight}, ui, IconKind::Plain, "icons/close",
+        .add<IconButton>("Close", {.at = {-56, tabsY}, .anchor = Anchor::TopRight}, ui, IconKind::Plain, "icons/close",
                          [this] { close(); })
         .icon()
         .setColor(theme::quiet);
@@ -49,29 +49,29 @@ ChatPanel::ChatPanel(NodeSetup setup, Ui& ui, float bottom, OnSentence onSentenc
 
 void ChatPanel::addTabButtons() {
     Node& strip = frame_.add("chatTabButtons", fillParent());
-    for (int page = 0; page < kSentencePages; ++page) {
-        const Place place{{kFirstTabX + kTabStep * static_cast<float>(page), kTabsY}, kTabSize, Anchor::TopLeft};
+    for (int page = 0; page < sentencePages; ++page) {
+        const Place place{{firstTabX + tabStep * static_cast<float>(page), tabsY}, tabSize, Anchor::TopLeft};
         auto& button = strip.add<ClickButton>(std::to_string(page), place, ui_, [this, page] { ChangeChatTab(page); });
         chatTabButtons.push_back({&button.add<Box>("Face", fillParent(4), theme::pillBox),
-                                  &button.add<Image>("Icon", {.size = {38, 38}}, kTabIcons[page])});
+                                  &button.add<Image>("Icon", {.size = {38, 38}}, tabIcons[page])});
     }
 }
 
 void ChatPanel::ChangeChatTab(int page) {
-    for (int tab = 0; tab < kSentencePages; ++tab) {
+    for (int tab = 0; tab < sentencePages; ++tab) {
         chatTabButtons[tab].face->setStyle(tab == page ? theme::goldBox : theme::pillBox);
         chatTabButtons[tab].icon->setColor(tab == page ? theme::ink : theme::quiet);
     }
     chatTabs.destroyChildren();
     for (int id = 0; id < sentenceCount(page); ++id) {
         const int row = id / 2;
-        const Vec2 at{kSentenceStep.x * (id % 2 == 0 ? -0.5f : 0.5f),
-                      kFirstSentenceY + kSentenceStep.y * static_cast<float>(row)};
+        const Vec2 at{sentenceStep.x * (id % 2 == 0 ? -0.5f : 0.5f),
+                      firstSentenceY + sentenceStep.y * static_cast<float>(row)};
         chatTabs
-            .add<TextButton>(std::to_string(id), {at, kSentenceSize, Anchor::Top}, ui_, ButtonKind::Tile,
+            .add<TextButton>(std::to_string(id), {at, sentenceSize, Anchor::Top}, ui_, ButtonKind::Tile,
                              *sentence(page, id), [this, page, id] { onSentence_(page, id); })
             .label()
-            .setStyle(kSentenceText);
+            .setStyle(sentenceText);
     }
 }
 

@@ -13,16 +13,16 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kSendChat = "SendChat";
+constexpr auto sendChat = "SendChat";
 constexpr Seconds chatResetTime = 5s;
-constexpr Seconds kBalloonTime = 3s;
-constexpr float kPanelAboveOwnSeat = 62;
+constexpr Seconds balloonTime = 3s;
+constexpr float panelAboveOwnSeat = 62;
 
 }  // namespace
 
 QuickChat::QuickChat(RoomClient& rooms, const PhotonCommonGame& table, UIManagerIhaleliIhalesizEsli& tableScreen)
     : chatPanel(tableScreen.kit().add<ChatPanel>(Layer::Dialogs, "chatPanel",
-                                                 tableScreen.geometry().pictures[Slot::Bottom].y - kPanelAboveOwnSeat,
+                                                 tableScreen.geometry().pictures[Slot::Bottom].y - panelAboveOwnSeat,
                                                  std::bind_front(&QuickChat::SendChatSentenceToRoom, this))),
       rooms_(rooms),
       table_(table),
@@ -31,7 +31,7 @@ QuickChat::QuickChat(RoomClient& rooms, const PhotonCommonGame& table, UIManager
           Layer::Banners, "cantSendMsjYetPanel",
           BannerLook{.text = "social.chatTooSoon", .icon = "icons/clock", .waitTime = 2s})),
       tasks_(tableScreen.kit().engine) {
-    rooms.onRpc(kSendChat, std::bind_front(&QuickChat::SendChat, this));
+    rooms.onRpc(sendChat, std::bind_front(&QuickChat::SendChat, this));
 }
 
 bool QuickChat::isOn() const {
@@ -44,7 +44,7 @@ void QuickChat::SendChatSentenceToRoom(int activeTabIndex, int sentenceID) {
     if (!canSendSentence) return cantSendMsjYetPanel.show();
     chatPanel.close();
     canSendSentence = false;
-    rooms_.rpc(kSendChat, RpcTarget::All, {ownSeat->index(), sentenceID, activeTabIndex});
+    rooms_.rpc(sendChat, RpcTarget::All, {ownSeat->index(), sentenceID, activeTabIndex});
     tasks_.after(chatResetTime, [this] { canSendSentence = true; });
 }
 
@@ -53,9 +53,7 @@ void QuickChat::SendChat(const wire::Value::Array& arguments, const RpcSender& s
     const auto fromPlayer = readSenderSeat(arguments[0], sender, table_);
     const auto words = sentence(arguments[2].asInt().value_or(-1), arguments[1].asInt().value_or(-1));
     if (!fromPlayer || !words) return;
-    tableScreen_.balloons()
-        .say(*table_.getRelativeSeatPlanMap(*fromPlayer), *words, kBalloonTime)
-        .setTag("ChatBalloon");
+    tableScreen_.balloons().say(*table_.getRelativeSeatPlanMap(*fromPlayer), *words, balloonTime).setTag("ChatBalloon");
 }
 
 }  // namespace vantorra

@@ -7,7 +7,7 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kRetryDelay = 15s;
+constexpr auto retryDelay = 15s;
 
 /// Backend id, last login, Facebook id, tag, full name, coins.
 std::optional<Friends> readFriend(const std::string& row) {
@@ -59,7 +59,7 @@ void FriendDetailsController::LoadFriendListResult(std::optional<FriendList> ans
     hasFailed_ = !answer;
     if (answer) list_ = std::move(answer);
     // Without a list nobody is blocked, and no friend is seated opposite.
-    if (!list_) tasks_.after(kRetryDelay, [this] { LoadFriendsFromCloud(); });
+    if (!list_) tasks_.after(retryDelay, [this] { LoadFriendsFromCloud(); });
     changed.notify();
 }
 

@@ -15,12 +15,12 @@ namespace {
 
 using Reach = FriendsPanelHooks::Reach;
 
-constexpr Vec2 kPanelSize{theme::dialogWidth, 1080};
-constexpr float kListWidth = 604;
-constexpr Place kTabsPlace{{0, 150}, {kListWidth, theme::touchSize}, Anchor::Top};
-constexpr Place kListPlace{{0, 626}, {kListWidth, 840}, Anchor::Top};
-constexpr float kRowHeight = 102;
-constexpr Seconds kFadeIn = 1s;
+constexpr Vec2 panelSize{theme::dialogWidth, 1080};
+constexpr float listWidth = 604;
+constexpr Place tabsPlace{{0, 150}, {listWidth, theme::touchSize}, Anchor::Top};
+constexpr Place listPlace{{0, 626}, {listWidth, 840}, Anchor::Top};
+constexpr float rowHeight = 102;
+constexpr Seconds fadeIn = 1s;
 
 /// The places of the friends in the list, the latest login first; of two alike, the later row.
 std::vector<std::size_t> CompareLastLoginsAndReSortFriends(const std::vector<Friends>& friends) {
@@ -34,19 +34,19 @@ std::vector<std::size_t> CompareLastLoginsAndReSortFriends(const std::vector<Fri
 
 FriendsPanel::FriendsPanel(NodeSetup setup, Ui& ui, FriendDetailsController& friends, const PictureSources& pictures,
                            FriendsPanelHooks hooks)
-    : Dialog(std::move(setup), ui, {.title = sceneKey::friends, .size = kPanelSize}),
+    : Dialog(std::move(setup), ui, {.title = sceneKey::friends, .size = panelSize}),
       ui_(ui),
       friends_(friends),
       pictures_(pictures),
       hooks_(std::move(hooks)),
-      tabs_(content().add<Tabs>("Tabs", kTabsPlace, ui, std::vector<Caption>{sceneKey::friends, "social.blocked"},
+      tabs_(content().add<Tabs>("Tabs", tabsPlace, ui, std::vector<Caption>{sceneKey::friends, "social.blocked"},
                                 [this](int tab) { showTab(tab); })),
       myFriendsContent(addList("MyFriendsContent")),
       blockedFriendContent(addList("BlockedFriendContent")),
       watch_(friends.changed.subscribe([this] { refresh(); })) {}
 
 ListView& FriendsPanel::addList(std::string name) {
-    return content().add<ListView>(std::move(name), kListPlace, ui_, [this] { friends_.LoadFriendsFromCloud(); });
+    return content().add<ListView>(std::move(name), listPlace, ui_, [this] { friends_.LoadFriendsFromCloud(); });
 }
 
 void FriendsPanel::LoadFriendList() {
@@ -76,7 +76,7 @@ void FriendsPanel::DofadeMyFriendsPanel() {
     fades_.killAll();
     for (ListView* view : {&myFriendsContent, &blockedFriendContent}) {
         view->rows().setAlpha(0);
-        fades_.play(fadeTo(view->rows(), 1, kFadeIn));
+        fades_.play(fadeTo(view->rows(), 1, fadeIn));
     }
 }
 
@@ -99,7 +99,7 @@ void FriendsPanel::fill(ListView& view, bool isBlockedTab) {
 void FriendsPanel::InitFriend(ListView& view, std::size_t index, const Friends& record) {
     const std::string id = record.PlayFabID;
     const Reach reach = hooks_.reachOf(record);
-    auto& row = view.addRow(std::to_string(index), kRowHeight);
+    auto& row = view.addRow(std::to_string(index), rowHeight);
     row.add<Box>("Background", fillParent(), theme::rowBox);
 
     auto& profile = row.add<ClickButton>("Profile", fillParent(), ui_, [this, id] { hooks_.LoadSpecificFriend(id); });

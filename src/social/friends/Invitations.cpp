@@ -25,19 +25,19 @@ struct ModeWords {
 };
 
 /// By mode code.
-constexpr std::array<ModeWords, 6> kModeWords{{{"Ihaleli", "İHALELİ_1"},
-                                               {"Ihalesiz", "İHALESİZ_1"},
-                                               {"Esli", "ESLİ_1"},
-                                               {"Gommeli", "GÖMMELİ_1"},
-                                               {"UcBesSekiz", ""},
-                                               {"YeniEsli", "ESLİ_1"}}};
+constexpr std::array<ModeWords, 6> wordsOfModes{{{"Ihaleli", "İHALELİ_1"},
+                                                 {"Ihalesiz", "İHALESİZ_1"},
+                                                 {"Esli", "ESLİ_1"},
+                                                 {"Gommeli", "GÖMMELİ_1"},
+                                                 {"UcBesSekiz", ""},
+                                                 {"YeniEsli", "ESLİ_1"}}};
 
 int numberOf(const wire::Room& room, std::string_view key) {
     return numberIn(room.property(key)).value_or(0);
 }
 
 const ModeWords& modeWords(const wire::Room& room) {
-    return kModeWords[modeCode(gameModeFromCode(numberOf(room, roomKey::mode)).value_or(GameMode::Ihaleli))];
+    return wordsOfModes[modeCode(gameModeFromCode(numberOf(room, roomKey::mode)).value_or(GameMode::Ihaleli))];
 }
 
 }  // namespace

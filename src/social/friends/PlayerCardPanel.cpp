@@ -9,22 +9,22 @@
 namespace vantorra {
 namespace {
 
-constexpr float kPortraitY = 226;
-constexpr float kFiguresTop = 436;
-constexpr float kTileHeight = 120;
-constexpr float kGap = 14;
-constexpr float kFiguresHeight = 2 * kTileHeight + kGap;
-constexpr float kLastLoginHeight = 84;
-constexpr float kActionRoom = 122;
-constexpr float kBottomMargin = 42;
-constexpr float kValueY = -16;
+constexpr float portraitY = 226;
+constexpr float figuresTop = 436;
+constexpr float tileHeight = 120;
+constexpr float gap = 14;
+constexpr float figuresHeight = 2 * tileHeight + gap;
+constexpr float lastLoginHeight = 84;
+constexpr float actionRoom = 122;
+constexpr float bottomMargin = 42;
+constexpr float valueY = -16;
 
 /// A tile of the figures' grid of three columns.
 constexpr Place tileAt(int column, int row, int columns = 1) {
-    constexpr float step = (theme::rowWidth + kGap) / 3;
-    const float width = step * static_cast<float>(columns) - kGap;
-    const Vec2 corner{step * static_cast<float>(column), (kTileHeight + kGap) * static_cast<float>(row)};
-    return {{corner.x + width / 2, corner.y + kTileHeight / 2}, {width, kTileHeight}, Anchor::TopLeft};
+    constexpr float step = (theme::rowWidth + gap) / 3;
+    const float width = step * static_cast<float>(columns) - gap;
+    const Vec2 corner{step * static_cast<float>(column), (tileHeight + gap) * static_cast<float>(row)};
+    return {{corner.x + width / 2, corner.y + tileHeight / 2}, {width, tileHeight}, Anchor::TopLeft};
 }
 
 std::string number(std::optional<int> value) {
@@ -32,7 +32,7 @@ std::string number(std::optional<int> value) {
 }
 
 Portrait& addFramedPortrait(Node& content, const PictureSources& pictures) {
-    auto& frame = content.add<Image>("Star", {{0, kPortraitY}, {260, 260}, Anchor::Top}, "pictures/star-outline",
+    auto& frame = content.add<Image>("Star", {{0, portraitY}, {260, 260}, Anchor::Top}, "pictures/star-outline",
                                      ImageStyle{.color = theme::gold.withAlpha(0.55f)});
     return frame.add<Portrait>("ProfileImage", {.size = {160, 160}}, pictures);
 }
@@ -46,18 +46,18 @@ PlayerCardPanel::PlayerCardPanel(NodeSetup setup, Ui& ui, const PictureSources& 
       name_(content().add<Text>("NameOfFriend", {{0, 388}, {theme::rowWidth, 56}, Anchor::Top}, "",
                                 theme::sized(theme::valueText, 40))),
       figures_(content().add("Figures",
-                             {{0, kFiguresTop + kFiguresHeight / 2}, {theme::rowWidth, kFiguresHeight}, Anchor::Top})),
+                             {{0, figuresTop + figuresHeight / 2}, {theme::rowWidth, figuresHeight}, Anchor::Top})),
       lastLoginRow_(content().add<Box>("LastLoginRow",
-                                       {{0, kFiguresTop + kFiguresHeight + kGap + kLastLoginHeight / 2},
-                                        {theme::rowWidth, kLastLoginHeight},
+                                       {{0, figuresTop + figuresHeight + gap + lastLoginHeight / 2},
+                                        {theme::rowWidth, lastLoginHeight},
                                         Anchor::Top},
                                        theme::rowBox)),
       actionHolder_(content().add(
           "Action",
-          {{0, -kBottomMargin - theme::wideButton.y / 2}, {theme::rowWidth, theme::wideButton.y}, Anchor::Bottom})) {
+          {{0, -bottomMargin - theme::wideButton.y / 2}, {theme::rowWidth, theme::wideButton.y}, Anchor::Bottom})) {
     addFigure("Level", tileAt(0, 0), "social.level",
               [this] { return statistics_.level ? number(statistics_.level) : "?"; });
-    coins_ = &addTile(tileAt(1, 0, 2), "social.totalCoins").add<CoinAmount>("TotalGold", {{0, kValueY}, {350, 44}}, ui);
+    coins_ = &addTile(tileAt(1, 0, 2), "social.totalCoins").add<CoinAmount>("TotalGold", {{0, valueY}, {350, 44}}, ui);
     addFigure("TotalGames", tileAt(0, 1), "social.played", [this] { return number(statistics_.played); });
     addFigure("WinGames", tileAt(1, 1), "social.won", [this] { return number(statistics_.won); });
     addFigure("WinRate", tileAt(2, 1), "social.winRate", [this] {
@@ -83,7 +83,7 @@ Node& PlayerCardPanel::addTile(Place place, Caption caption) {
 
 void PlayerCardPanel::addFigure(std::string name, Place tile, Caption caption, std::function<std::string()> wording) {
     auto& value = addTile(tile, std::move(caption))
-                      .add<Label>(std::move(name), {{0, kValueY}, {tile.size.x - 20, 50}}, ui_, std::move(wording),
+                      .add<Label>(std::move(name), {{0, valueY}, {tile.size.x - 20, 50}}, ui_, std::move(wording),
                                   theme::sized(theme::valueText, 36));
     values_.push_back(&value);
 }
@@ -123,9 +123,9 @@ void PlayerCardPanel::showAction(std::optional<CardAction> action) {
 }
 
 void PlayerCardPanel::layOut() {
-    const float lastLogin = lastLoginRow_.isActive() ? kGap + kLastLoginHeight : 0;
-    const float action = actionHolder_.childCount() > 0 ? kActionRoom : 0;
-    content().setSize({theme::dialogWidth, kFiguresTop + kFiguresHeight + lastLogin + action + kBottomMargin});
+    const float lastLogin = lastLoginRow_.isActive() ? gap + lastLoginHeight : 0;
+    const float action = actionHolder_.childCount() > 0 ? actionRoom : 0;
+    content().setSize({theme::dialogWidth, figuresTop + figuresHeight + lastLogin + action + bottomMargin});
 }
 
 }  // namespace vantorra

@@ -12,16 +12,16 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kLastPushKey = "LastPushNotification";
-constexpr auto kCountKey = "PushNotificationCount";
-constexpr std::size_t kPushFields = 8;
+constexpr auto lastPushKey = "LastPushNotification";
+constexpr auto countKey = "PushNotificationCount";
+constexpr std::size_t pushFields = 8;
 
 std::optional<Invitation> invitationIn(const PushMessage& message) {
     const auto sender = message.data.find("playerID");
     if (sender == message.data.end()) return std::nullopt;
     for (const auto& [key, value] : message.data) {
         const Fields fields = splitFields(value);
-        if (fields[0] == CHAT_INVITATION && fields.size() >= kPushFields) return readInvitation(sender->second, fields);
+        if (fields[0] == CHAT_INVITATION && fields.size() >= pushFields) return readInvitation(sender->second, fields);
     }
     return std::nullopt;
 }
@@ -37,10 +37,10 @@ bool PushInvitations::isEnabled() const {
 }
 
 bool PushInvitations::CheckLastSendedFirebaseMessageDate() {
-    const auto lastPush = parseTime(preferences_.getString(kLastPushKey));
+    const auto lastPush = parseTime(preferences_.getString(lastPushKey));
     if (!lastPush || clock_.now() - *lastPush > std::chrono::hours(account_.remote.pushResetHour))
-        preferences_.setInt(kCountKey, 0);
-    return saturatingAdd(preferences_.getInt(kCountKey), pushesUnderWay_) < account_.remote.maxPushCountBeforeReset;
+        preferences_.setInt(countKey, 0);
+    return saturatingAdd(preferences_.getInt(countKey), pushesUnderWay_) < account_.remote.maxPushCountBeforeReset;
 }
 
 void PushInvitations::SendPushNotificationToFriend(const std::string& targetID, const std::string& functionMessage,
@@ -68,9 +68,9 @@ void PushInvitations::SendPushNotificationToFriend(const std::string& targetID, 
 
 void PushInvitations::ResultPush(const std::vector<std::string>& rows) {
     for (std::size_t row = 0; row < rows.size(); ++row) log_.warning("LOGS[{}]:{}", row, rows[row]);
-    preferences_.setString(kLastPushKey, formatTime(clock_.now()));
+    preferences_.setString(lastPushKey, formatTime(clock_.now()));
     if (std::ranges::count(config_.ourPlayfabIDs, account_.profile.PLAYFAB_ID) == 0)
-        preferences_.setInt(kCountKey, saturatingAdd(preferences_.getInt(kCountKey), 1));
+        preferences_.setInt(countKey, saturatingAdd(preferences_.getInt(countKey), 1));
 }
 
 void PushInvitations::OnMessageReceived(const PushMessage& message) {

@@ -17,14 +17,14 @@
 namespace vantorra {
 namespace {
 
-constexpr auto kSendGift = "SendGift";
-constexpr Vec2 kGiftSize{68, 68};
-constexpr Seconds kFlightTime = 1s;
-constexpr float kScaleInFlight = 1.8f;
-constexpr Seconds kFadeTime = 300ms;
+constexpr auto sendGift = "SendGift";
+constexpr Vec2 giftSize{68, 68};
+constexpr Seconds flightTime = 1s;
+constexpr float scaleInFlight = 1.8f;
+constexpr Seconds fadeTime = 300ms;
 
 bool isGift(int giftID) {
-    return giftID >= 0 && giftID < kGiftCount;
+    return giftID >= 0 && giftID < giftCount;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ GiftManager::GiftManager(RoomClient& rooms, AccountDataScript& account, PhotonCo
           Layer::Dialogs, "inGameGiftPanel", account, [this](int giftID) { SendGiftToPlayer(giftID); },
           [this] { ChangeTabToPurchaseTab(); })),
       tweens_(tableScreen.kit().engine) {
-    rooms.onRpc(kSendGift, std::bind_front(&GiftManager::SendGift, this));
+    rooms.onRpc(sendGift, std::bind_front(&GiftManager::SendGift, this));
 }
 
 Dialog& GiftManager::inGameGiftPanel() const {
@@ -57,9 +57,9 @@ void GiftManager::SelectPlayerToGift(Slot slot) {
 void GiftManager::SendGiftToPlayer(int giftID) {
     panel_.SendItDown();
     const auto ownSeat = table_.PlayerSeatNumber();
-    const int price = kGifts[giftID].price;
+    const int price = gifts[giftID].price;
     if (!ownSeat || account_.spendableCoins() < price) return;
-    if (!rooms_.rpc(kSendGift, RpcTarget::AllViaServer, {ownSeat->index(), selectedPlayer.index(), giftID, true}))
+    if (!rooms_.rpc(sendGift, RpcTarget::AllViaServer, {ownSeat->index(), selectedPlayer.index(), giftID, true}))
         return;
 
     // After the call: the others take the price off the value from before it.
@@ -80,7 +80,7 @@ void GiftManager::SendGift(const wire::Value::Array& arguments, const RpcSender&
     log_.info("gift received -> {} {}", fromPlayer->index(), giftID);
     fly(*table_.getRelativeSeatPlanMap(*fromPlayer), *table_.getRelativeSeatPlanMap(*toPlayer), giftID);
     table_.setPlayerGiftIndex(*toPlayer, giftID);
-    if (decreaseCoin && !sender.isLocal) showSenderCoins(*fromPlayer, kGifts[giftID].price);
+    if (decreaseCoin && !sender.isLocal) showSenderCoins(*fromPlayer, gifts[giftID].price);
 }
 
 void GiftManager::redraw(Seat seat, int giftID) {
@@ -92,15 +92,15 @@ void GiftManager::fly(Slot from, Slot to, int giftID) {
     if (shown_[to]) shown_[to]->destroy();
     const SeatViews& seats = tableScreen_.seats();
     Node& holder = seats[to].giftHolder();
-    auto& gift = tableScreen_.giftLayer().add<Image>("GiftPrefab_" + std::to_string(indexOf(to)), {.size = kGiftSize},
-                                                     kGifts[giftID].picture);
+    auto& gift = tableScreen_.giftLayer().add<Image>("GiftPrefab_" + std::to_string(indexOf(to)), {.size = giftSize},
+                                                     gifts[giftID].picture);
     shown_[to] = gift;
     gift.setWorldPosition(seats[from].worldPosition());
     tweens_.sequence()
-        .append(scaleTo(gift, kScaleInFlight, kFlightTime / 2))
-        .append(scaleTo(gift, 1, kFlightTime / 2).ease(Ease::InQuad));
+        .append(scaleTo(gift, scaleInFlight, flightTime / 2))
+        .append(scaleTo(gift, 1, flightTime / 2).ease(Ease::InQuad));
     // From then on it goes wherever its seat goes, as when that makes room for an open hand.
-    tweens_.play(moveToWorld(gift, holder.worldPosition(), kFlightTime).ease(Ease::InOutSine)).then([&gift, &holder] {
+    tweens_.play(moveToWorld(gift, holder.worldPosition(), flightTime).ease(Ease::InOutSine)).then([&gift, &holder] {
         gift.setParent(holder);
         gift.setPosition({});
     });
@@ -117,7 +117,7 @@ void GiftManager::ClearTagImmediately(bool fade) {
     for (const Handle<Node>& gift : shown_) {
         if (!gift) continue;
         if (fade)
-            tweens_.play(fadeTo(*gift, 0, kFadeTime)).then([gift] { gift->destroy(); });
+            tweens_.play(fadeTo(*gift, 0, fadeTime)).then([gift] { gift->destroy(); });
         else
             gift->destroy();
     }

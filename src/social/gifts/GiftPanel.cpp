@@ -11,22 +11,22 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 kPanelSize{theme::dialogWidth, 900};
-constexpr float kReceiverY = 148;
-constexpr int kColumns = 3;
-constexpr int kGiftsOnPage = 6;
-constexpr Vec2 kTileSize{184, 208};
-constexpr Vec2 kTileStep{198, 222};
-constexpr float kFirstTileY = 406;
-constexpr float kOutOfReachAlpha = 0.3f;
-constexpr BoxStyle kChosenBox{
+constexpr Vec2 panelSize{theme::dialogWidth, 900};
+constexpr float receiverY = 148;
+constexpr int columns = 3;
+constexpr int giftsOnPage = 6;
+constexpr Vec2 tileSize{184, 208};
+constexpr Vec2 tileStep{198, 222};
+constexpr float firstTileY = 406;
+constexpr float outOfReachAlpha = 0.3f;
+constexpr BoxStyle chosenBox{
     .fill = theme::ownRowBox.fill, .radius = theme::rowBox.radius, .border = theme::gold, .borderWidth = 4};
 
 Place tilePlace(int giftID) {
-    const int column = giftID % kColumns - 1;
-    const int row = giftID % kGiftsOnPage / kColumns;
-    return {{kTileStep.x * static_cast<float>(column), kFirstTileY + kTileStep.y * static_cast<float>(row)},
-            kTileSize,
+    const int column = giftID % columns - 1;
+    const int row = giftID % giftsOnPage / columns;
+    return {{tileStep.x * static_cast<float>(column), firstTileY + tileStep.y * static_cast<float>(row)},
+            tileSize,
             Anchor::Top};
 }
 
@@ -34,13 +34,13 @@ Place tilePlace(int giftID) {
 
 GiftPanel::GiftPanel(NodeSetup setup, Ui& ui, AccountDataScript& account, std::function<void(int)> onSend,
                      std::function<void()> onMoreCoins)
-    : Dialog(std::move(setup), ui, {.title = sceneKey::gift, .size = kPanelSize}),
+    : Dialog(std::move(setup), ui, {.title = sceneKey::gift, .size = panelSize}),
       ui_(ui),
       account_(account),
-      receiverPicture_(content().add<Avatar>("ReceiverPicture", {{72, kReceiverY}, {64, 64}, Anchor::TopLeft})),
+      receiverPicture_(content().add<Avatar>("ReceiverPicture", {{72, receiverY}, {64, 64}, Anchor::TopLeft})),
       receiverName_(
-          content().add<Text>("Receiver", {{222, kReceiverY}, {208, 40}, Anchor::TopLeft}, "", theme::nameText)),
-      totalGoldText(content().add<CoinPill>("totalGoldText", {{-180, kReceiverY}, {280, 60}, Anchor::TopRight}, ui,
+          content().add<Text>("Receiver", {{222, receiverY}, {208, 40}, Anchor::TopLeft}, "", theme::nameText)),
+      totalGoldText(content().add<CoinPill>("totalGoldText", {{-180, receiverY}, {280, 60}, Anchor::TopRight}, ui,
                                             std::move(onMoreCoins))),
       tiles_(content().add("Gifts", fillParent())),
       send_(content().add<TextButton>("Send", {{0, -86}, theme::wideButton, Anchor::Bottom}, ui, ButtonKind::Primary,
@@ -76,21 +76,21 @@ void GiftPanel::FindSendableGifts() {
     totalGoldText.amount().setAmount(account_.spendableCoins());
     send_.setInteractable(chosenGift_.has_value());
     tiles_.destroyChildren();
-    for (int place = 0; place < kGiftsOnPage; ++place) addTile(activeGiftTabIndex * kGiftsOnPage + place);
+    for (int place = 0; place < giftsOnPage; ++place) addTile(activeGiftTabIndex * giftsOnPage + place);
 }
 
 void GiftPanel::addTile(int giftID) {
     auto& tile = tiles_.add<ClickButton>(std::to_string(giftID), tilePlace(giftID), ui_,
                                          [this, giftID] { SelectGiftItem(giftID); });
-    tile.add<Box>("Background", fillParent(), chosenGift_ == giftID ? kChosenBox : theme::rowBox);
-    tile.add<Image>("Picture", {{0, -24}, {132, 132}}, kGifts[giftID].picture);
-    tile.add<CoinAmount>("Price", {{0, 72}, {164, 32}}, ui_).setAmount(kGifts[giftID].price);
-    tile.setButtonFeedback({.disabledTint = theme::white.withAlpha(kOutOfReachAlpha)});
+    tile.add<Box>("Background", fillParent(), chosenGift_ == giftID ? chosenBox : theme::rowBox);
+    tile.add<Image>("Picture", {{0, -24}, {132, 132}}, gifts[giftID].picture);
+    tile.add<CoinAmount>("Price", {{0, 72}, {164, 32}}, ui_).setAmount(gifts[giftID].price);
+    tile.setButtonFeedback({.disabledTint = theme::white.withAlpha(outOfReachAlpha)});
     tile.setInteractable(canAfford(giftID));
 }
 
 bool GiftPanel::canAfford(int giftID) const {
-    return kGifts[giftID].price <= account_.spendableCoins();
+    return gifts[giftID].price <= account_.spendableCoins();
 }
 
 }  // namespace vantorra

@@ -10,7 +10,7 @@ struct GiftProperties {
 };
 
 /// By gift id. Ids travel between clients, and each takes the price from its own list: neither may ever change.
-inline constexpr std::array<GiftProperties, 18> kGifts{{
+inline constexpr std::array<GiftProperties, 18> gifts{{
     {"gifts/tea", 50},
     {"gifts/coffee", 100},
     {"gifts/simit", 100},
@@ -33,6 +33,6 @@ inline constexpr std::array<GiftProperties, 18> kGifts{{
     {"gifts/diamond", 10'000},
 }};
 
-inline constexpr int kGiftCount = static_cast<int>(kGifts.size());
+inline constexpr int giftCount = static_cast<int>(gifts.size());
 
 }  // namespace vantorra

@@ -10,8 +10,8 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kLiftTime = 30ms;
-constexpr ButtonFeedback kCardFeedback{.pressedTint = theme::white, .pressedScale = 1, .disabledTint = theme::greyed};
+constexpr Seconds liftTime = 30ms;
+constexpr ButtonFeedback cardFeedback{.pressedTint = theme::white, .pressedScale = 1, .disabledTint = theme::greyed};
 
 }  // namespace
 
@@ -21,7 +21,7 @@ HeldCard::HeldCard(NodeSetup setup, int handSlot, Card heldCard)
       card(heldCard),
       button(add<Button>("Card_" + std::to_string(slot), {.size = theme::cardSize})),
       image(button.add<CardImage>("Face", {}, card)) {
-    button.setButtonFeedback(kCardFeedback);
+    button.setButtonFeedback(cardFeedback);
 }
 
 CardPose HeldCard::pose() const {
@@ -75,7 +75,7 @@ void CardPicker::withdraw() {
     tweens_.killAll();
     currentSelectedCardObj = {};
     for (HeldCard* held : cards_)
-        if (held->button.position() != Vec2{}) tweens_.play(moveYTo(held->button, 0, kLiftTime));
+        if (held->button.position() != Vec2{}) tweens_.play(moveYTo(held->button, 0, liftTime));
 }
 
 void CardPicker::greyAllBut(CardSet cards) {
@@ -90,9 +90,9 @@ void CardPicker::onCardClicked(HeldCard& held, const std::function<void(Card)>& 
 
 void CardPicker::raise(HeldCard& held) {
     Sequence change = tweens_.sequence();
-    if (currentSelectedCardObj) change.append(moveYTo(currentSelectedCardObj->button, 0, kLiftTime));
+    if (currentSelectedCardObj) change.append(moveYTo(currentSelectedCardObj->button, 0, liftTime));
     const float lift = currentSelectedCardObj ? lifts_.inPlaceOfAnother : lifts_.first;
-    change.append(moveYTo(held.button, -lift, kLiftTime));
+    change.append(moveYTo(held.button, -lift, liftTime));
     currentSelectedCardObj = held;
 }
 

@@ -11,21 +11,21 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 kPanelSize{404, 444};
-constexpr float kPanelBelowCentre = 16;
-constexpr float kTitleY = 54;
-constexpr Vec2 kButtonsSize{344, 328};
-constexpr float kGap = 11;
-constexpr float kPassHeight = 74;
-constexpr Place kPassButton{{0, -kPassHeight / 2}, {kButtonsSize.x, kPassHeight}, Anchor::Bottom};
-constexpr int kHurrySeconds = 5;
+constexpr Vec2 panelSize{404, 444};
+constexpr float panelBelowCentre = 16;
+constexpr float titleY = 54;
+constexpr Vec2 buttonsSize{344, 328};
+constexpr float gap = 11;
+constexpr float passHeight = 74;
+constexpr Place passButton{{0, -passHeight / 2}, {buttonsSize.x, passHeight}, Anchor::Bottom};
+constexpr int hurrySeconds = 5;
 
 /// Cell `index`, counted row by row, of a grid that fills the top `height` of the room for the buttons.
-Place cell(int index, int count, int columns, float height = kButtonsSize.y) {
+Place cell(int index, int count, int columns, float height = buttonsSize.y) {
     const int rows = (count + columns - 1) / columns;
     const int row = index / columns;
-    const Vec2 pitch{(kButtonsSize.x + kGap) / static_cast<float>(columns), (height + kGap) / static_cast<float>(rows)};
-    const Vec2 size = pitch - Vec2{kGap, kGap};
+    const Vec2 pitch{(buttonsSize.x + gap) / static_cast<float>(columns), (height + gap) / static_cast<float>(rows)};
+    const Vec2 size = pitch - Vec2{gap, gap};
     return {pitch * Vec2{static_cast<float>(index % columns), static_cast<float>(row)} + size / 2, size,
             Anchor::TopLeft};
 }
@@ -36,14 +36,14 @@ Place cell(int index, int count, int columns, float height = kButtonsSize.y) {
 class ChoicePanel : public TablePanel {
 public:
     ChoicePanel(NodeSetup setup, Ui& ui, Vec2 centre)
-        : TablePanel(std::move(setup), kPanelSize,
-                     {.referancePos = centre + Vec2{0, kPanelBelowCentre}, .shadowOpenAlpha = 0}),
+        : TablePanel(std::move(setup), panelSize,
+                     {.referancePos = centre + Vec2{0, panelBelowCentre}, .shadowOpenAlpha = 0}),
           title(
-              content().add<Label>("Title", {{-14, kTitleY}, {270, 50}, Anchor::Top}, ui, Caption{}, theme::titleText)),
+              content().add<Label>("Title", {{-14, titleY}, {270, 50}, Anchor::Top}, ui, Caption{}, theme::titleText)),
           countdown(content()
-                        .add<Box>("Clock", {{-52, kTitleY}, {52, 52}, Anchor::TopRight}, theme::pillBox)
+                        .add<Box>("Clock", {{-52, titleY}, {52, 52}, Anchor::TopRight}, theme::pillBox)
                         .add<Text>("Countdown", fillParent(), "", theme::sized(theme::valueText, 24))),
-          buttons(content().add("Buttons", {{0, -kButtonsSize.y / 2 - 24}, kButtonsSize, Anchor::Bottom})) {}
+          buttons(content().add("Buttons", {{0, -buttonsSize.y / 2 - 24}, buttonsSize, Anchor::Bottom})) {}
 
     Label& title;
     Text& countdown;
@@ -69,7 +69,7 @@ void ChoicePanels::applyLayout() {
 
     const int count = bidding.highestBid - bidding.lowestBid + 1;
     const int columns = bidding.isAuction() ? 3 : 4;
-    const float height = kButtonsSize.y - (bidding.isAuction() ? kPassHeight + kGap : 0);
+    const float height = buttonsSize.y - (bidding.isAuction() ? passHeight + gap : 0);
     for (int bid = bidding.lowestBid; bid <= bidding.highestBid; ++bid) {
         const std::string number = std::to_string(bid);
         ihale_numbers[bid] =
@@ -77,15 +77,15 @@ void ChoicePanels::applyLayout() {
                                                 ButtonKind::Tile, verbatim(number), [this, bid] { SelectIhale(bid); });
     }
     if (bidding.isAuction())
-        ihalePanel.buttons.add<TextButton>(std::to_string(bidding.pass()), kPassButton, ui_, ButtonKind::Primary, "PAS",
+        ihalePanel.buttons.add<TextButton>(std::to_string(bidding.pass()), passButton, ui_, ButtonKind::Primary, "PAS",
                                            [this, pass = bidding.pass()] { SelectIhaleDirectly(pass); });
 }
 
 void ChoicePanels::addTrumpButtons() {
     // Numbered from spades down to diamonds.
-    for (int number = 0; number < kSuitCount; ++number) {
-        const Suit suit = kSuits[static_cast<std::size_t>(kSuitCount - 1 - number)];
-        auto& button = kozPanel.buttons.add<ClickButton>(std::to_string(number), cell(number, kSuitCount, 2), ui_,
+    for (int number = 0; number < suitCount; ++number) {
+        const Suit suit = allSuits[static_cast<std::size_t>(suitCount - 1 - number)];
+        auto& button = kozPanel.buttons.add<ClickButton>(std::to_string(number), cell(number, suitCount, 2), ui_,
                                                          [this, suit] { SelectKoz(trumpOf(suit)); });
         button.add<Box>("Face", fillParent(), BoxStyle{.fill = theme::paper, .radius = theme::tileBox.radius});
         button.add<Image>("Pip", {{0, -20}, {80, 80}}, AllCardsHolder::suitSprite(suit),
@@ -109,7 +109,7 @@ void ChoicePanels::askTrump(std::function<void(Trump)> onTrump) {
 void ChoicePanels::showCountdown(int seconds) {
     for (ChoicePanel* panel : {&ihalePanel, &kozPanel}) {
         panel->countdown.setText(std::to_string(seconds));
-        panel->countdown.setColor(seconds > kHurrySeconds ? theme::green : theme::alert);
+        panel->countdown.setColor(seconds > hurrySeconds ? theme::green : theme::alert);
     }
 }
 

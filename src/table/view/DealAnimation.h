@@ -27,7 +27,7 @@ std::vector<DealPacket> dealPackets(int ihaleOrderPlayer, const TableLayout& lay
 /// The pile pulses and card backs fly to the seats. At a table of three, four of them first go to the middle, and stay.
 class DealAnimation : public Node {
 public:
-    static constexpr std::size_t kMiddleCards = 4;
+    static constexpr std::size_t middleCards = 4;
 
     DealAnimation(NodeSetup setup, SoundPlayer& sound, const TableGeometry& geometry, const TableLayout& layout);
 
@@ -35,7 +35,7 @@ public:
     /// Lays the middle cards where the deal leaves them, at once.
     void placeMiddleCards();
     /// The middle cards, which are switched off until they are dealt.
-    const std::array<Node*, kMiddleCards>& extraAnimationCards() const { return middleCards_; }
+    const std::array<Node*, middleCards>& extraAnimationCards() const { return middleCards_; }
     void clear();
 
 private:
@@ -50,7 +50,7 @@ private:
     Node& pile_;
     /// One card is in the air at a time, so one image serves them all.
     Node& flyingCard_;
-    std::array<Node*, kMiddleCards> middleCards_{};
+    std::array<Node*, middleCards> middleCards_{};
     Tweens tweens_{*this};
     Tasks tasks_{*this};
 };

@@ -6,21 +6,21 @@
 namespace vantorra {
 namespace {
 
-constexpr float kHeadHeight = 150;
-constexpr float kColumnTitleY = kHeadHeight - 24;
-constexpr Vec2 kColumnTitleSize{112, 30};
+constexpr float headingHeight = 150;
+constexpr float columnTitleY = headingHeight - 24;
+constexpr Vec2 columnTitleSize{112, 30};
 
 }  // namespace
 
 DealEndPanel::DealEndPanel(NodeSetup setup, Ui& ui)
     : ScorePanel(std::move(setup), ui,
-                 {.headHeight = kHeadHeight, .footHeight = 6, .countdownKey = "YENİ EL BAŞLIYOR"}),
+                 {.headHeight = headingHeight, .footHeight = 6, .countdownKey = "YENİ EL BAŞLIYOR"}),
       finishHandTurnText(content().add<Label>("finishHandTurnText", {{0, 60}, {theme::rowWidth, 60}, Anchor::Top}, ui,
                                               Caption{}, theme::titleText)) {
     const TextStyle style = theme::sized(theme::captionText, smallestTextSize);
-    content().add<Label>("ScoreTitle", {{ScoreRow::kScoreX, kColumnTitleY}, kColumnTitleSize, Anchor::Top}, ui,
+    content().add<Label>("ScoreTitle", {{ScoreRow::scoreX, columnTitleY}, columnTitleSize, Anchor::Top}, ui,
                          "table.score", style);
-    content().add<Label>("TotalTitle", {{ScoreRow::kTotalX, kColumnTitleY}, kColumnTitleSize, Anchor::Top}, ui,
+    content().add<Label>("TotalTitle", {{ScoreRow::totalX, columnTitleY}, columnTitleSize, Anchor::Top}, ui,
                          "table.total", style);
 }
 

@@ -8,21 +8,21 @@
 namespace vantorra {
 namespace {
 
-constexpr float kDeskScale = 0.8f;
-constexpr PerSlot<float> kTilts{{0, 5, -5, -5}};
+constexpr float deskScale = 0.8f;
+constexpr PerSlot<float> tilts{{0, 5, -5, -5}};
 /// With no card at the top, the three lie in a triangle around the centre.
-constexpr PerSlot<Vec2> kPlacesAtTableOfThree{{Vec2{0, 126}, {92, -86}, {}, {-92, -86}}};
+constexpr PerSlot<Vec2> placesAtTableOfThree{{Vec2{0, 126}, {92, -86}, {}, {-92, -86}}};
 
-constexpr Seconds kThrowTime = 400ms;
-constexpr Seconds kLookTime = 1s;
-constexpr Seconds kSlideTime = 500ms;
-constexpr Seconds kShrinkTime = 400ms;
-constexpr Seconds kFadeTime = 350ms;
-constexpr float kCollectedScale = 0.3f;
+constexpr Seconds throwTime = 400ms;
+constexpr Seconds lookTime = 1s;
+constexpr Seconds slideTime = 500ms;
+constexpr Seconds shrinkTime = 400ms;
+constexpr Seconds fadeTime = 350ms;
+constexpr float collectedScale = 0.3f;
 
-constexpr Seconds kMarkerTime = 1200ms;
-constexpr Vec2 kMarkerSize{300, 48};
-constexpr float kMarkerAboveOwnSeat = 72;
+constexpr Seconds markerTime = 1200ms;
+constexpr Vec2 markerSize{300, 48};
+constexpr float markerAboveOwnSeat = 72;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ DeskView::DeskView(NodeSetup setup, Ui& ui, const TableGeometry& geometry, const
       layout_(layout),
       hand_(hand),
       cards_(add("deskCards")),
-      marker_(add("Marker", {.at = {0, geometry.pictures[Slot::Bottom].y - kMarkerAboveOwnSeat}})) {}
+      marker_(add("Marker", {.at = {0, geometry.pictures[Slot::Bottom].y - markerAboveOwnSeat}})) {}
 
 void DeskView::throwCard(Slot from, Card card, int position) {
     const auto lying = cardsOnDeskGO.find(position);
@@ -52,9 +52,9 @@ void DeskView::throwCard(Slot from, Card card, int position) {
         start = hand_.take(card).value_or(rest);
     else
         start.at = geometry_.playersTweenStartPositions[from];
-    start.scale = kDeskScale;
+    start.scale = deskScale;
 
-    tweens_.play(moveTo(put(card, position, start), rest.at, kThrowTime));
+    tweens_.play(moveTo(put(card, position, start), rest.at, throwTime));
     ui_.sound.PlayThrowCardSound();
 }
 
@@ -64,8 +64,8 @@ void DeskView::placeCard(Slot from, Card card, int position) {
 
 void DeskView::slideTheCards(Slot winner, Done done, bool fade) {
     tasks_.restart("slideTheCards")
-        .after(kLookTime, [this, winner, fade] { slideTo(geometry_.playersTweenStartPositions[winner], fade); })
-        .after(kSlideTime, [this, done = std::move(done)] {
+        .after(lookTime, [this, winner, fade] { slideTo(geometry_.playersTweenStartPositions[winner], fade); })
+        .after(slideTime, [this, done = std::move(done)] {
             removeCards();
             done();
         });
@@ -74,7 +74,7 @@ void DeskView::slideTheCards(Slot winner, Done done, bool fade) {
 void DeskView::showTrumpBroken() {
     marker_.destroyChildren();
     auto& pill =
-        marker_.add<Bomb>("kozSendedPanel", {}, kMarkerTime).add<Box>("Pill", {.size = kMarkerSize}, theme::goldBox);
+        marker_.add<Bomb>("kozSendedPanel", {}, markerTime).add<Box>("Pill", {.size = markerSize}, theme::goldBox);
     pill.add<Label>("Message", fillParent(8), ui_, "table.trumpBroken",
                     theme::colored(theme::sized(theme::valueText, 24), theme::ink));
 }
@@ -87,8 +87,8 @@ void DeskView::clear() {
 
 CardPose DeskView::restingPose(Slot from) const {
     const Vec2 at = layout_.hasSlot(Slot::Top) ? geometry_.playersTweenFinishPositions[from]
-                                               : geometry_.centre + kPlacesAtTableOfThree[from];
-    return {at, kTilts[from], kDeskScale};
+                                               : geometry_.centre + placesAtTableOfThree[from];
+    return {at, tilts[from], deskScale};
 }
 
 Node& DeskView::put(Card card, int position, const CardPose& pose) {
@@ -100,9 +100,9 @@ Node& DeskView::put(Card card, int position, const CardPose& pose) {
 
 void DeskView::slideTo(Vec2 aim, bool fade) {
     for (Node* image : cards_.children()) {
-        Sequence slide = tweens_.play(moveTo(*image, aim, kSlideTime));
-        slide.join(scaleTo(*image, kCollectedScale, kShrinkTime));
-        if (fade) slide.join(fadeTo(*image, 0, kFadeTime));
+        Sequence slide = tweens_.play(moveTo(*image, aim, slideTime));
+        slide.join(scaleTo(*image, collectedScale, shrinkTime));
+        if (fade) slide.join(fadeTo(*image, 0, fadeTime));
     }
 }
 

@@ -11,14 +11,14 @@ namespace {
 
 constexpr int stepSize = 90;
 constexpr float heightOfReferanceImg = 218;
-constexpr float kDepth = heightOfReferanceImg * 0.55f;
+constexpr float depth = heightOfReferanceImg * 0.55f;
 
 std::vector<Vec2> CreateElipsLine(int screenWidth, float show_startY) {
     std::vector<Vec2> points;
     const int half = screenWidth / 2;
     for (int x = -half; x < half; x += screenWidth / stepSize) {
         const float share = static_cast<float>(x) / static_cast<float>(half);
-        points.push_back({static_cast<float>(x), show_startY + kDepth - kDepth * std::sqrt(1 - share * share)});
+        points.push_back({static_cast<float>(x), show_startY + depth - depth * std::sqrt(1 - share * share)});
     }
     return points;
 }
@@ -40,10 +40,10 @@ CardPose HandArc::inRow(int index, int count, int spacing) const {
 
 int distanceBetweenCards(int count, int handSize) {
     // By the number of cards in the row, from none to a full one.
-    constexpr std::array kOfThirteen{14, 14, 14, 14, 14, 14, 12, 10};
-    constexpr std::array kOfSixteen{14, 14, 14, 14, 14, 12, 11, 10, 9};
+    constexpr std::array ofThirteen{14, 14, 14, 14, 14, 14, 12, 10};
+    constexpr std::array ofSixteen{14, 14, 14, 14, 14, 12, 11, 10, 9};
     const auto cards = static_cast<std::size_t>(count);
-    return handSize == kMaxHandSize ? kOfSixteen.at(cards) : kOfThirteen.at(cards);
+    return handSize == maxHandSize ? ofSixteen.at(cards) : ofThirteen.at(cards);
 }
 
 }  // namespace vantorra

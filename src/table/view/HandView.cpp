@@ -5,8 +5,8 @@
 namespace vantorra {
 namespace {
 
-constexpr CardPicker::Lifts kLifts{.first = 60, .inPlaceOfAnother = 50};
-constexpr Seconds kFirstShowTime = 700ms;
+constexpr CardPicker::Lifts lifts{.first = 60, .inPlaceOfAnother = 50};
+constexpr Seconds firstShowTime = 700ms;
 /// How far the lower row lies below the upper one.
 constexpr float heightVariable = theme::cardSize.y * 0.65f;
 
@@ -14,7 +14,7 @@ constexpr float heightVariable = theme::cardSize.y * 0.65f;
 
 HandView::HandView(NodeSetup setup, const UserSettings& settings, const TableGeometry& geometry,
                    const TableLayout& layout)
-    : CardPicker(std::move(setup), settings, kLifts),
+    : CardPicker(std::move(setup), settings, lifts),
       layout_(layout),
       arc_(static_cast<int>(geometry.canvas.width()), geometry.anchorPanelY),
       cardFirstAnimStartPosition(geometry.playersTweenStartPositions[Slot::Bottom]) {}
@@ -22,7 +22,7 @@ HandView::HandView(NodeSetup setup, const UserSettings& settings, const TableGeo
 void HandView::showPlayerCard(const Hand& hand, bool isAnimActive) {
     clear();
     createPlayerCardGameObjects(hand);
-    SortRows(isAnimActive ? kFirstShowTime : 0s, kRowDelay);
+    SortRows(isAnimActive ? firstShowTime : 0s, rowDelay);
 }
 
 void HandView::createPlayerCardGameObjects(const Hand& hand) {
@@ -34,7 +34,7 @@ std::optional<CardPose> HandView::take(Card card) {
     HeldCard* held = findCard(card);
     if (!held) return std::nullopt;
     const CardPose pose = remove(*held);
-    SortRows(cardAnimTime, kRowDelay);
+    SortRows(cardAnimTime, rowDelay);
     return pose;
 }
 

@@ -11,7 +11,7 @@ namespace vantorra {
 class HandView : public CardPicker {
 public:
     static constexpr Seconds cardAnimTime = 500ms;
-    static constexpr Seconds kRowDelay = 200ms;
+    static constexpr Seconds rowDelay = 200ms;
 
     HandView(NodeSetup setup, const UserSettings& settings, const TableGeometry& geometry, const TableLayout& layout);
 

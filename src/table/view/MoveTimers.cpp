@@ -7,11 +7,11 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kChoiceGrace = 1s;
+constexpr Seconds choiceGrace = 1s;
 /// A ring moves less than a pixel in this time, so a table at which somebody thinks need not be drawn on every frame.
-constexpr Seconds kStep = 50ms;
-constexpr float kHalf = 0.5f;
-constexpr float kLow = 0.1f;
+constexpr Seconds step = 50ms;
+constexpr float half = 0.5f;
+constexpr float low = 0.1f;
 
 std::string taskOf(Slot slot) {
     return std::to_string(indexOf(slot));
@@ -27,10 +27,10 @@ void MoveTimers::start(Slot slot, Kind kind, Seconds limit) {
     ring.setFillAmount(1);
 
     const bool isChoice = kind == Kind::Bid || kind == Kind::Trump;
-    const auto share = static_cast<float>(kStep / limit);
+    const auto share = static_cast<float>(step / limit);
     tasks_.restart(taskOf(slot))
-        .after(isChoice ? kChoiceGrace : 0s, [this, kind] { canPlayWarningSound |= kind == Kind::Trump; })
-        .every(kStep, [this, &ring, slot, share] {
+        .after(isChoice ? choiceGrace : 0s, [this, kind] { canPlayWarningSound |= kind == Kind::Trump; })
+        .every(step, [this, &ring, slot, share] {
             ring.setFillAmount(ring.fillAmount() - share);
             SetTimerColor(slot);
             if (ring.fillAmount() == 0) stop(slot);
@@ -43,13 +43,13 @@ void MoveTimers::stop(Slot slot) {
 }
 
 void MoveTimers::stopAll() {
-    for (const Slot slot : kSlots) stop(slot);
+    for (const Slot slot : slots) stop(slot);
 }
 
 void MoveTimers::SetTimerColor(Slot slot) {
     Box& ring = seats_[slot].timerRing();
-    if (ring.fillAmount() > kHalf) return;
-    const bool isLow = ring.fillAmount() <= kLow;
+    if (ring.fillAmount() > half) return;
+    const bool isLow = ring.fillAmount() <= low;
     ring.setColor(isLow ? theme::red : theme::gold);
     if (isLow && slot == Slot::Bottom && std::exchange(canPlayWarningSound, false)) sound_.PlayInGameWarningSound();
 }

@@ -28,7 +28,7 @@ private:
     void slide(bool isOpen);
 
     /// By card number.
-    std::array<Node*, kCardCount> ranks_{};
+    std::array<Node*, cardCount> ranks_{};
     bool cardspressed = false;
     Tweens tweens_{*this};
 };

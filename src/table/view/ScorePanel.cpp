@@ -6,9 +6,9 @@
 namespace vantorra {
 namespace {
 
-constexpr float kCountdownHeight = 100;
-constexpr Vec2 kCounterSize{52, 52};
-constexpr int kMostDots = 3;
+constexpr float countdownHeight = 100;
+constexpr Vec2 counterSize{52, 52};
+constexpr int mostDots = 3;
 
 }  // namespace
 
@@ -18,25 +18,24 @@ ScorePanel::ScorePanel(NodeSetup setup, Ui& ui, const Frame& frame)
       ui_(ui),
       frame_(frame),
       startingText_(content().add<Label>("StartingText",
-                                         {{-30, -frame.footHeight - kCountdownHeight / 2}, {480, 40}, Anchor::Bottom},
+                                         {{-30, -frame.footHeight - countdownHeight / 2}, {480, 40}, Anchor::Bottom},
                                          ui, frame.countdownKey, theme::left(theme::captionText))),
       counterText_(content()
-                       .add<Box>("Clock",
-                                 {{ScoreRow::kTotalX, startingText_.position().y}, kCounterSize, Anchor::Bottom},
+                       .add<Box>("Clock", {{ScoreRow::totalX, startingText_.position().y}, counterSize, Anchor::Bottom},
                                  theme::pillBox)
                        .add<Text>("Countdown", fillParent(), "",
                                   theme::colored(theme::sized(theme::valueText, 24), theme::green))) {}
 
 void ScorePanel::openFor(const TableLayout& layout) {
     const float rowsHeight = rows.arrange(layout);
-    content().setSize({theme::dialogWidth, frame_.headHeight + rowsHeight + kCountdownHeight + frame_.footHeight});
+    content().setSize({theme::dialogWidth, frame_.headHeight + rowsHeight + countdownHeight + frame_.footHeight});
     open();
 }
 
 void ScorePanel::showCountdown(int count) {
     counterText_.setText(count < 0 ? "" : std::to_string(count));
     if (count < 0) return;
-    const std::string dots(static_cast<std::size_t>(kMostDots - count % kMostDots), '.');
+    const std::string dots(static_cast<std::size_t>(mostDots - count % mostDots), '.');
     startingText_.setCaption([this, dots] { return ui_.text(frame_.countdownKey) + dots; });
 }
 

@@ -8,11 +8,11 @@
 namespace vantorra {
 namespace {
 
-constexpr float kRowGap = 10;
-constexpr float kTeamGap = 18;
-constexpr Vec2 kAvatarAt{-254, 0};
-constexpr TextStyle kNumberText = theme::sized(theme::valueText, 32);
-constexpr std::array<Slot, kSlotCount> kSlotsByTeam{Slot::Bottom, Slot::Top, Slot::Right, Slot::Left};
+constexpr float rowGap = 10;
+constexpr float teamGap = 18;
+constexpr Vec2 avatarAt{-254, 0};
+constexpr TextStyle numberText = theme::sized(theme::valueText, 32);
+constexpr std::array<Slot, slotCount> slotsByTeam{Slot::Bottom, Slot::Top, Slot::Right, Slot::Left};
 
 TextStyle inRowColor(TextStyle style, bool isOwn) {
     return theme::colored(style, isOwn ? theme::gold : theme::white);
@@ -21,7 +21,7 @@ TextStyle inRowColor(TextStyle style, bool isOwn) {
 /// An icon on a small disc at the edge of the picture.
 Node& addMark(Node& row, std::string name, Vec2 offset, Color color, std::string icon) {
     auto& disc =
-        row.add<Box>(std::move(name), {kAvatarAt + offset, {32, 32}}, BoxStyle{.fill = color, .radius = fullyRound});
+        row.add<Box>(std::move(name), {avatarAt + offset, {32, 32}}, BoxStyle{.fill = color, .radius = fullyRound});
     disc.add<Image>("Icon", fillParent(5), std::move(icon), ImageStyle{.color = theme::ink});
     return disc;
 }
@@ -31,12 +31,12 @@ Node& addMark(Node& row, std::string name, Vec2 offset, Color color, std::string
 ScoreRow::ScoreRow(NodeSetup setup, Ui& ui, bool isOwn)
     : Box(std::move(setup), isOwn ? theme::ownRowBox : theme::rowBox),
       ui_(ui),
-      avatar_(add<Avatar>("Avatar", {kAvatarAt, {56, 56}})),
+      avatar_(add<Avatar>("Avatar", {avatarAt, {56, 56}})),
       name_(
           add<Label>("Name", {{-78, 0}, {260, 70}}, ui, Caption{}, theme::wrapped(inRowColor(theme::nameText, isOwn)))),
-      dealScore_(add<Text>("Score", {{kScoreX, 0}, {100, 50}}, "", inRowColor(theme::valueText, isOwn))),
-      prize_(add<CoinAmount>("Prize", {{kScoreX - 2, 0}, {146, 28}}, ui, Align::Right)),
-      total_(add<Text>("Total", {{kTotalX, 0}, {84, 50}}, "", inRowColor(kNumberText, isOwn))),
+      dealScore_(add<Text>("Score", {{scoreX, 0}, {100, 50}}, "", inRowColor(theme::valueText, isOwn))),
+      prize_(add<CoinAmount>("Prize", {{scoreX - 2, 0}, {146, 28}}, ui, Align::Right)),
+      total_(add<Text>("Total", {{totalX, 0}, {84, 50}}, "", inRowColor(numberText, isOwn))),
       winnerMark_(addMark(*this, "WinnerMark", {-24, -21}, theme::gold, "icons/crown")),
       readyMark_(addMark(*this, "ReadyMark", {22, 19}, theme::green, "icons/check")) {}
 
@@ -66,21 +66,21 @@ void ScoreRow::showLeft() {
 }
 
 ScoreRows::ScoreRows(NodeSetup setup, Ui& ui) : Node(std::move(setup)) {
-    for (const Slot slot : kSlots)
-        rows_[slot] =
-            &add<ScoreRow>("Row_" + std::to_string(indexOf(slot)), {.size = ScoreRow::kSize}, ui, slot == Slot::Bottom);
+    for (const Slot slot : slots)
+        rows_[slot] = &add<ScoreRow>("Row_" + std::to_string(indexOf(slot)), {.size = ScoreRow::fixedSize}, ui,
+                                     slot == Slot::Bottom);
 }
 
 float ScoreRows::arrange(const TableLayout& layout) {
     float top = 0;
-    for (const Slot slot : layout.teams ? kSlotsByTeam : kSlots) {
+    for (const Slot slot : layout.teams ? slotsByTeam : slots) {
         rows_[slot]->setActive(layout.hasSlot(slot));
         if (!layout.hasSlot(slot)) continue;
-        if (layout.teams && slot == Slot::Right) top += kTeamGap;
-        rows_[slot]->setPosition({0, top + ScoreRow::kSize.y / 2});
-        top += ScoreRow::kSize.y + kRowGap;
+        if (layout.teams && slot == Slot::Right) top += teamGap;
+        rows_[slot]->setPosition({0, top + ScoreRow::fixedSize.y / 2});
+        top += ScoreRow::fixedSize.y + rowGap;
     }
-    return top - kRowGap;
+    return top - rowGap;
 }
 
 }  // namespace vantorra

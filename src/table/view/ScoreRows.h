@@ -15,10 +15,10 @@ struct Sitter;
 /// One player's line in a finish panel.
 class ScoreRow : public Box {
 public:
-    static constexpr Vec2 kSize{596, 78};
+    static constexpr Vec2 fixedSize{596, 78};
     /// The middles of the two columns of numbers.
-    static constexpr float kScoreX = 130;
-    static constexpr float kTotalX = 244;
+    static constexpr float scoreX = 130;
+    static constexpr float totalX = 244;
 
     ScoreRow(NodeSetup setup, Ui& ui, bool isOwn);
 

@@ -10,21 +10,21 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 kPictureSize{112, 112};
-constexpr float kRingWidth = 8;
-constexpr float kAvatarMargin = 10;
-constexpr float kBadgeHeight = 38;
-constexpr float kBadgePadding = 26;
-constexpr float kLeastBadgeWidth = 50;
+constexpr Vec2 pictureSize{112, 112};
+constexpr float ringWidth = 8;
+constexpr float avatarMargin = 10;
+constexpr float badgeHeight = 38;
+constexpr float badgePadding = 26;
+constexpr float leastBadgeWidth = 50;
 
-constexpr Seconds kSitterFadeTime = 1s;
-constexpr Seconds kPaymentFadeTime = 500ms;
-constexpr Seconds kPaymentStayTime = 3s;
-constexpr float kPaymentRise = 20;
-constexpr float kPaymentShade = 125.0f / 255;
+constexpr Seconds sitterFadeTime = 1s;
+constexpr Seconds paymentFadeTime = 500ms;
+constexpr Seconds paymentStayTime = 3s;
+constexpr float paymentRise = 20;
+constexpr float paymentShade = 125.0f / 255;
 
-constexpr TextStyle kNameText{.size = 22, .weight = Weight::SemiBold};
-constexpr TextStyle kBadgeText{.size = 24, .weight = Weight::ExtraBold, .color = theme::ink};
+constexpr TextStyle nameStyle{.size = 22, .weight = Weight::SemiBold};
+constexpr TextStyle badgeText{.size = 24, .weight = Weight::ExtraBold, .color = theme::ink};
 
 /// From the middle of the picture, but for the name and the coins, which are on the plate.
 struct SeatPlaces {
@@ -43,32 +43,32 @@ struct SeatPlaces {
     Vec2 gift;
 };
 
-constexpr SeatPlaces kStacked{.plate = {{0, 89}, {154, 66}},
-                              .name = {{0, -15}, {140, 30}},
-                              .coins = {12, 16},
-                              .badge = {34, -52},
-                              .badgeRightLimit = 80,
-                              .total = {0, 143},
-                              .payment = {0, 194},
-                              .giftButton = {-52, -46},
-                              .gift = {-50, 16}};
+constexpr SeatPlaces stacked{.plate = {{0, 89}, {154, 66}},
+                             .name = {{0, -15}, {140, 30}},
+                             .coins = {12, 16},
+                             .badge = {34, -52},
+                             .badgeRightLimit = 80,
+                             .total = {0, 143},
+                             .payment = {0, 194},
+                             .giftButton = {-52, -46},
+                             .gift = {-50, 16}};
 
-constexpr SeatPlaces kInline{.pictureScale = 0.8f,
-                             .plate = {{135, 0}, {350, 76}},
-                             .plateRadius = fullyRound,
-                             .name = {{0, -15}, {164, 30}},
-                             .nameAlign = Align::Left,
-                             .coins = {-22, 17},
-                             .badge = {260, 0},
-                             .badgeRightLimit = 322,
-                             .total = {348, 0},
-                             .payment = {0, -60},
-                             .giftButton = {-76, 0},
-                             .gift = {-44, -34}};
+constexpr SeatPlaces inlineLayout{.pictureScale = 0.8f,
+                                  .plate = {{135, 0}, {350, 76}},
+                                  .plateRadius = fullyRound,
+                                  .name = {{0, -15}, {164, 30}},
+                                  .nameAlign = Align::Left,
+                                  .coins = {-22, 17},
+                                  .badge = {260, 0},
+                                  .badgeRightLimit = 322,
+                                  .total = {348, 0},
+                                  .payment = {0, -60},
+                                  .giftButton = {-76, 0},
+                                  .gift = {-44, -34}};
 
 constexpr SeatPlaces placesOf(SeatForm form, Slot slot) {
-    if (form == SeatForm::Inline) return kInline;
-    SeatPlaces places = kStacked;
+    if (form == SeatForm::Inline) return inlineLayout;
+    SeatPlaces places = stacked;
     if (slot == Slot::Top) {
         // What the side seats have below them would lie on the desk here.
         places.total = {118, 89};
@@ -83,7 +83,7 @@ std::string numbered(const char* name, Slot slot) {
 }
 
 Node& addFreePlace(Node& seat) {
-    auto& outline = seat.add<Box>("FreePlace", {.size = kPictureSize}, theme::roundButtonBox);
+    auto& outline = seat.add<Box>("FreePlace", {.size = pictureSize}, theme::roundButtonBox);
     outline.add<Image>("Icon", fillParent(30), "icons/person", ImageStyle{.color = theme::quiet.withAlpha(0.5f)});
     return outline;
 }
@@ -91,7 +91,7 @@ Node& addFreePlace(Node& seat) {
 Box& addRing(Node& picture) {
     picture.add<Box>("timerHolder", fillParent(), theme::pillBox);
     auto& ring = picture.add<Box>("timer", fillParent(),
-                                  BoxStyle{.radius = fullyRound, .border = theme::white, .borderWidth = kRingWidth});
+                                  BoxStyle{.radius = fullyRound, .border = theme::white, .borderWidth = ringWidth});
     ring.setFillMode(FillMode::Clockwise);
     ring.setFillAmount(0);
     return ring;
@@ -123,17 +123,17 @@ SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot sl
       plate_(widgets_.add<Box>("Plate", {}, theme::plateBox)),
       name_(plate_.add<Text>("NameLabel", {}, "")),
       coins_(plate_.add<CoinAmount>("GoldLabel", {.size = {120, 24}}, ui, Align::Left)),
-      picture_(widgets_.add<ClickButton>(numbered("ProfilePicture_", slot), {.size = kPictureSize}, ui,
+      picture_(widgets_.add<ClickButton>(numbered("ProfilePicture_", slot), {.size = pictureSize}, ui,
                                          [&hooks, slot] { hooks.LoadInGamePlayerInfo(slot); })),
       ring_(addRing(picture_)),
-      avatar_(picture_.add<Avatar>("Avatar", fillParent(kAvatarMargin))),
+      avatar_(picture_.add<Avatar>("Avatar", fillParent(avatarMargin))),
       giftButton_(addGiftButton(widgets_, ui, hooks, slot)),
       giftHolder_(widgets_.add("Gift")),
       total_(widgets_.add<Text>("totalPointsStatusText", {}, "", theme::sized(theme::captionText, 24))),
       badge_(widgets_.add<Box>("Badge", {}, BoxStyle{.fill = theme::white, .radius = fullyRound})),
-      status_(badge_.add<Label>("LabelStatus", {}, ui, Caption{}, kBadgeText)),
+      status_(badge_.add<Label>("LabelStatus", {}, ui, Caption{}, badgeText)),
       payment_(add<Box>("decreaseCoinBG", {.size = {132, 40}},
-                        BoxStyle{.fill = theme::black.withAlpha(kPaymentShade), .radius = fullyRound})),
+                        BoxStyle{.fill = theme::black.withAlpha(paymentShade), .radius = fullyRound})),
       paymentText_(payment_.add<Label>("decreaseCoinText", fillParent(4), ui, Caption{},
                                        theme::colored(theme::valueText, theme::gold))) {
     ui.onLanguageChanged(*this, [this] { fitBadge(); });
@@ -150,7 +150,7 @@ void SeatView::setForm(SeatForm form) {
     plate_.setActive(form != SeatForm::PictureOnly);
     plate_.setPlace(places.plate);
     plate_.setStyle({.fill = theme::plateBox.fill, .radius = places.plateRadius});
-    TextStyle nameText = kNameText;
+    TextStyle nameText = nameStyle;
     nameText.align = places.nameAlign;
     name_.setStyle(nameText);
     name_.setPlace(places.name);
@@ -202,16 +202,16 @@ void SeatView::showTotal(std::string total) {
 
 void SeatView::showPayment(Caption amount) {
     const Vec2 home = placesOf(form_, slot_).payment;
-    const float rise = kPaymentRise * engine().screenSize().x / engine().screenSize().y;
+    const float rise = paymentRise * engine().screenSize().x / engine().screenSize().y;
     paymentText_.setCaption(std::move(amount));
     payment_.setPosition(home);
     payment_.setAlpha(0);
     payment_.setActive(true);
     tweens_.restart("payment")
-        .append(fadeTo(payment_, 1, kPaymentFadeTime))
-        .join(moveYTo(payment_, home.y - rise, kPaymentFadeTime))
-        .wait(kPaymentStayTime)
-        .append(fadeTo(payment_, 0, kPaymentFadeTime))
+        .append(fadeTo(payment_, 1, paymentFadeTime))
+        .join(moveYTo(payment_, home.y - rise, paymentFadeTime))
+        .wait(paymentStayTime)
+        .append(fadeTo(payment_, 0, paymentFadeTime))
         .then([this] { payment_.setActive(false); });
 }
 
@@ -225,15 +225,15 @@ void SeatView::clearDeal() {
 void SeatView::fadeSitterTo(float alpha) {
     widgets_.setIgnoresInput(alpha == 0);
     tweens_.restart("sitter")
-        .append(fadeTo(widgets_, alpha, kSitterFadeTime))
-        .join(fadeTo(freePlace_, 1 - alpha, kSitterFadeTime));
+        .append(fadeTo(widgets_, alpha, sitterFadeTime))
+        .join(fadeTo(freePlace_, 1 - alpha, sitterFadeTime));
 }
 
 void SeatView::fitBadge() {
     const SeatPlaces places = placesOf(form_, slot_);
-    const float width = std::max(status_.textSize().x + kBadgePadding, kLeastBadgeWidth);
+    const float width = std::max(status_.textSize().x + badgePadding, leastBadgeWidth);
     badge_.setPlace(
-        {{std::min(places.badge.x, places.badgeRightLimit - width / 2), places.badge.y}, {width, kBadgeHeight}});
+        {{std::min(places.badge.x, places.badgeRightLimit - width / 2), places.badge.y}, {width, badgeHeight}});
 }
 
 }  // namespace vantorra

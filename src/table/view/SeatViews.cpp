@@ -11,10 +11,10 @@
 namespace vantorra {
 namespace {
 
-constexpr float kButtonFromEdge = 62;
+constexpr float buttonFromEdge = 62;
 /// The same in every language.
-constexpr auto kBotCoins = "5,0B";
-constexpr int kLeastCompactStake = 100000;
+constexpr auto botCoins = "5,0B";
+constexpr int leastCompactStake = 100000;
 
 bool hasPhoto(const std::string& facebookID) {
     return !facebookID.empty() && facebookID != "null" && facebookID != "?";
@@ -30,9 +30,9 @@ SeatViews::SeatViews(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const
       ownPhoto_(ownPhoto),
       geometry_(geometry),
       chatBtn(add<IconButton>("chatBtn",
-                              {.at = {geometry.canvas.left + kButtonFromEdge, geometry.pictures[Slot::Bottom].y}}, ui,
+                              {.at = {geometry.canvas.left + buttonFromEdge, geometry.pictures[Slot::Bottom].y}}, ui,
                               IconKind::Round, "icons/chat", [&hooks] { hooks.OpenCloseChatPanel(); })) {
-    for (const Slot slot : kSlots)
+    for (const Slot slot : slots)
         seats_[slot] = &add<SeatView>("Seat_" + std::to_string(indexOf(slot)), {}, ui, hooks, slot);
     ownPhotoChanged_ = ownPhoto.changed.subscribe([this] { seats_[Slot::Bottom]->showPhoto(ownPhoto_.picture()); });
     clearDeal();
@@ -40,7 +40,7 @@ SeatViews::SeatViews(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, const
 }
 
 void SeatViews::setLayout(const TableLayout& layout) {
-    for (const Slot slot : kSlots) seats_[slot]->setActive(layout.hasSlot(slot));
+    for (const Slot slot : slots) seats_[slot]->setActive(layout.hasSlot(slot));
 }
 
 void SeatViews::setChatEnabled(bool isEnabled) {
@@ -65,7 +65,7 @@ void SeatViews::hidePhoto(Slot slot) {
 void SeatViews::showBot(Slot slot, std::string name) {
     downloads_[slot].reset();
     seats_[slot]->show({.name = std::move(name), .isBot = true});
-    seats_[slot]->coins().setCaption(verbatim(kBotCoins));
+    seats_[slot]->coins().setCaption(verbatim(botCoins));
 }
 
 void SeatViews::showFree(Slot slot) {
@@ -97,11 +97,11 @@ void SeatViews::showTotal(Slot slot, int total) {
 
 void SeatViews::PlayDecreaseCoinAnimation(Slot slot, int stake) {
     seats_[slot]->showPayment(
-        [this, stake] { return stake < kLeastCompactStake ? std::to_string(-stake) : ui_.compactCoins(-stake); });
+        [this, stake] { return stake < leastCompactStake ? std::to_string(-stake) : ui_.compactCoins(-stake); });
 }
 
 void SeatViews::clearDeal() {
-    for (const Slot slot : kSlots) {
+    for (const Slot slot : slots) {
         seats_[slot]->clearDeal();
         seats_[slot]->setPosition(geometry_.pictures[slot]);
         seats_[slot]->setForm(slot == Slot::Bottom ? SeatForm::Inline : SeatForm::Stacked);

@@ -13,7 +13,7 @@ struct TableLayout {
     /// The text key of the game's name.
     std::string titleKey;
     /// A table of three leaves the top empty, and is dealt four middle cards.
-    int seats = kSlotCount;
+    int seats = slotCount;
     int handSize = 13;
     /// Those who sit opposite each other score together.
     bool teams = false;
@@ -21,7 +21,7 @@ struct TableLayout {
     /// Bids from this one up have to be confirmed.
     std::optional<int> confirmFrom;
 
-    bool hasSlot(Slot slot) const { return slot != Slot::Top || seats == kSlotCount; }
+    bool hasSlot(Slot slot) const { return slot != Slot::Top || seats == slotCount; }
 };
 
 }  // namespace vantorra

@@ -9,11 +9,11 @@ namespace vantorra {
 namespace {
 
 /// A banner hides the stake and the trump, so it does not stay long.
-constexpr Seconds kBannerTime = 4s;
+constexpr Seconds bannerTime = 4s;
 
 NotificationPanel& addBanner(Ui& ui, std::string name, Caption text, std::string icon) {
     return ui.add<NotificationPanel>(Layer::Banners, std::move(name),
-                                     BannerLook{std::move(text), std::move(icon), kBannerTime});
+                                     BannerLook{std::move(text), std::move(icon), bannerTime});
 }
 
 MessageDialog& addDialog(Ui& ui, std::string name, DialogMessage message) {

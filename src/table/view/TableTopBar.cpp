@@ -9,20 +9,20 @@ namespace vantorra {
 namespace {
 
 /// From the lower edge, since a tall screen makes the bar higher.
-constexpr float kRowY = -50;
-constexpr float kButtonFromEdge = 52;
-constexpr Vec2 kTrumpSize{64, 64};
-constexpr Vec2 kPipSize{40, 40};
+constexpr float rowY = -50;
+constexpr float buttonFromEdge = 52;
+constexpr Vec2 trumpSize{64, 64};
+constexpr Vec2 pipSize{40, 40};
 
-constexpr TextStyle kTitleText = theme::left(theme::colored(theme::sized(theme::titleText, 24), theme::white));
-constexpr TextStyle kRoundText = theme::left(theme::sized(theme::captionText, 24));
+constexpr TextStyle titleStyle = theme::left(theme::colored(theme::sized(theme::titleText, 24), theme::white));
+constexpr TextStyle roundText = theme::left(theme::sized(theme::captionText, 24));
 
 }  // namespace
 
 TrumpIcon::TrumpIcon(NodeSetup setup)
     : Box(std::move(setup), {.fill = theme::paper, .radius = fullyRound}),
-      pip_(add<Image>("Pip", {.size = kPipSize}, "", ImageStyle{.fit = ImageFit::Contain})) {
-    setSize(kTrumpSize);
+      pip_(add<Image>("Pip", {.size = pipSize}, "", ImageStyle{.fit = ImageFit::Contain})) {
+    setSize(trumpSize);
     setActive(false);
 }
 
@@ -36,15 +36,14 @@ void TrumpIcon::show(Trump trump) {
 TableTopBar::TableTopBar(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, std::function<void()> onCardsButton)
     : Box(std::move(setup), theme::barBox),
       gameTypeText(
-          add<Label>("gameTypeText", {{200, kRowY - 16}, {192, 34}, Anchor::BottomLeft}, ui, Caption{}, kTitleText)),
-      currentRoundText(
-          add<Text>("currentRoundText", {{200, kRowY + 18}, {192, 34}, Anchor::BottomLeft}, "", kRoundText)),
-      coinForGameText(add<CoinPill>("coinForGameText", {{32, kRowY}, {200, 54}, Anchor::Bottom}, ui)),
-      kozSmallImage(add<TrumpIcon>("kozSmallImage", {.at = {-150, kRowY}, .anchor = Anchor::BottomRight})) {
-    add<IconButton>("menuBtn", {.at = {kButtonFromEdge, kRowY}, .anchor = Anchor::BottomLeft}, ui, IconKind::Plain,
+          add<Label>("gameTypeText", {{200, rowY - 16}, {192, 34}, Anchor::BottomLeft}, ui, Caption{}, titleStyle)),
+      currentRoundText(add<Text>("currentRoundText", {{200, rowY + 18}, {192, 34}, Anchor::BottomLeft}, "", roundText)),
+      coinForGameText(add<CoinPill>("coinForGameText", {{32, rowY}, {200, 54}, Anchor::Bottom}, ui)),
+      kozSmallImage(add<TrumpIcon>("kozSmallImage", {.at = {-150, rowY}, .anchor = Anchor::BottomRight})) {
+    add<IconButton>("menuBtn", {.at = {buttonFromEdge, rowY}, .anchor = Anchor::BottomLeft}, ui, IconKind::Plain,
                     "icons/menu", [&hooks] { hooks.OpenCloseSettingsPanel(); });
-    add<IconButton>("cardsButton", {.at = {-kButtonFromEdge, kRowY}, .anchor = Anchor::BottomRight}, ui,
-                    IconKind::Plain, "icons/cards", std::move(onCardsButton));
+    add<IconButton>("cardsButton", {.at = {-buttonFromEdge, rowY}, .anchor = Anchor::BottomRight}, ui, IconKind::Plain,
+                    "icons/cards", std::move(onCardsButton));
     clear();
 }
 

@@ -8,11 +8,11 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 kOvalSize{552, 472};
+constexpr Vec2 ovalSize{552, 472};
 
 Node& addScreen(Ui& ui, const TableGeometry& geometry) {
     Node& screen = ui.layer(Layer::Screens).add("PanelGame", fillParent());
-    screen.add<Image>("Oval", {geometry.centre, kOvalSize}, "table/oval",
+    screen.add<Image>("Oval", {geometry.centre, ovalSize}, "table/oval",
                       ImageStyle{.color = theme::gold.withAlpha(0.25f)});
     return screen;
 }

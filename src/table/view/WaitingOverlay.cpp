@@ -9,16 +9,16 @@
 namespace vantorra {
 namespace {
 
-constexpr float kShade = 132.0f / 255;
-constexpr Seconds kClosingTime = 300ms;
-constexpr Place kSpinner{{0, -120}, {104, 104}};
-constexpr Place kStatus{{0, 0}, {400, 110}};
-constexpr Place kButton{{0, 130}, {380, 90}};
+constexpr float shade = 132.0f / 255;
+constexpr Seconds closingTime = 300ms;
+constexpr Place spinner{{0, -120}, {104, 104}};
+constexpr Place status{{0, 0}, {400, 110}};
+constexpr Place button{{0, 130}, {380, 90}};
 
 Node& addBackdrop(Node& overlay, Vec2 centre) {
-    overlay.add<Box>("Shade", fillParent(), BoxStyle{.fill = theme::black.withAlpha(kShade)});
+    overlay.add<Box>("Shade", fillParent(), BoxStyle{.fill = theme::black.withAlpha(shade)});
     Node& middle = overlay.add("Middle", {.at = centre});
-    middle.add<Spinner>("Spinner", kSpinner);
+    middle.add<Spinner>("Spinner", spinner);
     return middle;
 }
 
@@ -28,13 +28,13 @@ WaitingOverlay::WaitingOverlay(NodeSetup setup, Ui& ui, const TableViewHooks& ho
     : Node(std::move(setup)),
       ui_(ui),
       middle_(addBackdrop(*this, geometry.centre)),
-      countdown_(middle_.add<Text>("Countdown", kSpinner, "", theme::sized(theme::valueText, 36))),
-      roomStatusText(middle_.add<Label>("roomStatusText", kStatus, ui, Caption{}, theme::wrapped(theme::valueText))),
-      InviteFriendButton(middle_.add<TextButton>("InviteFriendButton", kButton, ui, ButtonKind::Secondary,
+      countdown_(middle_.add<Text>("Countdown", spinner, "", theme::sized(theme::valueText, 36))),
+      roomStatusText(middle_.add<Label>("roomStatusText", status, ui, Caption{}, theme::wrapped(theme::valueText))),
+      InviteFriendButton(middle_.add<TextButton>("InviteFriendButton", button, ui, ButtonKind::Secondary,
                                                  "table.inviteFriend", [&hooks] { hooks.onInviteClicked(); })),
-      StartGameButton(middle_.add<TextButton>("StartGameButton", kButton, ui, ButtonKind::Primary, "table.startGame",
+      StartGameButton(middle_.add<TextButton>("StartGameButton", button, ui, ButtonKind::Primary, "table.startGame",
                                               [&hooks] { hooks.onStartGameButtonClicked(); })) {
-    ui.fades.addPanel(FadePanel::WaitingForPlayers, {.belongsPanel = *this, .closingFadeTime = kClosingTime});
+    ui.fades.addPanel(FadePanel::WaitingForPlayers, {.belongsPanel = *this, .closingFadeTime = closingTime});
 }
 
 void WaitingOverlay::open(std::string roomStatus, bool isInvitationButton) {

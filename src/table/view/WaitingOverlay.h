@@ -13,7 +13,7 @@ class Ui;
 struct TableGeometry;
 struct TableViewHooks;
 
-inline constexpr const char* kGameStartingText = "OYUN BAŞLATILIYOR...";
+inline constexpr const char* gameStartingText = "OYUN BAŞLATILIYOR...";
 
 /// Dims the felt while the table waits for players: what is going on, and a button to invite a friend or to start.
 class WaitingOverlay : public Node {

@@ -9,20 +9,20 @@ namespace {
 
 constexpr float esCardWidth = 199;
 constexpr float esCardLocalScale = 0.55f;
-constexpr float kLift = 10 / esCardLocalScale;
-constexpr int kSpacing = 6;
-constexpr float kHeight = 170;
-constexpr float kTopMargin = 6;
+constexpr float lift = 10 / esCardLocalScale;
+constexpr int spacing = 6;
+constexpr float fixedHeight = 170;
+constexpr float topMargin = 6;
 
-constexpr Seconds kFlightTime = 700ms;
-constexpr Seconds kFadeInTime = 500ms;
+constexpr Seconds flightTime = 700ms;
+constexpr Seconds fadeInTime = 500ms;
 constexpr Seconds cardAnimTimeOffset = 500ms;
-constexpr Seconds kHalfTurnTime = 100ms;
-constexpr Seconds kFadeOutTime = 200ms;
-constexpr Seconds kBackgroundTime = 250ms;
+constexpr Seconds halfTurnTime = 100ms;
+constexpr Seconds fadeOutTime = 200ms;
+constexpr Seconds backgroundTime = 250ms;
 
 float middleY(const TableGeometry& geometry) {
-    return DummyRow::bottom(geometry) - kHeight / 2;
+    return DummyRow::bottom(geometry) - fixedHeight / 2;
 }
 
 /// The width of the background that is not accounted for by the cards.
@@ -36,15 +36,15 @@ float backgroundBase(std::size_t cards, bool isTablet) {
 }  // namespace
 
 float DummyRow::bottom(const TableGeometry& geometry) {
-    return geometry.canvas.top + geometry.topInset + kTopMargin + kHeight;
+    return geometry.canvas.top + geometry.topInset + topMargin + fixedHeight;
 }
 
 DummyRow::DummyRow(NodeSetup setup, const UserSettings& settings, const TableGeometry& geometry, const HandArc& arc)
     : Node(std::move(setup)),
       geometry_(geometry),
       arc_(arc),
-      esCardsBG(add<Box>("esCardsBG", {{0, middleY(geometry)}, {0, kHeight}}, theme::plateBox)),
-      cards_(add<CardPicker>("playerCardsHandoutParent", {}, settings, CardPicker::Lifts{kLift, kLift})) {
+      esCardsBG(add<Box>("esCardsBG", {{0, middleY(geometry)}, {0, fixedHeight}}, theme::plateBox)),
+      cards_(add<CardPicker>("playerCardsHandoutParent", {}, settings, CardPicker::Lifts{lift, lift})) {
     clear();
 }
 
@@ -53,10 +53,10 @@ void DummyRow::AnimateEsliCards(const Hand& dummy, Done done) {
     for (HeldCard* held : cards_.cards()) {
         held->image.showBack();
         held->setAlpha(0);
-        tweens_.play(moveTo(*held, esCardsBG.position(), kFlightTime)).join(fadeTo(*held, 1, kFadeInTime));
+        tweens_.play(moveTo(*held, esCardsBG.position(), flightTime)).join(fadeTo(*held, 1, fadeInTime));
     }
     tasks_.start()
-        .after(kFlightTime, [this] { SortUpperRowES(HandView::cardAnimTime, HandView::kRowDelay); })
+        .after(flightTime, [this] { SortUpperRowES(HandView::cardAnimTime, HandView::rowDelay); })
         .after(HandView::cardAnimTime + cardAnimTimeOffset, [this, done = std::move(done)] {
             EsliCardFlipAnimation();
             done();
@@ -71,7 +71,7 @@ void DummyRow::show(const Hand& dummy) {
 void DummyRow::removeCard(Card card) {
     HeldCard* held = cards_.findCard(card);
     if (!held) return;
-    tweens_.play(fadeTo(*held, 0, kFadeOutTime)).then([this, held] { OnCompleteDestroyCardOfEs(*held); });
+    tweens_.play(fadeTo(*held, 0, fadeOutTime)).then([this, held] { OnCompleteDestroyCardOfEs(*held); });
 }
 
 void DummyRow::OnCompleteDestroyCardOfEs(HeldCard& held) {
@@ -84,7 +84,7 @@ void DummyRow::clear() {
     tweens_.killAll();
     cards_.clear();
     esCardsBG.setAlpha(0);
-    esCardsBG.setSize({0, kHeight});
+    esCardsBG.setSize({0, fixedHeight});
 }
 
 void DummyRow::createHandoutCardGameObjects(const Hand& dummy, Vec2 at) {
@@ -95,7 +95,7 @@ void DummyRow::createHandoutCardGameObjects(const Hand& dummy, Vec2 at) {
         held.setScale(esCardLocalScale);
         held.setPosition(at);
     }
-    tweens_.play(fadeTo(esCardsBG, 1, kBackgroundTime));
+    tweens_.play(fadeTo(esCardsBG, 1, backgroundTime));
 }
 
 void DummyRow::SortUpperRowES(Seconds duration, Seconds delay) {
@@ -103,21 +103,21 @@ void DummyRow::SortUpperRowES(Seconds duration, Seconds delay) {
     int index = 0;
     tweens_.kill("sort");
     for (HeldCard* held : cards_.cards()) {
-        const float x = arc_.inRow(index++, count, kSpacing).at.x;
+        const float x = arc_.inRow(index++, count, spacing).at.x;
         if (duration == 0s)
             held->setPosition({x, held->position().y});
         else
             tweens_.sequence("sort").append(moveXTo(*held, x, duration).delay(delay));
     }
-    tweens_.sequence("sort").append(resizeTo(esCardsBG, {backgroundWidth(), kHeight}, kBackgroundTime));
+    tweens_.sequence("sort").append(resizeTo(esCardsBG, {backgroundWidth(), fixedHeight}, backgroundTime));
 }
 
 void DummyRow::EsliCardFlipAnimation() {
     int index = 0;
     for (HeldCard* held : cards_.cards()) {
-        tweens_.play(scaleXTo(held->image, 0, kHalfTurnTime).delay(kHalfTurnTime * index++))
+        tweens_.play(scaleXTo(held->image, 0, halfTurnTime).delay(halfTurnTime * index++))
             .then([held] { held->image.show(held->card, CardFace::Small); })
-            .append(scaleXTo(held->image, 1, kHalfTurnTime));
+            .append(scaleXTo(held->image, 1, halfTurnTime));
     }
 }
 

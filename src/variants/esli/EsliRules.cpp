@@ -11,7 +11,7 @@ bool canPartnerCut(const Deal& deal) {
     const CardSet partners = deal.hand(deal.mover().partner());
     if ((partners & CardSet::of(deal.koz)).empty()) return false;
     const CardSet uncut = deal.hand(deal.mover()) - deal.cutSuits();
-    return std::ranges::any_of(kSuits,
+    return std::ranges::any_of(allSuits,
                                [&](Suit suit) { return uncut.inSuit(suit).any() && partners.inSuit(suit).empty(); });
 }
 
@@ -32,7 +32,7 @@ Card throwBotCard(const Deal& deal, Seat ownSeat, Chance chance) {
 }
 
 // Partners always hold equal totals, so the winners always tie and share the whole pot.
-constexpr VariantRules kEsli{
+constexpr VariantRules esli{
     .mode = GameMode::YeniEsli,
     .size = {.seatCount = 4, .handSize = 13},
     .bidding = {.lowestBid = 8, .highestBid = 13, .forcedOpening = 7},
@@ -50,7 +50,7 @@ constexpr VariantRules kEsli{
 }  // namespace
 
 const VariantRules& esliRules() {
-    return kEsli;
+    return esli;
 }
 
 }  // namespace vantorra

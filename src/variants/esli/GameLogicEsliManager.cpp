@@ -11,7 +11,7 @@ namespace vantorra {
 namespace {
 
 /// About as long as the declarer's screen takes to lay the open hand out.
-constexpr Seconds kOpeningTime = 2500ms;
+constexpr Seconds openingTime = 2500ms;
 
 }  // namespace
 
@@ -48,11 +48,11 @@ std::optional<int> GameLogicEsliManager::contractOf(Seat seat) const {
 void GameLogicEsliManager::openPlay(std::function<void()> done) {
     switch (ownRole()) {
         case Role::Declarer: openHand_.openRow(dummyHand(), deal().koz, std::move(done)); break;
-        case Role::Dummy: tasks_.after(kOpeningTime, std::move(done)); break;
+        case Role::Dummy: tasks_.after(openingTime, std::move(done)); break;
         case Role::Defender:
             openColumn();
             // The declarer's time starts only now, unless he has led already.
-            tasks_.start("CallNextPlayerMove").after(kOpeningTime, restartMoveTimer_);
+            tasks_.start("CallNextPlayerMove").after(openingTime, restartMoveTimer_);
             done();
             break;
     }
@@ -70,11 +70,11 @@ void GameLogicEsliManager::showTurn() {
 
 std::optional<Seconds> GameLogicEsliManager::forcedCardDelay(CardSet legal) const {
     if (!isDummysTurn()) return GameLogicManager::forcedCardDelay(legal);
-    return legal.size() == 1 ? std::optional(kBotCardDelay) : std::nullopt;
+    return legal.size() == 1 ? std::optional(usualBotCardDelay) : std::nullopt;
 }
 
 Seconds GameLogicEsliManager::botCardDelay() const {
-    return isDummysTurn() && ownRole() == Role::Dummy ? kLastCardDelay : kBotCardDelay;
+    return isDummysTurn() && ownRole() == Role::Dummy ? lastCardDelay : usualBotCardDelay;
 }
 
 void GameLogicEsliManager::offerCards(CardSet legal, std::function<void(Card)> onPlay) {

@@ -10,20 +10,20 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kMarkFadeTime = 500ms;
-constexpr Place kMark{{34, 28}, {36, 36}};
+constexpr Seconds markFadeTime = 500ms;
+constexpr Place markPlace{{34, 28}, {36, 36}};
 
 /// Under the declarer's row runs a line that stands in for the top bar: the stake, the dummy's seat, the trump.
-constexpr float kLineBelowRow = 48;
-constexpr float kSeatInLineX = -125;
-constexpr float kTrumpInLineFromEdge = 52;
+constexpr float lineBelowRow = 48;
+constexpr float seatInLineX = -125;
+constexpr float trumpInLineFromEdge = 52;
 
 float lineY(const TableGeometry& geometry) {
-    return DummyRow::bottom(geometry) + kLineBelowRow;
+    return DummyRow::bottom(geometry) + lineBelowRow;
 }
 
 Slot opposite(Slot slot) {
-    return static_cast<Slot>((indexOf(slot) + 2) % kSlotCount);
+    return static_cast<Slot>((indexOf(slot) + 2) % slotCount);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ OpenHandView::OpenHandView(UIManagerIhaleliIhalesizEsli& ui)
       column_(root_.add<DummyColumn>("DummyColumn", {}, ui.geometry())),
       hints_(root_.add<PartnerHints>("PartnerHints", {}, ui.kit(), ui.geometry())),
       kozSmallImageEsli(root_.add<TrumpIcon>(
-          "kozSmallImageEsli", {.at = {ui.geometry().canvas.right - kTrumpInLineFromEdge, lineY(ui.geometry())}})),
+          "kozSmallImageEsli", {.at = {ui.geometry().canvas.right - trumpInLineFromEdge, lineY(ui.geometry())}})),
       topBar_(
           root_.add<SlidingTopBar>("SlidingTopBar", {}, ui.kit(), ui.topBar(), ui.geometry(), lineY(ui.geometry()))),
       tweens_(root_) {}
@@ -47,10 +47,10 @@ OpenHandView::~OpenHandView() {
 
 void OpenHandView::markDummy(Slot slot) {
     if (handEsliImage) handEsliImage->destroy();
-    auto& mark = ui_.seats()[slot].add<Box>("handEsliImage", kMark, theme::goldBox);
+    auto& mark = ui_.seats()[slot].add<Box>("handEsliImage", markPlace, theme::goldBox);
     mark.add<Image>("Icon", fillParent(6), "icons/eye", ImageStyle{.color = theme::ink});
     mark.setAlpha(0);
-    tweens_.play(fadeTo(mark, 1, kMarkFadeTime));
+    tweens_.play(fadeTo(mark, 1, markFadeTime));
     handEsliImage = mark;
 }
 
@@ -120,7 +120,7 @@ void OpenHandView::makeRoomForRow(Trump trump) {
     topBar_.MoveTopBarToReferancePos();
     SeatView& seat = ui_.seats()[Slot::Top];
     seat.setForm(SeatForm::Inline);
-    seat.setPosition({kSeatInLineX, lineY(ui_.geometry())});
+    seat.setPosition({seatInLineX, lineY(ui_.geometry())});
 }
 
 }  // namespace vantorra

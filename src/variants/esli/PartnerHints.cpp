@@ -6,17 +6,17 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kFadeTime = 200ms;
-constexpr Seconds kArrowFadeInTime = 300ms;
-constexpr Seconds kBobTime = 500ms;
-constexpr float kBobHeight = 14;
+constexpr Seconds fadeTime = 200ms;
+constexpr Seconds arrowFadeInTime = 300ms;
+constexpr Seconds bobTime = 500ms;
+constexpr float bobHeight = 14;
 
-constexpr Vec2 kNoticeSize{480, 46};
-constexpr Vec2 kArrowSize{52, 52};
-constexpr float kNoticeAboveOwnSeat = 72;
-constexpr float kNoticeBelowRow = 124;
-constexpr float kArrowBesideNotice = kNoticeSize.x / 2 + 36;
-constexpr float kArrowBelowSeat = 204;
+constexpr Vec2 noticeSize{480, 46};
+constexpr Vec2 arrowSize{52, 52};
+constexpr float noticeAboveOwnSeat = 72;
+constexpr float noticeBelowRow = 124;
+constexpr float arrowBesideNotice = noticeSize.x / 2 + 36;
+constexpr float arrowBelowSeat = 204;
 
 Node& hidden(Node& hint) {
     hint.setAlpha(0);
@@ -25,7 +25,7 @@ Node& hidden(Node& hint) {
 }
 
 Node& addNotice(Node& parent, std::string name, float y, Ui& ui, Caption text) {
-    auto& pill = parent.add<Box>(std::move(name), {{0, y}, kNoticeSize}, theme::goldBox);
+    auto& pill = parent.add<Box>(std::move(name), {{0, y}, noticeSize}, theme::goldBox);
     pill.add<Label>("Message", {.size = {-28, 0}, .stretch = Stretch::Both}, ui, std::move(text),
                     theme::colored(theme::sized(theme::valueText, 23), theme::ink));
     return hidden(pill);
@@ -33,7 +33,7 @@ Node& addNotice(Node& parent, std::string name, float y, Ui& ui, Caption text) {
 
 Node& addArrow(Node& parent, std::string name) {
     return hidden(
-        parent.add<Image>(std::move(name), {.size = kArrowSize}, "icons/arrow-up", ImageStyle{.color = theme::gold}));
+        parent.add<Image>(std::move(name), {.size = arrowSize}, "icons/arrow-up", ImageStyle{.color = theme::gold}));
 }
 
 }  // namespace
@@ -42,33 +42,32 @@ PartnerHints::PartnerHints(NodeSetup setup, Ui& ui, const TableGeometry& geometr
     : Node(std::move(setup)),
       geometry_(geometry),
       playerEsNotification(addNotice(*this, "playerEsNotification",
-                                     geometry.pictures[Slot::Bottom].y - kNoticeAboveOwnSeat, ui,
+                                     geometry.pictures[Slot::Bottom].y - noticeAboveOwnSeat, ui,
                                      "table.partnerPlaysForYou")),
       playerEsNotification_YourTurn(addNotice(*this, "playerEsNotification_YourTurn",
-                                              DummyRow::bottom(geometry) + kNoticeBelowRow, ui,
-                                              "table.playForPartner")),
+                                              DummyRow::bottom(geometry) + noticeBelowRow, ui, "table.playForPartner")),
       playerEsArrow(addArrow(*this, "playerEsArrow")),
       sideArrow_(addArrow(*this, "esliArrow")) {}
 
 void PartnerHints::OpenPlayerEsNotification() {
-    fadeIn(playerEsNotification, kFadeTime);
+    fadeIn(playerEsNotification, fadeTime);
 }
 
 void PartnerHints::OpenPlayerEsNotificationYourTurn() {
-    fadeIn(playerEsNotification_YourTurn, kFadeTime);
-    fadeIn(playerEsArrow, kArrowFadeInTime);
-    bob(playerEsArrow, playerEsNotification_YourTurn.position() + Vec2{-kArrowBesideNotice, kBobHeight / 2});
+    fadeIn(playerEsNotification_YourTurn, fadeTime);
+    fadeIn(playerEsArrow, arrowFadeInTime);
+    bob(playerEsArrow, playerEsNotification_YourTurn.position() + Vec2{-arrowBesideNotice, bobHeight / 2});
 }
 
 void PartnerHints::pointAtDeclarer(Slot declarer) {
-    fadeIn(sideArrow_, kFadeTime);
-    bob(sideArrow_, geometry_.pictures[declarer] + Vec2{0, kArrowBelowSeat});
+    fadeIn(sideArrow_, fadeTime);
+    bob(sideArrow_, geometry_.pictures[declarer] + Vec2{0, arrowBelowSeat});
 }
 
 void PartnerHints::closeAll() {
     for (Node* hint : std::exchange(open_, {})) {
         hint->killTweens();
-        tweens_.play(fadeTo(*hint, 0, kFadeTime)).then([hint] { hint->setActive(false); });
+        tweens_.play(fadeTo(*hint, 0, fadeTime)).then([hint] { hint->setActive(false); });
     }
 }
 
@@ -81,7 +80,7 @@ void PartnerHints::fadeIn(Node& hint, Seconds duration) {
 
 void PartnerHints::bob(Node& arrow, Vec2 from) {
     arrow.setPosition(from);
-    tweens_.play(moveYTo(arrow, from.y - kBobHeight, kBobTime)).append(moveYTo(arrow, from.y, kBobTime)).loop();
+    tweens_.play(moveYTo(arrow, from.y - bobHeight, bobTime)).append(moveYTo(arrow, from.y, bobTime)).loop();
 }
 
 }  // namespace vantorra

@@ -7,10 +7,10 @@
 namespace vantorra {
 namespace {
 
-constexpr Seconds kSlideTime = 500ms;
-constexpr float kAwayStakeScale = 0.74f;
-constexpr float kStakeFromEdge = 80;
-constexpr Vec2 kButtonFromLineEnd{-52, 78};
+constexpr Seconds slideTime = 500ms;
+constexpr float awayStakeScale = 0.74f;
+constexpr float stakeFromEdge = 80;
+constexpr Vec2 buttonFromLineEnd{-52, 78};
 
 }  // namespace
 
@@ -21,8 +21,8 @@ SlidingTopBar::SlidingTopBar(NodeSetup setup, Ui& ui, TableTopBar& bar, const Ta
       topBarFirstPos(bar.position()),
       stakeFirstPos_(stake_.position()),
       // The stake counts from the middle of the bar's lower edge, which is then the top of the screen.
-      stakeAwayPos_{geometry.canvas.left + kStakeFromEdge, lineY - geometry.canvas.top},
-      topBarBtn(add<IconButton>("topBarBtn", {.at = Vec2{geometry.canvas.right, lineY} + kButtonFromLineEnd}, ui,
+      stakeAwayPos_{geometry.canvas.left + stakeFromEdge, lineY - geometry.canvas.top},
+      topBarBtn(add<IconButton>("topBarBtn", {.at = Vec2{geometry.canvas.right, lineY} + buttonFromLineEnd}, ui,
                                 IconKind::Round, "icons/chevron-down", [this] { slide(!isAway_); })) {
     reset();
 }
@@ -43,11 +43,11 @@ void SlidingTopBar::slide(bool isAway) {
     bar_.setStyle({.fill = theme::bar});  // the row must not shine through it
     topBarBtn.setActive(true);
     tweens_.restart("slide")
-        .append(moveTo(bar_, isAway ? -topBarFirstPos : topBarFirstPos, kSlideTime))
-        .join(moveTo(stake_, isAway ? stakeAwayPos_ : stakeFirstPos_, kSlideTime))
-        .join(scaleTo(stake_, isAway ? kAwayStakeScale : 1, kSlideTime))
-        .join(fadeTo(topBarBtn, 1, kSlideTime))
-        .join(rotateTo(topBarBtn.icon(), isAway ? 0 : 180, kSlideTime));
+        .append(moveTo(bar_, isAway ? -topBarFirstPos : topBarFirstPos, slideTime))
+        .join(moveTo(stake_, isAway ? stakeAwayPos_ : stakeFirstPos_, slideTime))
+        .join(scaleTo(stake_, isAway ? awayStakeScale : 1, slideTime))
+        .join(fadeTo(topBarBtn, 1, slideTime))
+        .join(rotateTo(topBarBtn.icon(), isAway ? 0 : 180, slideTime));
 }
 
 }  // namespace vantorra

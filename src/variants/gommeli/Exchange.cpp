@@ -3,7 +3,7 @@
 namespace vantorra {
 namespace {
 
-constexpr CardSet kLowCards = CardSet::ofRanks(Rank::Two, Rank::Eight);
+constexpr CardSet lowCards = CardSet::ofRanks(Rank::Two, Rank::Eight);
 
 /// Collects slots until there are four, ignoring any that it has already.
 class SlotPicker {
@@ -13,7 +13,7 @@ public:
         if (!isFull() && std::find(slots_.begin(), end, slot) == end) slots_[count_++] = slot;
     }
     int count() const { return count_; }
-    bool isFull() const { return count_ == kLeftOverCount; }
+    bool isFull() const { return count_ == leftOverCount; }
     const ExchangeSlots& slots() const { return slots_; }
 
 private:
@@ -24,10 +24,10 @@ private:
 }  // namespace
 
 std::optional<ExchangeSlots> exchangeFromSlots(std::span<const int> slots) {
-    if (slots.size() != kLeftOverCount) return std::nullopt;
+    if (slots.size() != leftOverCount) return std::nullopt;
     SlotPicker picker;
     for (const int slot : slots) {
-        if (slot >= 0 && slot < kMaxHandSize) picker.pick(slot);
+        if (slot >= 0 && slot < maxHandSize) picker.pick(slot);
     }
     return picker.isFull() ? std::optional(picker.slots()) : std::nullopt;
 }
@@ -35,14 +35,14 @@ std::optional<ExchangeSlots> exchangeFromSlots(std::span<const int> slots) {
 ExchangeSlots topUpExchange(std::span<const int> selected) {
     SlotPicker picker;
     for (const int slot : selected) picker.pick(slot);
-    for (int slot = kMaxHandSize - 1; !picker.isFull(); --slot) picker.pick(slot);
+    for (int slot = maxHandSize - 1; !picker.isFull(); --slot) picker.pick(slot);
     return picker.slots();
 }
 
 ExchangeSlots botExchange(const Deal& deal) {
     const CardSet hand = deal.hand(deal.declarer());
     SlotPicker picker;
-    for (const Card card : (hand & kLowCards) - CardSet::of(deal.koz)) picker.pick(hand.indexOf(card));
+    for (const Card card : (hand & lowCards) - CardSet::of(deal.koz)) picker.pick(hand.indexOf(card));
     for (int slot = picker.count(); !picker.isFull(); ++slot) picker.pick(slot);
     return picker.slots();
 }

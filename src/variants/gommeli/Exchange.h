@@ -5,7 +5,7 @@
 namespace vantorra {
 
 /// The four distinct hand slots that the declarer gives up for the cards nobody was dealt.
-using ExchangeSlots = std::array<int, kLeftOverCount>;
+using ExchangeSlots = std::array<int, leftOverCount>;
 
 /// From the form in messages. Empty unless the numbers are four distinct slots.
 std::optional<ExchangeSlots> exchangeFromSlots(std::span<const int> slots);

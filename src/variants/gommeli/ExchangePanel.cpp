@@ -9,35 +9,35 @@
 namespace vantorra {
 namespace {
 
-constexpr float kShade = 100.0f / 255;
-constexpr float kChosenScale = 0.5f;
-constexpr Vec2 kFrameSize = theme::cardSize * kChosenScale + Vec2{4, 4};
-constexpr float kFramePitch = 104;
-constexpr float kFramesAboveCentre = 66;
-constexpr Vec2 kPromptFromCentre{0, 140};
-constexpr BoxStyle kFrameBox{
+constexpr float shade = 100.0f / 255;
+constexpr float chosenScale = 0.5f;
+constexpr Vec2 frameSize = theme::cardSize * chosenScale + Vec2{4, 4};
+constexpr float framePitch = 104;
+constexpr float framesAboveCentre = 66;
+constexpr Vec2 promptFromCentre{0, 140};
+constexpr BoxStyle frameBox{
     .fill = theme::bar.withAlpha(0.4f), .radius = 12, .border = theme::gold.withAlpha(0.7f), .borderWidth = 2};
 
-constexpr Seconds kFadeTime = 250ms;
-constexpr Seconds kMoveTime = 200ms;
-constexpr Seconds kTurnTime = 250ms;
-constexpr Seconds kPulseTime = 700ms;
-constexpr float kPulseScale = 1.2f;
-constexpr auto kClosingUp = "closingUp";
+constexpr Seconds fadeTime = 250ms;
+constexpr Seconds moveTime = 200ms;
+constexpr Seconds turnTime = 250ms;
+constexpr Seconds pulseTime = 700ms;
+constexpr float pulseScale = 1.2f;
+constexpr auto closingUp = "closingUp";
 
 }  // namespace
 
 ExchangePanel::ExchangePanel(NodeSetup setup, Ui& ui, HandView& hand, Vec2 centre)
     : Node(std::move(setup)), ui_(ui), hand_(hand) {
-    add<Box>("gommeliChangeCardsBG", fillParent(), BoxStyle{.fill = theme::black.withAlpha(kShade)});
-    Vec2 at = centre - Vec2{kFramePitch * (kFrames - 1) / 2, kFramesAboveCentre};
+    add<Box>("gommeliChangeCardsBG", fillParent(), BoxStyle{.fill = theme::black.withAlpha(shade)});
+    Vec2 at = centre - Vec2{framePitch * (frameCount - 1) / 2, framesAboveCentre};
     for (Node*& frame : gommeliCardsToChange) {
-        frame = &add<Box>("Frame", {at, kFrameSize}, kFrameBox);
-        at.x += kFramePitch;
+        frame = &add<Box>("Frame", {at, frameSize}, frameBox);
+        at.x += framePitch;
     }
-    changeCardsWarningText = &add<Label>("changeCardsWarningText", {centre + kPromptFromCentre, {340, 110}}, ui,
+    changeCardsWarningText = &add<Label>("changeCardsWarningText", {centre + promptFromCentre, {340, 110}}, ui,
                                          "table.chooseFourCards", theme::wrapped(theme::sized(theme::valueText, 26)));
-    gommeliChangeCardsBtn = &add<TextButton>("gommeliChangeCardsBtn", {centre + kPromptFromCentre, {340, 90}}, ui,
+    gommeliChangeCardsBtn = &add<TextButton>("gommeliChangeCardsBtn", {centre + promptFromCentre, {340, 90}}, ui,
                                              ButtonKind::Primary, "table.changeCards");
     gommeliChangeCardsBtn->setButtonFeedback({.disabledTint = theme::white});
     clear();
@@ -52,10 +52,10 @@ void ExchangePanel::open(std::function<void()> onChange) {
     });
     setActive(true);
     setIgnoresInput(false);
-    tweens_.restart("fade").append(fadeTo(*this, 1, kFadeTime));
+    tweens_.restart("fade").append(fadeTo(*this, 1, fadeTime));
     tweens_.restart("pulse")
-        .append(scaleTo(*changeCardsWarningText, kPulseScale, kPulseTime))
-        .append(scaleTo(*changeCardsWarningText, 1, kPulseTime))
+        .append(scaleTo(*changeCardsWarningText, pulseScale, pulseTime))
+        .append(scaleTo(*changeCardsWarningText, 1, pulseTime))
         .loop();
 }
 
@@ -71,7 +71,7 @@ void ExchangePanel::ResetGommeliUIElements() {
     if (!isActive()) return;
     hand_.withdraw();
     setIgnoresInput(true);
-    tweens_.restart("fade").append(fadeTo(*this, 0, kFadeTime)).then([this] { clear(); });
+    tweens_.restart("fade").append(fadeTo(*this, 0, fadeTime)).then([this] { clear(); });
 }
 
 void ExchangePanel::clear() {
@@ -86,47 +86,47 @@ void ExchangePanel::clear() {
 }
 
 void ExchangePanel::onCardClicked(HeldCard& held) {
-    if (tasks_.isRunning(kClosingUp)) return;
+    if (tasks_.isRunning(closingUp)) return;
     auto& frames = gommeliCardsToChangeImgHolder;
     if (const auto own = std::ranges::find(frames, &held, &Handle<HeldCard>::get); own != frames.end()) {
         *own = {};
         held.killTweens();
-        tweens_.play(scaleTo(held, 1, kMoveTime));
+        tweens_.play(scaleTo(held, 1, moveTime));
     } else if (const auto free = std::ranges::find(frames, nullptr, &Handle<HeldCard>::get); free != frames.end()) {
         moveIntoFrame(held, static_cast<std::size_t>(free - frames.begin()));
     } else {
         return;
     }
-    offerButton(chosenCards().size() == kFrames);
+    offerButton(chosenCards().size() == frameCount);
     SortUpperAndLowerRowChangeCard();
     ui_.sound.PlayThrowCardSound();
 }
 
 void ExchangePanel::moveIntoFrame(HeldCard& held, std::size_t frame) {
     gommeliCardsToChangeImgHolder[frame] = held;
-    tweens_.play(moveTo(held, gommeliCardsToChange[frame]->position(), kMoveTime))
-        .join(rotateTo(held, 0, kTurnTime))
-        .join(scaleTo(held, kChosenScale, kTurnTime));
+    tweens_.play(moveTo(held, gommeliCardsToChange[frame]->position(), moveTime))
+        .join(rotateTo(held, 0, turnTime))
+        .join(scaleTo(held, chosenScale, turnTime));
 }
 
 /// A choice that was taken back and is offered again may have left cards in the frames.
 void ExchangePanel::emptyFrames() {
     for (HeldCard* held : hand_.cards())
-        if (held->scale().x != 1) tweens_.play(scaleTo(*held, 1, kMoveTime));
-    hand_.SortRows(kMoveTime);
+        if (held->scale().x != 1) tweens_.play(scaleTo(*held, 1, moveTime));
+    hand_.SortRows(moveTime);
 }
 
 void ExchangePanel::SortUpperAndLowerRowChangeCard() {
-    hand_.SortRows(kMoveTime, {}, chosenCards());
+    hand_.SortRows(moveTime, {}, chosenCards());
     // A tap on cards that are still moving would choose the wrong one.
-    tasks_.restart(kClosingUp).after(kMoveTime, [] {});
+    tasks_.restart(closingUp).after(moveTime, [] {});
 }
 
 void ExchangePanel::offerButton(bool isOffered) {
     gommeliChangeCardsBtn->setInteractable(isOffered);
     tweens_.restart("prompt")
-        .append(fadeTo(*gommeliChangeCardsBtn, isOffered ? 1 : 0, kFadeTime))
-        .join(fadeTo(*changeCardsWarningText, isOffered ? 0 : 1, kFadeTime));
+        .append(fadeTo(*gommeliChangeCardsBtn, isOffered ? 1 : 0, fadeTime))
+        .join(fadeTo(*changeCardsWarningText, isOffered ? 0 : 1, fadeTime));
 }
 
 CardSet ExchangePanel::chosenCards() const {

@@ -18,7 +18,7 @@ class Ui;
 /// Four frames into which the declarer taps the cards that he gives up, and the button that appears when they are full.
 class ExchangePanel : public Node {
 public:
-    static constexpr std::size_t kFrames = 4;
+    static constexpr std::size_t frameCount = 4;
 
     ExchangePanel(NodeSetup setup, Ui& ui, HandView& hand, Vec2 centre);
 
@@ -40,8 +40,8 @@ private:
 
     Ui& ui_;
     HandView& hand_;
-    std::array<Node*, kFrames> gommeliCardsToChange{};
-    std::array<Handle<HeldCard>, kFrames> gommeliCardsToChangeImgHolder;
+    std::array<Node*, frameCount> gommeliCardsToChange{};
+    std::array<Handle<HeldCard>, frameCount> gommeliCardsToChangeImgHolder;
     Node* changeCardsWarningText = nullptr;
     Button* gommeliChangeCardsBtn = nullptr;
     Tweens tweens_{*this};

@@ -8,22 +8,22 @@
 namespace vantorra {
 namespace {
 
-constexpr float kPileScale = 0.7f;
-constexpr float kPileTurn = -90;
-constexpr float kPileStep = 10;
-constexpr float kPileBelowTopSeat = 44;
-constexpr float kTakenScale = 0.3f;
-constexpr BoxStyle kMarkBox{.radius = 16, .border = theme::orange, .borderWidth = 7};
+constexpr float pileScale = 0.7f;
+constexpr float pileTurn = -90;
+constexpr float pileStep = 10;
+constexpr float pileBelowTopSeat = 44;
+constexpr float takenScale = 0.3f;
+constexpr BoxStyle markBox{.radius = 16, .border = theme::orange, .borderWidth = 7};
 
-constexpr Seconds kEdgeOnTime = 100ms;
-constexpr Seconds kFlipDelay = 110ms;
-constexpr Seconds kFlatAgainTime = 75ms;
-constexpr Seconds kFaceDownTime = 500ms;
-constexpr Seconds kSlideTime = 500ms;
-constexpr Seconds kShrinkTime = 400ms;
-constexpr Seconds kGrowTime = 250ms;
-constexpr Seconds kOtherChoosesTime = 1s;
-constexpr Seconds kFadeOutTime = 250ms;
+constexpr Seconds edgeOnTime = 100ms;
+constexpr Seconds flipDelay = 110ms;
+constexpr Seconds flatAgainTime = 75ms;
+constexpr Seconds faceDownTime = 500ms;
+constexpr Seconds slideTime = 500ms;
+constexpr Seconds shrinkTime = 400ms;
+constexpr Seconds growTime = 250ms;
+constexpr Seconds otherChoosesTime = 1s;
+constexpr Seconds fadeOutTime = 250ms;
 
 std::string discardName(int number) {
     return "DiscardedCard_" + std::to_string(number);
@@ -65,8 +65,8 @@ void ExchangeView::CallCardFlip(const std::array<int, 4>& slots, const Hand& new
         cardFlip(addCardImage(gommeliDiscardedCardsHolder, discardName(slot), card, ui_.hand().remove(*held)));
     }
     tasks_.start()
-        .after(kFlipDelay + kFlatAgainTime + kFaceDownTime, [this] { SlideNewCardsToBottom(); })
-        .after(kSlideTime, [this, newHand, newCards, done = std::move(done)] {
+        .after(flipDelay + flatAgainTime + faceDownTime, [this] { SlideNewCardsToBottom(); })
+        .after(slideTime, [this, newHand, newCards, done = std::move(done)] {
             OnCompleteSlideNewCardsToBottom(newHand, newCards);
             done();
         });
@@ -75,21 +75,21 @@ void ExchangeView::CallCardFlip(const std::array<int, 4>& slots, const Hand& new
 void ExchangeView::BotChangeCards(Slot declarer, Done done) {
     const Vec2 seat = ui_.geometry().playersTweenStartPositions[declarer];
     for (Node* card : ui_.deal().extraAnimationCards())
-        tweens_.play(moveTo(*card, seat, kSlideTime))
-            .join(scaleTo(*card, kTakenScale, kShrinkTime))
-            .join(fadeTo(*card, 0, kSlideTime));
+        tweens_.play(moveTo(*card, seat, slideTime))
+            .join(scaleTo(*card, takenScale, shrinkTime))
+            .join(fadeTo(*card, 0, slideTime));
     tasks_.start()
-        .after(kOtherChoosesTime,
+        .after(otherChoosesTime,
                [this] {
                    std::size_t height = 0;
                    for (Node* card : ui_.deal().extraAnimationCards()) slideToPile(*card, height++);
                })
-        .after(kSlideTime, std::move(done));
+        .after(slideTime, std::move(done));
 }
 
 void ExchangeView::DestroyCardMarks() {
     for (const Handle<Node>& mark : std::exchange(marks_, {}))
-        if (mark) tweens_.play(fadeTo(*mark, 0, kFadeOutTime)).then([mark] { mark->destroy(); });
+        if (mark) tweens_.play(fadeTo(*mark, 0, fadeOutTime)).then([mark] { mark->destroy(); });
 }
 
 void ExchangeView::placeMiddleCards() {
@@ -98,15 +98,15 @@ void ExchangeView::placeMiddleCards() {
 
 void ExchangeView::placeDiscards() {
     gommeliDiscardedCardsHolder.destroyChildren();
-    for (std::size_t height = 0; height < DealAnimation::kMiddleCards; ++height)
+    for (std::size_t height = 0; height < DealAnimation::middleCards; ++height)
         addCardImage(gommeliDiscardedCardsHolder, discardName(static_cast<int>(height)), {},
-                     {flippedCardsLastPos(height), kPileTurn, kPileScale});
+                     {flippedCardsLastPos(height), pileTurn, pileScale});
 }
 
 void ExchangeView::finishDeal() {
     for (Node* card : gommeliDiscardedCardsHolder.children())
-        tweens_.play(fadeTo(*card, 0, kFadeOutTime)).then([card] { card->destroy(); });
-    for (Node* card : ui_.deal().extraAnimationCards()) tweens_.play(fadeTo(*card, 0, kFadeOutTime));
+        tweens_.play(fadeTo(*card, 0, fadeOutTime)).then([card] { card->destroy(); });
+    for (Node* card : ui_.deal().extraAnimationCards()) tweens_.play(fadeTo(*card, 0, fadeOutTime));
 }
 
 void ExchangeView::clear() {
@@ -118,11 +118,11 @@ void ExchangeView::clear() {
 }
 
 void ExchangeView::cardFlip(CardImage& card) {
-    tweens_.play(scaleXTo(card, 0, kEdgeOnTime))
-        .wait(kFlipDelay - kEdgeOnTime)
+    tweens_.play(scaleXTo(card, 0, edgeOnTime))
+        .wait(flipDelay - edgeOnTime)
         .then([&card] { card.showBack(); })
-        .append(scaleXTo(card, kPileScale, kFlatAgainTime))
-        .join(scaleYTo(card, kPileScale, kFlatAgainTime));
+        .append(scaleXTo(card, pileScale, flatAgainTime))
+        .join(scaleYTo(card, pileScale, flatAgainTime));
 }
 
 void ExchangeView::SlideNewCardsToBottom() {
@@ -130,26 +130,26 @@ void ExchangeView::SlideNewCardsToBottom() {
     std::size_t height = 0;
     for (Node* card : gommeliDiscardedCardsHolder.children()) slideToPile(*card, height++);
     for (Node* card : ui_.deal().extraAnimationCards())
-        tweens_.play(moveTo(*card, belowScreen, kSlideTime)).join(scaleTo(*card, 1, kGrowTime));
-    for (HeldCard* held : ui_.hand().cards()) tweens_.play(moveTo(*held, belowScreen, kSlideTime));
+        tweens_.play(moveTo(*card, belowScreen, slideTime)).join(scaleTo(*card, 1, growTime));
+    for (HeldCard* held : ui_.hand().cards()) tweens_.play(moveTo(*held, belowScreen, slideTime));
 }
 
 void ExchangeView::OnCompleteSlideNewCardsToBottom(const Hand& newHand, CardSet newCards) {
     for (Node* card : ui_.deal().extraAnimationCards()) card->setActive(false);
     ui_.hand().showPlayerCard(newHand, true);
     for (HeldCard* held : ui_.hand().cards())
-        if (newCards.contains(held->card)) marks_.emplace_back(held->image.add<Box>("Mark", fillParent(), kMarkBox));
+        if (newCards.contains(held->card)) marks_.emplace_back(held->image.add<Box>("Mark", fillParent(), markBox));
 }
 
 void ExchangeView::slideToPile(Node& card, std::size_t height) {
-    tweens_.play(moveTo(card, flippedCardsLastPos(height), kSlideTime))
-        .join(rotateTo(card, kPileTurn, kSlideTime))
-        .join(fadeTo(card, 1, kSlideTime))
-        .join(scaleTo(card, kPileScale, kShrinkTime));
+    tweens_.play(moveTo(card, flippedCardsLastPos(height), slideTime))
+        .join(rotateTo(card, pileTurn, slideTime))
+        .join(fadeTo(card, 1, slideTime))
+        .join(scaleTo(card, pileScale, shrinkTime));
 }
 
 Vec2 ExchangeView::flippedCardsLastPos(std::size_t height) const {
-    return ui_.geometry().pictures[Slot::Top] + Vec2{0, kPileBelowTopSeat - kPileStep * static_cast<float>(height)};
+    return ui_.geometry().pictures[Slot::Top] + Vec2{0, pileBelowTopSeat - pileStep * static_cast<float>(height)};
 }
 
 }  // namespace vantorra

@@ -6,10 +6,10 @@
 namespace vantorra {
 namespace {
 
-constexpr TableSize kSize{.seatCount = 3, .handSize = 16};
-constexpr float kWinnersStakes = 2.7F;
-constexpr float kSecondsStakes = 0.3F;
-constexpr std::int64_t kRefundPercent = 230;
+constexpr TableSize tableSize{.seatCount = 3, .handSize = 16};
+constexpr float winnersStakes = 2.7F;
+constexpr float secondsStakes = 0.3F;
+constexpr std::int64_t refundPercent = 230;
 
 Card lead(const Deal& deal) {
     const auto card = topOfShortSuit(deal);
@@ -22,19 +22,19 @@ Card throwBotCard(const Deal& deal, Seat /*ownSeat*/, Chance chance) {
 }
 
 Prizes prizesOfThree(int stake) {
-    const std::int64_t first = scaleStake(stake, kWinnersStakes);
+    const std::int64_t first = scaleStake(stake, winnersStakes);
     // With stakes in the millions single precision can round both shares up, past what the pot holds.
-    const std::int64_t restOfPot = std::int64_t{stake} * kSize.seatCount - first;
-    return {.first = first, .second = std::min<std::int64_t>(scaleStake(stake, kSecondsStakes), restOfPot)};
+    const std::int64_t restOfPot = std::int64_t{stake} * tableSize.seatCount - first;
+    return {.first = first, .second = std::min<std::int64_t>(scaleStake(stake, secondsStakes), restOfPot)};
 }
 
 int refundOfThree(int stake) {
-    return clampToInt(kRefundPercent * stake / 100);
+    return clampToInt(refundPercent * stake / 100);
 }
 
-constexpr VariantRules kGommeli{
+constexpr VariantRules gommeli{
     .mode = GameMode::Gommeli,
-    .size = kSize,
+    .size = tableSize,
     .bidding = {.lowestBid = 8, .highestBid = 16, .forcedOpening = 7},
     .legalCards = legalCards,
     .playerAlir = estimateByHonours,
@@ -48,7 +48,7 @@ constexpr VariantRules kGommeli{
 }  // namespace
 
 const VariantRules& gommeliRules() {
-    return kGommeli;
+    return gommeli;
 }
 
 }  // namespace vantorra

@@ -29,7 +29,7 @@ void PhotonInGameGommeliScript::writeBlockEnd(wire::Value::Array& arguments, con
 
 void PhotonInGameGommeliScript::readBlockEnd(ArgumentReader& reader, GameState& game) const {
     auto& lastFourCards = game.deal.lastFourCards;
-    std::ranges::transform(reader.numbers(kLeftOverCount, {0, kCardCount - 1}), lastFourCards.begin(),
+    std::ranges::transform(reader.numbers(leftOverCount, {0, cardCount - 1}), lastFourCards.begin(),
                            [](int cardID) { return Card(cardID); });
     // Until the exchange they are the four that no hand holds.
     CardSet cards = game.deal.cardsStillOut();

@@ -9,7 +9,7 @@ namespace {
 constexpr int IHALE_FORCED_OPEN = 4;
 constexpr int IHALE_PASS = 14;
 
-constexpr VariantRules kIhaleli{
+constexpr VariantRules ihaleli{
     .mode = GameMode::Ihaleli,
     .size = {.seatCount = 4, .handSize = 13},
     .bidding = {.lowestBid = 5, .highestBid = IHALE_PASS - 1, .forcedOpening = IHALE_FORCED_OPEN},
@@ -25,7 +25,7 @@ constexpr VariantRules kIhaleli{
 }  // namespace
 
 const VariantRules& ihaleliRules() {
-    return kIhaleli;
+    return ihaleli;
 }
 
 }  // namespace vantorra

@@ -10,11 +10,11 @@ public:
     using GameLogicManager::GameLogicManager;
 
     std::optional<int> contractOf(Seat seat) const override { return deal().auction.playerIhaleDatas[seat]; }
-    Seconds bidPanelDelay() const override { return deal().auction.ihaleCount == 0 ? 0s : kTimeToReadDeclaration; }
+    Seconds bidPanelDelay() const override { return deal().auction.ihaleCount == 0 ? 0s : timeToReadDeclaration; }
     bool hasTurnSound() const override { return false; }
 
 private:
-    static constexpr Seconds kTimeToReadDeclaration = 700ms;
+    static constexpr Seconds timeToReadDeclaration = 700ms;
 };
 
 }  // namespace vantorra

@@ -5,8 +5,8 @@
 namespace vantorra {
 namespace {
 
-constexpr CardSet kSpades = CardSet::of(Suit::Spades);
-constexpr int kOrdinarySpadeCount = 4;
+constexpr CardSet allSpades = CardSet::of(Suit::Spades);
+constexpr int ordinarySpadeCount = 4;
 
 /// Goes by card number, so every card of a lower suit counts as below.
 CardSet below(CardSet cards, Card limit) {
@@ -21,7 +21,7 @@ Card playToWin(const Deal& deal, CardSet hand) {
     const Trick& trick = deal.cardsOnDesk;
     const CardSet followers = hand.inSuit(trick.ledSuit());
     if (followers.empty()) {
-        const CardSet spades = hand & kSpades;
+        const CardSet spades = hand & allSpades;
         return spades.any() ? cheapestOver(spades, trick.winningCard(deal.koz)) : lowestRanked(hand);
     }
     if (deal.isLastToPlay()) return cheapestOver(followers, trick.highestOfLedSuit());
@@ -31,10 +31,10 @@ Card playToWin(const Deal& deal, CardSet hand) {
 Card playToLose(const Deal& deal, CardSet hand) {
     const Trick& trick = deal.cardsOnDesk;
     const CardSet followers = hand.inSuit(trick.ledSuit());
-    const CardSet choices = followers.orElse(hand - kSpades);
+    const CardSet choices = followers.orElse(hand - allSpades);
     if (choices.empty()) return hand.lowest();
 
-    const bool isUnderSpade = (trick.cards() & kSpades).any() && (choices & kSpades).empty();
+    const bool isUnderSpade = (trick.cards() & allSpades).any() && (choices & allSpades).empty();
     if (isUnderSpade && !deal.isLastToPlay()) return highestRanked(choices);
     return highestRanked(below(choices, trick.highestOfLedSuit()).orElse(choices));
 }
@@ -44,7 +44,7 @@ Card playToLose(const Deal& deal, CardSet hand) {
 double estimateWithSpades(CardSet hand) {
     const int aces = (hand & CardSet::of(Rank::Ace)).size();
     const int kings = (hand & CardSet::of(Rank::King)).size();
-    const int longSpades = std::max((hand & kSpades).size() - kOrdinarySpadeCount, 0);
+    const int longSpades = std::max((hand & allSpades).size() - ordinarySpadeCount, 0);
     return aces + 2 * kings + longSpades + (hand.contains(Card(Suit::Spades, Rank::Queen)) ? 0.5 : 0.0);
 }
 

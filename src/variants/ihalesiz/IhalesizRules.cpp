@@ -7,26 +7,26 @@
 namespace vantorra {
 namespace {
 
-constexpr int kPointsPerDeclaredTrick = 10;
-constexpr int kMostOvertricks = 2;
-constexpr int kNilPoints = 50;
+constexpr int pointsPerDeclaredTrick = 10;
+constexpr int mostOvertricks = 2;
+constexpr int nilPoints = 50;
 
 int scoreDeclaration(int declared, int tricks) {
-    if (declared == 0) return tricks == 0 ? kNilPoints : -kNilPoints;
-    const int points = kPointsPerDeclaredTrick * declared;
+    if (declared == 0) return tricks == 0 ? nilPoints : -nilPoints;
+    const int points = pointsPerDeclaredTrick * declared;
     const int overtricks = tricks - declared;
-    return overtricks >= 0 && overtricks <= kMostOvertricks ? points + overtricks : -points;
+    return overtricks >= 0 && overtricks <= mostOvertricks ? points + overtricks : -points;
 }
 
 PerSeat<int> scoreDeclarations(const Deal& deal) {
     PerSeat<int> scores;
-    for (const Seat seat : kSeats) {
+    for (const Seat seat : allSeats) {
         scores[seat] = scoreDeclaration(deal.auction.playerIhaleDatas[seat], deal.playersTempPoints[seat]);
     }
     return scores;
 }
 
-constexpr VariantRules kWithOldBots{
+constexpr VariantRules withOldBots{
     .mode = GameMode::Ihalesiz,
     .size = {.seatCount = 4, .handSize = 13},
     .bidding = {.kind = Bidding::Kind::Declarations, .lowestBid = 0, .highestBid = 13, .forcedOpening = 4},
@@ -40,8 +40,8 @@ constexpr VariantRules kWithOldBots{
     .roomErrorRefund = refundOfFour,
 };
 
-constexpr VariantRules kWithNewBots = [] {
-    VariantRules rules = kWithOldBots;
+constexpr VariantRules withNewBots = [] {
+    VariantRules rules = withOldBots;
     rules.playerAlir = estimateWithSpades;
     rules.throwBotCard = throwBotCard2;
     return rules;
@@ -50,7 +50,7 @@ constexpr VariantRules kWithNewBots = [] {
 }  // namespace
 
 const VariantRules& ihalesizRules(bool isNewIhalesizAI) {
-    return isNewIhalesizAI ? kWithNewBots : kWithOldBots;
+    return isNewIhalesizAI ? withNewBots : withOldBots;
 }
 
 }  // namespace vantorra

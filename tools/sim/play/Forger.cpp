@@ -46,8 +46,8 @@ Call notHisToSend(const TableStatus& status, const wire::Room& room, Random& ran
     const Seat seat = strangersSeat(status, random);
     const std::string& victim = random.pick(room.players).name;
     const std::array<Call, 6> calls{{
-        {"startNewGame", {numbers(kCardCount), 1, 0}},
-        {"startNewHand", {numbers(kCardCount), 14, status.deal, Value::Array{99, 0, 0, 0}, 0, 5, 0}},
+        {"startNewGame", {numbers(cardCount), 1, 0}},
+        {"startNewHand", {numbers(cardCount), 14, status.deal, Value::Array{99, 0, 0, 0}, 0, 5, 0}},
         {"onSeatUpdated", {seat.index(), victim, "null", "Mallory", 1, 1, nullptr}},
         {"onKickPlayer", {room.master().name, nullptr}},
         {"onKickPlayersToJoinAnotherRoom", {}},

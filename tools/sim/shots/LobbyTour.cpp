@@ -24,8 +24,8 @@ void loseConnection(Studio& studio, Player& player) {
 }
 
 void becomeARegular(Studio& studio, Player& player) {
-    constexpr int kMostDays = 10;
-    for (int day = 0; day < kMostDays && !player.sees("rateBox"); ++day) {
+    constexpr int mostDays = 10;
+    for (int day = 0; day < mostDays && !player.sees("rateBox"); ++day) {
         player.world().clock.advance(24h);
         player.restart();
         player.world().runFor(1s);

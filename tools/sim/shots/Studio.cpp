@@ -12,7 +12,7 @@ namespace {
 /// mark apart, and does so after a word, at the end of a sentence.
 bool holdsFailedLookup(std::string_view text, std::string_view language) {
     const auto isBlank = [text](std::size_t at) { return at >= text.size() || text[at] == ' ' || text[at] == '\n'; };
-    for (auto at = text.find(kMissingText); at != std::string_view::npos; at = text.find(kMissingText, at + 1)) {
+    for (auto at = text.find(missingText); at != std::string_view::npos; at = text.find(missingText, at + 1)) {
         if (at == 0 || text[at - 1] == '\n') return true;
         const bool endsFrenchQuestion = language == "fr" && at >= 2 && !std::isdigit(text[at - 2] & 0xFF);
         if (isBlank(at - 1) && !endsFrenchQuestion) return true;

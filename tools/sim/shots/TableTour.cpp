@@ -8,9 +8,9 @@ namespace {
 
 using Players = std::vector<Player*>;
 
-constexpr Seconds kLongestWait = 1200s;
+constexpr Seconds longestWait = 1200s;
 /// Longer than the banners and the stakes that appear with a match's first deal.
-constexpr Seconds kNoticesGone = 6s;
+constexpr Seconds noticesGone = 6s;
 
 TableStatus statusOf(const Player& player) {
     return player.client().table.status().value_or(TableStatus{});
@@ -39,7 +39,7 @@ void playUntil(const Players& players, const std::function<bool()>& holds) {
                 if (!pass(*player)) tapTowardsMove(*player, world.random);
             return false;
         },
-        kLongestWait);
+        longestWait);
     if (!hasHappened) throw Failure("the play never got that far: " + players.front()->describeScreen());
 }
 
@@ -87,7 +87,7 @@ void raiseALegalCard(Player& player) {
 
 void shootAuction(Studio& studio, Player& player) {
     playUntilTurn({&player}, player, Phase::Auction);
-    studio.shoot(player, "bidding", kNoticesGone);
+    studio.shoot(player, "bidding", noticesGone);
     player.tap("ihalePanel/13");
     studio.shoot(player, "high-bid");
     player.tap("ihaleSelectionWarningPanel/Confirm");
@@ -155,14 +155,14 @@ void tourTableTroubles(Studio& studio) {
     playUntilTurn(players, culprit, Phase::Play);
     const TableStatus status = statusOf(culprit);
     culprit.client().rooms.rpc("PhotonRPCIhaleli_PlayerCardReceived", RpcTarget::AllViaServer,
-                               {status.ownSeat->index(), kCardCount, status.desk.size() + 1, status.trick});
+                               {status.ownSeat->index(), cardCount, status.desk.size() + 1, status.trick});
     player.waitFor("GameServerErrorPanel");
     studio.shoot(player, "room-error");
     player.tap("GameServerErrorPanel/Confirm");
 
     playNowWithBots(player, GameMode::Ihaleli);
-    player.waitFor("kickedNotificationPanel", kLongestWait);
-    studio.shoot(player, "idle", kNoticesGone);
+    player.waitFor("kickedNotificationPanel", longestWait);
+    studio.shoot(player, "idle", noticesGone);
 }
 
 void tourIhalesiz(Studio& studio) {
@@ -170,7 +170,7 @@ void tourIhalesiz(Studio& studio) {
     openTable(player, GameMode::Ihalesiz, 3);
     player.tap("StartGameButton");
     playUntilTurn({&player}, player, Phase::Auction);
-    studio.shoot(player, "ihalesiz-declare", kNoticesGone);
+    studio.shoot(player, "ihalesiz-declare", noticesGone);
     playUntilFollowing({&player}, player, 3);
     studio.shoot(player, "ihalesiz-play");
     playUntilSeen(player, "handFinishPanel");
@@ -183,7 +183,7 @@ void tourEsli(Studio& studio) {
     playUntilTurn(players, declarer, Phase::Auction);
     confirmBid(declarer, "13");
     playUntil(players, [&] { return declarer.sees("playerEsNotification_YourTurn"); });
-    studio.shoot(declarer, "esli-declarer", kNoticesGone);
+    studio.shoot(declarer, "esli-declarer", noticesGone);
     studio.shoot(*players[2], "esli-dummy");
     studio.shoot(*players[1], "esli-defender");
     studio.shoot(*players[3], "esli-defender-left");
@@ -195,7 +195,7 @@ void tourGommeli(Studio& studio) {
     Player& player = newGuest(studio);
     playNowWithBots(player, GameMode::Gommeli);
     playUntilTurn({&player}, player, Phase::Auction);
-    studio.shoot(player, "gommeli-bidding", kNoticesGone);
+    studio.shoot(player, "gommeli-bidding", noticesGone);
     confirmBid(player, "16");
     playUntil({&player}, [&] { return player.canTap("gommeliChangeCardsBtn"); });
     studio.shoot(player, "gommeli-exchange", 3s);

@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // Words that any panel may use.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"common.cancel", "VAZGEÇ", "CANCEL", "ABBRECHEN", "ANNULER"},
     {"common.close", "KAPAT", "CLOSE", "SCHLIESSEN", "FERMER"},
     {"common.loadFailed", "Liste yüklenemedi. Lütfen tekrar deneyin.",
@@ -16,7 +16,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows commonTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra

@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // The lobby and the settings.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"lobby.leaders", "LİDERLER", "LEADERS", "RANGLISTE", "CLASSEMENT"},
     {"lobby.shop", "MAĞAZA", "SHOP", "SHOP", "BOUTIQUE"},
     {"settings.title", "AYARLAR", "SETTINGS", "EINSTELLUNGEN", "RÉGLAGES"},
@@ -27,7 +27,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows lobbyTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra

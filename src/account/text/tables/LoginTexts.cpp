@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // The login screen and its dialogs.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"login.playAsGuest", "MİSAFİR OLARAK OYNA", "PLAY AS GUEST", "ALS GAST SPIELEN", "JOUER EN INVITÉ"},
     {"login.withFacebook", "FACEBOOK İLE BAĞLAN", "CONNECT WITH FACEBOOK", "MIT FACEBOOK VERBINDEN",
      "SE CONNECTER AVEC FACEBOOK"},
@@ -61,7 +61,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows loginTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra

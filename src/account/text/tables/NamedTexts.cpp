@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // The order matters: of two keys that share a text, KeyByValue finds the first.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"Giriş yapılıyor...", "Giriş yapılıyor...", "Logging in...", "Anmeldung...", "L'entrée est en cours..."},
     {"Facebook hesabınız ile birleştiriliyor...", "Facebook hesabınız ile birleştiriliyor...",
      "Connecting with your Facebook account...", "Zusammenführung mit Ihrem Facebook-Konto ...",
@@ -167,7 +167,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows namedTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra

@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // SceneKeys.h gives these keys readable names.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"textList_0", "ile BAĞLAN", "CONNECT", "VERBINDEN", "SE CONNECTER avec"},
     {"textList_4",
      "Misafir girişi ile oynanan oyunların istatistikleri telefon ayarlarınız sıfırlandığında kaybolabilir.Lütfen Facebook ile bağlanın.",
@@ -67,7 +67,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows numberedTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra

@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // Opening and searching tables, tournaments and the prize wheel.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"rooms.openTable", "MASA AÇ", "OPEN TABLE", "TISCH ÖFFNEN", "OUVRIR UNE TABLE"},
     {"rooms.table", "MASA", "TABLE", "TISCH", "TABLE"},
     {"rooms.join", "OTUR", "JOIN", "BEITRETEN", "REJOINDRE"},
@@ -37,7 +37,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows roomTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra

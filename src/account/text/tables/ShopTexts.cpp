@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // The shop, ads and support.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"shop.title", "MAĞAZA", "SHOP", "SHOP", "BOUTIQUE"},
     {"shop.free", "ÜCRETSİZ", "FREE", "GRATIS", "GRATUIT"},
     {"shop.noAds", "Her satın alma, oyunlar arasındaki reklamları kalıcı olarak kaldırır.",
@@ -67,7 +67,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows shopTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra

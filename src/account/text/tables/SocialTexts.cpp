@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // Chat, gifts, friends and leaderboards.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"social.blocked", "ENGELLİLER", "BLOCKED", "BLOCKIERT", "BLOQUÉS"},
     {"social.nobodyBlocked", "KİMSEYİ ENGELLEMEDİNİZ.", "YOU HAVE NOT BLOCKED ANYONE.",
      "SIE HABEN NIEMANDEN BLOCKIERT.", "VOUS N’AVEZ BLOQUÉ PERSONNE."},
@@ -72,7 +72,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows socialTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra

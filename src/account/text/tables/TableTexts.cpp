@@ -4,7 +4,7 @@ namespace vantorra {
 namespace {
 
 // The table and its panels.
-constexpr TextRow kRows[] = {
+constexpr TextRow rows[] = {
     {"table.yourBid", "İHALENİZ", "YOUR BID", "IHR GEBOT", "VOTRE ENCHÈRE"},
     {"table.ready", "HAZIR", "READY", "BEREIT", "PRÊT"},
     {"table.yourTricks", "KAÇ EL?", "YOUR TRICKS", "IHRE STICHE", "VOS PLIS"},
@@ -42,7 +42,7 @@ constexpr TextRow kRows[] = {
 }  // namespace
 
 TextRows tableTexts() {
-    return kRows;
+    return rows;
 }
 
 }  // namespace vantorra
