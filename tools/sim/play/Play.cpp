@@ -74,14 +74,13 @@ Tally playMatches(const PlayOptions& options) {
         next.matches = std::min(left, options.matchesPerWorld);
         const std::size_t earlierBreaches = tally.breaches.size();
         Sitting sitting(next, mode, tally);
-        sitting.play();
+        sitting.play([&records](const Match& match) {
+            if (records) records->write(match);
+        });
         if (tally.breaches.size() > earlierBreaches) tally.breaches.push_back("replay: " + commandLine(next));
 
         tally.simulatedSeconds += sitting.world().elapsed().count();
         digest.add(std::to_string(sitting.world().digest.value()));
-        for (const Match& match : sitting.matches()) {
-            if (records) records->write(match);
-        }
     }
     tally.digest = digest.value();
     tally.wallSeconds = Seconds(std::chrono::steady_clock::now() - start).count();

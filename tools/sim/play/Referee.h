@@ -43,6 +43,7 @@ public:
 
     /// The match that he is at, or was at last.
     const Match* match() const { return match_; }
+    void forgetMatch() { match_ = nullptr; }
 
 private:
     /// A stake that is paid and not yet settled.

@@ -30,10 +30,16 @@ Sitting::Sitting(const PlayOptions& options, const Mode& mode, Tally& tally)
       world_({.seed = options.seed, .titleData = options.titleData, .serverUrl = options.serverUrl}),
       saboteur_(world_, regulars_, options.faults, book_) {}
 
-void Sitting::play() {
+void Sitting::play(const std::function<void(const Match&)>& onMatchOver) {
     try {
         logIn();
-        while (matchesLeft() > 0 && !hasBreach()) playRound();
+        while (matchesLeft() > 0 && !hasBreach()) {
+            playRound();
+            for (const Match& match : book_.matches) onMatchOver(match);
+            for (Regular& regular : regulars_) regular.referee.forgetMatch();
+            book_.matches.clear();
+            playsOn_.clear();
+        }
     } catch (const Failure& failure) {
         book_.tally.breach(&Tally::hangs, fmt::format("at {:.2f} s, {}", world_.elapsed().count(), failure.what()));
     }

@@ -15,10 +15,9 @@ public:
     Sitting(const PlayOptions& options, const Mode& mode, Tally& tally);
 
     /// Plays `options.matches` matches, or up to the first breach. Faults that split a table can make it a few more.
-    void play();
+    void play(const std::function<void(const Match&)>& onMatchOver);
 
     const World& world() const { return world_; }
-    const std::deque<Match>& matches() const { return book_.matches; }
 
 private:
     void logIn();
