@@ -89,6 +89,7 @@ TEST(Auction, EndsWithTheRightDeclarer) {
              {gommeliRules(), {{2, passed}, {0, passed}, {1, passed}}, 2, 7},
              {ihaleliRules(), {{0, 5}, {1, 6}, {2, passed}, {3, passed}, {0, passed}}, 1, 6},
              {ihaleliRules(), {{0, 5}, {1, 13}}, 1, 13},
+             {ihaleliRules(), {{2, 5}, {3, passed}, {0, passed}, {1, passed}}, 2, 5},
              {gommeliRules(), {{0, 13}, {1, 16}}, 1, 16},
              {gommeliRules(), {{0, passed}, {1, 9}, {2, passed}, {0, passed}}, 1, 9},
              {gommeliRules(), {{0, 8}, {1, 9}, {2, 10}, {0, 11}, {1, passed}, {2, passed}}, 0, 11},
@@ -124,6 +125,7 @@ TEST(LegalCards, DutiesOfLeaderAndFollower) {
              {"9S 5S 2D", "QH 7S", "9S", "9S 5S 2D"},
              {"9S 5S 2D", "QH JS", "9S 5S", "9S 5S 2D"},
              {"AC 2D", "QH 7S", "AC 2D", "AC 2D"},
+             {"AH 2D", "5S", "AH 2D", "AH 2D"},
          }) {
         SCOPED_TRACE(testing::Message() << hand << " on " << desk);
         EXPECT_EQ(legalCards(cards(hand), trick(desk), Trump::Spades, false), cards(mustBeat));

@@ -66,6 +66,26 @@ TEST(TableFlow, ATimeOutDuringTheConfirmationOfAHighBidSendsOneMove) {
     EXPECT_EQ(Value(bids), Value(Value::Array{Value::Array{speaker, 4, 4, speaker, nobodyPassed}}));
 }
 
+TEST(TableFlow, AMoveThatComesFirstCallsOffTheBotThatWasAboutToMakeIt) {
+    TableRig table({});
+    table.start();
+    // Seat 3 is a bot, and the master at seat 0 plays after it in the same trick.
+    table.playUntil([&] {
+        const TableStatus status = table[0].status();
+        return status.phase == Phase::Play && status.mover == Seat(3) && status.desk.size() < 3 && status.trick < 13;
+    });
+    const TableStatus status = table[0].status();
+    const auto& cards = table[0].heard["PlayerCardReceived"];
+    const std::size_t before = cards.size();
+    const Value played = Value::Array{3, status.legalCards.lowest().cardID(), status.desk.size() + 1, status.trick};
+    table.send(table[0], "PlayerCardReceived", *played.asArray());
+
+    table.world.runFor(3s);
+    ASSERT_EQ(cards.size(), before + 1);
+    EXPECT_EQ(Value(cards.back()), played);
+    EXPECT_TRUE(table[0].status().isOwnMove);
+}
+
 TEST(TableFlow, AnIdlePlayerGetsThreeCardsPlayedAndIsThenSentToTheLobby) {
     TableRig table({});
     table[1].isIdle = true;

@@ -107,6 +107,10 @@ TEST_F(TableMessages, WrongTypesLengthsAndRangesAreRefused) {
         EXPECT_FALSE(decodeMessage(event, wire::parseJson(arguments)->items(), gommeli)) << event << arguments;
     }
 
+    const Value::Array nobodyPassed{false, false, false, false};
+    EXPECT_TRUE(decodeMessage("PlayerSayIhaleReceived", {0, 13, 4, 0, nobodyPassed}, ihalesiz));
+    EXPECT_FALSE(decodeMessage("PlayerSayIhaleReceived", {0, 14, 4, 0, nobodyPassed}, ihalesiz));
+
     const Value::Array exchange{0, Value::Array{0, 1, 2, 15}};
     EXPECT_TRUE(decodeMessage("ChangeCard", exchange, gommeli));
     EXPECT_FALSE(decodeMessage("ChangeCard", exchange, ihaleli));
@@ -140,6 +144,8 @@ TEST_F(TableMessages, AMoveCountsOnlyFromWhoeverMayMakeIt) {
     const GameState auction = auctionOf(ihaleli);
     const GameState lead = playOf(ihaleli, 0);     // Seat 1 holds 13..25.
     const GameState dummysTurn = playOf(esli, 2);  // Seat 3 holds 39..51.
+    GameState trumpLead = lead;
+    trumpLead.deal.playerCards[Seat(1)] = Hand(CardSet{Card(13), Card(51)});  // Trump is not broken yet.
     GameState exchange = playOf(gommeli, 0);
     const GameState afterExchange = exchange;
     exchange.phase = Phase::Exchange;
@@ -170,6 +176,7 @@ TEST_F(TableMessages, AMoveCountsOnlyFromWhoeverMayMakeIt) {
              {"card for another", lead, card(1, 20), from(2), Verdict::Drop},
              {"card out of turn", lead, card(2, 30), steward, Verdict::Drop},
              {"card not held", lead, card(1, 30), from(1), Verdict::Drop},
+             {"card the rules forbid", trumpLead, card(1, 51), from(1), Verdict::Apply},
              {"wrong position", lead, card(1, 20, 2), from(1), Verdict::Drop},
              {"wrong trick", lead, card(1, 20, 1, 2), from(1), Verdict::Drop},
              {"no card, in turn", lead, card(1, 52), from(1), Verdict::NoSuchCard},

@@ -100,6 +100,23 @@ TEST(TableResume, OneDealHasOneDeckWhenSomebodyLeavesWhileItIsOnItsWay) {
     EXPECT_EQ(table[1].heard["startNewHand"].size(), 1);
 }
 
+TEST(TableResume, ARejoinerWhomTheNextDealBringsBackKeepsNoCopyOfTheOldOne) {
+    TableRig table({.deals = 2});
+    table.start();
+    playUntilPhase(table, Phase::DealEnd);
+    table[1].player.roomLink.cut();
+    table.playUntil([&] { return table[1].rejoins == 1; });
+    ASSERT_EQ(table[1].dealsStarted, (std::vector{1, 2}));
+    table.playToMatchEnd();
+
+    // Sent away after the match, he has no game left to go on with alone.
+    table.send(table[0], "onKickPlayersToJoinAnotherRoom", {});
+    table[1].player.waitFor("roomClosedNotification");
+    table.world.runFor(10s);
+    EXPECT_EQ(table[1].gamesResumedAlone, 0);
+    expectOneMatchBooked(table[1]);
+}
+
 TEST(TableResume, AGameWhoseRoomIsGoneGoesOnAloneFromAnyPhaseAndIsPaidOnce) {
     using enum Phase;
     const std::pair<GameMode, Phase> cases[]{

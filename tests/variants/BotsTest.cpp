@@ -9,6 +9,7 @@
 #include "variants/gommeli/Exchange.h"
 #include "variants/gommeli/GommeliRules.h"
 #include "variants/ihaleli/IhaleliRules.h"
+#include "variants/ihalesiz/IhalesizBot.h"
 #include "variants/ihalesiz/IhalesizRules.h"
 
 namespace vantorra {
@@ -41,6 +42,10 @@ TEST(Bots, BidTheirEstimate) {
              {ihaleliRules(), "AS KS QS AH KH QH", 4, 5},
              {ihaleliRules(), "AS KS QS AH KH QH", 5, 14},
              {esliRules(), "AS KS QS AH", 7, 7},
+             {esliRules(), "AS KS QS AH", 8, 14},
+             {esliRules(), "AS KS AH KH AC KC AD KD", 7, 8},
+             {esliRules(), "AS KS AH KH AC KC AD KD", 8, 14},
+             {gommeliRules(), "AS KS QS", 7, 7},
              {gommeliRules(), "AS KS AH KH AC KC AD KD QD", 7, 8},
              {gommeliRules(), "AS KS AH KH AC KC AD KD QD", 8, 17},
              {ihalesizRules(false), "AS KS QS 4S 3S 2S", 4, 2},
@@ -53,6 +58,22 @@ TEST(Bots, BidTheirEstimate) {
         deal.auction.open(Seat(0));
         deal.auction.tempMaxIhale = highestBid;
         EXPECT_EQ(rules.botBid(deal), bid) << hand << " over " << highestBid;
+    }
+}
+
+TEST(Bots, EstimateTheirTricksFromTheDealtHand) {
+    struct Case {
+        const char* hand;
+        double byHonours, withSpades;
+    };
+    for (const auto& [hand, byHonours, withSpades] : std::initializer_list<Case>{
+             {"AS KS QS AH KH QH AC KC QC AD KD QD", 10.0, 12.5},
+             {"JS TS 9H 2D", 0.0, 0.0},
+             {"AS KS QS 4S 3S 2S", 2.5, 5.5},
+             {"AS KS QS JS TS 9S 8S AH KH AC KC AD KD", 8.5, 15.5},
+         }) {
+        EXPECT_EQ(estimateByHonours(cards(hand)), byHonours) << hand;
+        EXPECT_EQ(estimateWithSpades(cards(hand)), withSpades) << hand;
     }
 }
 
@@ -114,10 +135,28 @@ TEST(Bots, FollowToWinOrToLose) {
          }) {
         SCOPED_TRACE(testing::Message() << hand << " on " << desk);
         EXPECT_EQ(botCard(ihaleliRules(), position(ihaleliRules(), hand, desk)), card(plain));
+        EXPECT_EQ(botCard(esliRules(), position(esliRules(), hand, desk)), card(plain));
         Deal deal = position(ihalesizRules(true), hand, desk);
         EXPECT_EQ(botCard(ihalesizRules(true), deal), card(havingEnough));
         deal.auction.playerIhaleDatas[Seat(0)] = 1;
         EXPECT_EQ(botCard(ihalesizRules(true), deal), card(needingTricks));
+    }
+}
+
+TEST(Bots, FollowAtATableOfThree) {
+    struct Case {
+        const char *hand, *desk, *played;
+    };
+    for (const auto& [hand, desk, played] : std::initializer_list<Case>{
+             {"QH 4H", "KH", "4H"},
+             {"AH JH", "9H TH", "JH"},
+             {"AH JH", "TH 2S", "JH"},
+             {"QS 9S 3S 2D", "5H TS", "QS"},
+             {"QS 9S 3S 2D", "5H KS", "3S"},
+             {"5H 2H 2D", "TC", "2H"},
+         }) {
+        EXPECT_EQ(botCard(gommeliRules(), position(gommeliRules(), hand, desk)), card(played))
+            << hand << " on " << desk;
     }
 }
 

@@ -21,10 +21,12 @@ TEST(Scoring, ContractsOfSeatZero) {
     for (const auto& [rules, contract, tricks, scores] : std::initializer_list<Case>{
              {ihaleliRules(), 7, {7, 0, 2, 4}, {7, -7, 2, 4}},
              {ihaleliRules(), 7, {6, 1, 2, 4}, {-7, 1, 2, 4}},
+             {ihaleliRules(), 4, {5, 3, 3, 2}, {5, 3, 3, 2}},
              {esliRules(), 9, {9, 4, 9, 4}, {9, 4, 9, 4}},
              {esliRules(), 9, {8, 5, 8, 5}, {-9, 5, -9, 5}},
              {esliRules(), 8, {13, 0, 13, 0}, {13, -8, 13, -8}},
              {gommeliRules(), 11, {10, 0, 6}, {-11, -11, 6}},
+             {gommeliRules(), 9, {9, 4, 3}, {9, 4, 3}},
          }) {
         Deal deal = rules.arrangeTheCards(orderedDeck());
         deal.auction.tempMaxIhale = contract;
@@ -59,6 +61,7 @@ TEST(Scoring, PrizesAndXpWithEveryTie) {
              {ihaleliRules(), 1'000'000'000, {4, 3, 2, 1}, {INT_MAX, 1'000'000'000, 0, 0}, {8, 4, 2, 1}},
              {ihalesizRules(false), 100, {96, 95, 20, 9}, {300, 100, 0, 0}, {18, 13, 2, 1}},
              {esliRules(), 1000, {-9, 5, -9, 5}, {0, 2000, 0, 2000}, {1, 10, 1, 10}},
+             {esliRules(), 1000, {5, 5, 5, 5}, {1000, 1000, 1000, 1000}, {10, 10, 10, 10}},
              {esliRules(), 1'000'000'000, {9, 4, 9, 4}, {2'000'000'000, 0, 2'000'000'000, 0}, {18, 4, 18, 4}},
              {gommeliRules(), 1000, {25, 9, -7}, {2700, 300, 0}, {4, 1, 1}},
              {gommeliRules(), 1000, {20, 15, 15}, {2700, 150, 150}, {4, 1, 1}},
