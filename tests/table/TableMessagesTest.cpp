@@ -65,6 +65,22 @@ TEST_F(TableMessages, TheResumeFormCarriesItsValuesInTheAgreedOrder) {
         [0,11,11,11,10], 3, [false,false,false,false], 1, [-1,50,-1,-1,-1], [-1,-1,4,-1]])"));
 }
 
+TEST_F(TableMessages, AVariantsBlockHoldsItsOwnHandsAndEndsWithItsOwnValue) {
+    const TableCall ofThree = encodeMessage(MoveMessage{nextCard(playOf(gommeli, 4)), playOf(gommeli, 4)}, gommeli);
+    EXPECT_EQ(Value(ofThree.arguments[4]),
+              Value::arrayOf(std::vector{-1, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(Value(ofThree.arguments[7]), kozCode(Trump::Spades));
+    EXPECT_EQ(Value(ofThree.arguments.back()), Value::arrayOf(std::vector{48, 49, 50, 51}));
+
+    const GameState partnered = playOf(esli, 3);
+    EXPECT_EQ(Value(encodeMessage(MoveMessage{nextCard(partnered), partnered}, esli).arguments.back()), 3);
+
+    GameState declared = playOf(ihalesiz, 3);
+    declared.deal.auction.playerIhaleDatas = {{2, 0, 5, 13}};
+    EXPECT_EQ(Value(encodeMessage(MoveMessage{nextCard(declared), declared}, ihalesiz).arguments.back()),
+              Value::arrayOf(std::vector{2, 0, 5, 13}));
+}
+
 TEST_F(TableMessages, EveryVariantsBlockRestoresTheGameAtEveryCard) {
     const std::pair<const PhotonInGameScript*, std::size_t> variants[]{
         {&ihaleli, 31}, {&ihalesiz, 32}, {&esli, 32}, {&gommeli, 31}};
