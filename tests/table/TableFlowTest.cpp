@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Client.h"
+#include "rules/Bots.h"
 #include "sim/Errands.h"
 #include "table/TableRig.h"
+#include "variants/ihalesiz/IhalesizBot.h"
 #include "wire/Json.h"
 
 namespace vantorra {
@@ -84,6 +86,25 @@ TEST(TableFlow, AMoveThatComesFirstCallsOffTheBotThatWasAboutToMakeIt) {
     ASSERT_EQ(cards.size(), before + 1);
     EXPECT_EQ(Value(cards.back()), played);
     EXPECT_TRUE(table[0].status().isOwnMove);
+}
+
+TEST(TableFlow, TheRemoteSettingChoosesHowIhalesizBotsDeclare) {
+    int differences = 0;
+    for (const bool isNew : {false, true}) {
+        TableRig table(
+            {.mode = GameMode::Ihalesiz, .humans = 1, .titleData = {{"isNewIhalesizAI", isNew ? "1" : "0"}}});
+        table.start();
+        const PerSeat<CardSet> dealt = table[0].status().hands;
+        table.playUntil([&] { return table[0].isIn(Phase::Play); });
+        for (const Value& declaration : table[0].heard["PlayerSayIhaleReceived"]) {
+            const Seat seat(*declaration[0].asInt());
+            if (seat == Seat(0)) continue;
+            const double old = estimateByHonours(dealt[seat]), young = estimateWithSpades(dealt[seat]);
+            differences += static_cast<int>(old) != static_cast<int>(young);
+            EXPECT_EQ(declaration[1], std::min(static_cast<int>(isNew ? young : old), 13)) << "seat " << seat.index();
+        }
+    }
+    EXPECT_GT(differences, 0);
 }
 
 TEST(TableFlow, AnIdlePlayerGetsThreeCardsPlayedAndIsThenSentToTheLobby) {

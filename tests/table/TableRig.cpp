@@ -35,7 +35,8 @@ int Guest::coinsWon() const {
     return player.world().backOffice().balance(sim::accountId(player)) - firstBalance - bonuses;
 }
 
-TableRig::TableRig(const Options& options) : world({.seed = options.seed}), mode_(options.mode) {
+TableRig::TableRig(const Options& options)
+    : world({.seed = options.seed, .titleData = options.titleData}), mode_(options.mode) {
     Guest& host = addGuest();
     host.client().lobby.matchmaker.createTable(
         {.mode = options.mode, .stake = tableStake, .deals = options.deals, .isPrivate = true});

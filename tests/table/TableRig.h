@@ -50,6 +50,7 @@ public:
         int humans = 2;
         int deals = 1;
         std::uint64_t seed = 1;
+        std::map<std::string, std::string> titleData;
     };
 
     explicit TableRig(const Options& options);
