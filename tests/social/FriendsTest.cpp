@@ -84,6 +84,17 @@ TEST_F(Friendship, ABlockMovesTheRowAndIsUndoneIfItFails) {
     ada.waitFor("warningYouAlreadyBlockedPanel");
 }
 
+TEST_F(Friendship, StaysWithItsAccountWhenAnotherLogsInOnTheDevice) {
+    makeFriends(ada, can);
+    tapFacebookInSettings(ada);
+    loseRequests(ada, wire::cloudFunction::loadFriendList);
+    logInWithFacebook(ada, "Deniz Kaya");
+    ASSERT_NE(accountId(ada), adaId);
+    ada.tap("PanelLobby/Friends");
+    ada.waitForText("could not be loaded");
+    EXPECT_FALSE(ada.sees("MyFriendsContent/0"));
+}
+
 TEST_F(Friendship, TheListPutsTheLatestLoginFirstAndSurvivesAFailedReload) {
     world.clock.advance(31min);
     Player& eve = enter("Eve Smith");
@@ -172,6 +183,11 @@ TEST_F(ChatService, ASecondDeviceLogsTheFirstOut) {
     world.runFor(20s);
     EXPECT_FALSE(ada.client().account.profile.isLoggedIn());
     EXPECT_FALSE(ada.client().rooms.inRoom());
+    EXPECT_TRUE(tablet.client().account.profile.isLoggedIn());
+
+    // The logged-out device keeps quiet on the chat service when its room link comes back.
+    ada.roomLink.cut();
+    world.runFor(20s);
     EXPECT_TRUE(tablet.client().account.profile.isLoggedIn());
 }
 
