@@ -78,8 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Invitation, Evening, testing::Bool(),
                          [](const auto& info) { return info.param ? "ByPush" : "ByChat"; });
 
 TEST_F(Invited, ABlockedFriendIsRefusedUnseenStraightAfterALogin) {
-    can.client().friends.list.setBlocked(adaId, true, [](bool) {});
-    world.runFor(1s);
+    can.tap("PanelLobby/Friends");
+    can.tap(friendRow(can, adaId) + "/Profile");
+    can.tap("BlockFriendBtn");
+    can.waitForText("REMOVE BLOCK");
     can.restart();
     waitForLogin(can);
     world.runFor(2s);
