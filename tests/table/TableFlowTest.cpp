@@ -292,6 +292,20 @@ TEST(TableFlow, ALeadThatArrivesWhileTheExchangeIsShownWaitsForIt) {
     for (const Guest& guest : table.guests) EXPECT_EQ(guest.status().desk, Trick{lead});
 }
 
+TEST(TableFlow, ALeadThatArrivesWhileTheOpenHandIsLaidOutWaitsForIt) {
+    TableRig table({.mode = GameMode::YeniEsli, .humans = 4});
+    table.start();
+    table.playUntil([&] { return table[0].isIn(Phase::Play); });
+    const Seat declarer = table[0].status().declarer;
+    const Card lead = table[0].status().hands[declarer].lowest();
+    table.send(table[declarer.index()], "PlayerCardReceived", {declarer.index(), lead.cardID(), 1, 1});
+    table.world.runFor(500ms);
+    EXPECT_TRUE(table[declarer.partner().index()].status().desk.empty());
+
+    table.world.runFor(2500ms);
+    for (const Guest& guest : table.guests) EXPECT_EQ(guest.status().desk, Trick{lead});
+}
+
 TEST(TableFlow, TheDefendersSecondSetUpDoesNotDisturbATurnAfterTheLead) {
     TableRig table({.mode = GameMode::YeniEsli, .humans = 4});
     table.start();
