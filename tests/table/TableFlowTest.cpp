@@ -107,6 +107,18 @@ TEST(TableFlow, TheRemoteSettingChoosesHowIhalesizBotsDeclare) {
     EXPECT_GT(differences, 0);
 }
 
+TEST(TableFlow, TheFirstTrumpButtonNamesSpadesAndTheLastDiamonds) {
+    for (const auto& [button, trump] :
+         {std::pair{"kozPanel/0", Trump::Spades}, std::pair{"kozPanel/3", Trump::Diamonds}}) {
+        TableRig table({.humans = 4});
+        table.start();
+        table.playUntil([&] { return table[0].isIn(Phase::TrumpChoice); });
+        table[table[0].status().declarer.index()].player.tap(button);
+        ASSERT_TRUE(table.world.runUntil([&] { return table[0].isIn(Phase::Play); }));
+        for (const Guest& guest : table.guests) EXPECT_EQ(guest.status().trump, trump) << button;
+    }
+}
+
 TEST(TableFlow, AnIdlePlayerGetsThreeCardsPlayedAndIsThenSentToTheLobby) {
     TableRig table({});
     table[1].isIdle = true;
