@@ -12,7 +12,8 @@ constexpr float coinAndGap = 1.2f;
 
 Place amountInPill(Vec2 pill, bool hasPlus) {
     const float leftMargin = pill.y * 0.17f;
-    const float rightMargin = hasPlus ? pill.y : leftMargin * 2;
+    // The plus keeps clear of the longest amount.
+    const float rightMargin = hasPlus ? pill.y * 1.2f : leftMargin * 2;
     return {{(leftMargin - rightMargin) / 2, 0}, {pill.x - leftMargin - rightMargin, pill.y - 2 * leftMargin}};
 }
 

@@ -17,7 +17,8 @@ constexpr float tallTopInset = 60;
 constexpr float tallBottomInset = 30;
 
 constexpr float cardsY = 30;
-constexpr float cardPitch = ModeCard::fixedSize.x + 30;
+/// On a phone the neighbouring cards show only their frames, none of their buttons.
+constexpr float cardPitch = ModeCard::fixedSize.x + 60;
 constexpr float sideCardAlpha = 0.4f;
 constexpr float dotsY = cardsY + ModeCard::fixedSize.y / 2 + 42;
 constexpr float dotPitch = 30;

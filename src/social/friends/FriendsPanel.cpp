@@ -117,9 +117,9 @@ void FriendsPanel::InitFriend(ListView& view, std::size_t index, const Friends& 
     if (reach == Reach::AtThisTable) return;
 
     const bool isOnline = reach == Reach::Online;
-    row.add<TextButton>("PlayTogether", {{-112, 0}, {196, theme::touchSize}, Anchor::Right}, ui_,
-                        isOnline && !record.isBlocked ? ButtonKind::Primary : ButtonKind::Secondary, "social.invite",
-                        [this, id] { hooks_.SelectFriendToPlay(id); })
+    // Glass like every button in a list: a column of gold would leave the panel without one main action.
+    row.add<TextButton>("PlayTogether", {{-112, 0}, {196, theme::touchSize}, Anchor::Right}, ui_, ButtonKind::Secondary,
+                        "social.invite", [this, id] { hooks_.SelectFriendToPlay(id); })
         .setInteractable(isOnline);
 }
 
