@@ -219,6 +219,7 @@ TEST(ServerProgram, KilledDuringCoinWritesKeepsEveryAnsweredOne) {
         }
         server->end(SIGKILL);
         while (ended < sent) http.poll();
+        EXPECT_EQ(checkIntegrity(folder / "vantorra.db"), "ok");
 
         url = server.emplace(arguments).awaitUrl();
         const wire::HttpRequest query{"POST", std::string(wire::path::balance), bearer, "",
@@ -227,8 +228,6 @@ TEST(ServerProgram, KilledDuringCoinWritesKeepsEveryAnsweredOne) {
         EXPECT_GE(balance, before + answered);
         EXPECT_LE(balance, before + sent);
     }
-    server->end(SIGKILL);
-    EXPECT_EQ(checkIntegrity(folder / "vantorra.db"), "ok");
 }
 
 }  // namespace
