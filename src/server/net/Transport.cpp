@@ -52,8 +52,9 @@ Socket& Transport::socket() {
 }
 
 void Transport::drain(Done done) {
-    const auto scrap = std::make_shared<std::array<char, 4096>>();
-    socket().async_read_some(asio::buffer(*scrap), [this, scrap, done = std::move(done)](ErrorCode error, std::size_t) {
+    // What is read here is thrown away, so every link that closes on this thread can share one buffer.
+    thread_local std::array<char, 4096> scrap;
+    socket().async_read_some(asio::buffer(scrap), [this, done = std::move(done)](ErrorCode error, std::size_t) {
         if (!error) return drain(done);
         abort();
         done({});
