@@ -8,8 +8,8 @@ namespace vantorra {
 namespace {
 
 constexpr Seconds slideTime = 500ms;
-constexpr float awayStakeScale = 0.74f;
-constexpr float stakeFromEdge = 80;
+constexpr float awayStakeScale = 0.66f;
+constexpr float stakeFromEdge = 78;
 constexpr Vec2 buttonFromLineEnd{-52, 78};
 
 }  // namespace
