@@ -76,10 +76,27 @@ TEST(CoinFormat, ChangesItsUnitJustAboveAMillionAndABillion) {
              {1'000'000, "1000,0B"},
              {1'000'001, "1,0Mn"},
              {1'500'000, "1,5Mn"},
+             {1'000'000'000, "1000,0Mn"},
              {1'000'000'032, "1000,0Mn"},  // still a billion as a float
              {1'000'000'033, "1,0Mr"},
+             {2'000'000'000, "2,0Mr"},
          })
         EXPECT_EQ(FormatBCoin(coins, texts), shown);
+}
+
+TEST(CoinFormat, WritesTheUnitsOfTheLanguage) {
+    for (const auto& [language, shown] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"tr", "12,4B 1,5Mn 2,0Mr"},
+             {"en", "12,4K 1,5M 2,0B"},
+             {"de", "12,4T 1,5Mil 2,0Mrd"},
+             {"fr", "12,4M 1,5Mn 2,0Md"},
+         }) {
+        Preferences preferences;
+        const LocalizationManager texts(preferences, language);
+        EXPECT_EQ(
+            FormatBCoin(12'400, texts) + ' ' + FormatBCoin(1'500'000, texts) + ' ' + FormatBCoin(2'000'000'000, texts),
+            shown);
+    }
 }
 
 }  // namespace
