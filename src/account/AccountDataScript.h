@@ -46,8 +46,8 @@ public:
     void SaveCoinState(int coin, const std::string& key, std::function<void(bool isBooked)> done);
 
     /// Coins that are the player's, but reach his balance only with `payPromisedCoins`. If the game ends before that,
-    /// they are owed to him at his next login.
-    CoinAdd promiseCoins(int coins) { return wallet_.promise(coins); }
+    /// they are owed to him at his next login. Without a `key` they get one of their own.
+    CoinAdd promiseCoins(int coins, std::string key = {}) { return wallet_.promise(coins, std::move(key)); }
     void payPromisedCoins(const CoinAdd& promised) { wallet_.addOrOwe(promised); }
 
     /// Pays what failed adds have left owing to this player, if the operator allows it, and reports it either way.

@@ -68,8 +68,8 @@ void CoinWallet::refresh() {
     backend_.loadBalance({lifetime_, balanceHandler(), OnPlayFabError(log_)});
 }
 
-CoinAdd CoinWallet::promise(int coins) {
-    CoinAdd add{makeKey(), coins};
+CoinAdd CoinWallet::promise(int coins, std::string key) {
+    CoinAdd add{key.empty() ? makeKey() : std::move(key), coins};
     offlineCoins_.onSent(profile_.PLAYFAB_ID, add);
     return add;
 }

@@ -25,7 +25,7 @@ public:
     /// Adds or subtracts; an add that fails, or is never answered, is kept as offline coins.
     void change(int coin);
     /// An add that is on the device's list from now on, and is sent later, by `addOrOwe`.
-    CoinAdd promise(int coins);
+    CoinAdd promise(int coins, std::string key);
     void addOrOwe(CoinAdd add);
     /// Adds at most once for `key`, and leaves a failure to the caller.
     void addOnce(int coin, const std::string& key, std::function<void(bool isBooked)> done);

@@ -113,6 +113,7 @@ void connectWheel(Client& client) {
                                    .OnPlayFabErrorLastPrize = [&wheel] { wheel.OnPlayFabErrorLastPrize(); }};
     wheel.hooks.PostDailyPrizeWheelNotification = remind;
     client.login.hooks.PostDailyPrizeWheelNotification = remind;
+    client.login.hooks.settleUnconfirmedSpin = [&wheel] { wheel.settleUnconfirmedSpin(); };
 }
 
 void connectLinks(Client& client) {

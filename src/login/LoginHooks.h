@@ -25,6 +25,9 @@ struct LoginHooks {
     Call RequestAds = nothing;
     /// Decides on today's offer, from the "SPECIAL_OFFER" record if there is one. `profile.LAST_LOGIN_TIME` is set.
     std::function<void(const std::optional<std::string>& json)> InitializeSpecialOffer = [](const auto&) {};
+    /// The record's time of the last prize is known, and what is owed is about to be paid: a spin whose confirmation
+    /// never came is settled.
+    Call settleUnconfirmedSpin = nothing;
     /// The login is complete, for whatever waited for it: the attribution event, a purchase, an invitation.
     Call onLoggedIn = nothing;
 

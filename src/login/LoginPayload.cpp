@@ -43,6 +43,7 @@ void LoginPayload::load(const LoginResult& result, LoginType type) {
 
 void LoginPayload::finish(const LoginResult& result) {
     account_.ConnectToPhotonNetwork();
+    hooks_.settleUnconfirmedSpin();
     account_.AddOfflineCoin();
     hooks_.onLoggedIn();
     push_.registerIfNeeded(result.userData);

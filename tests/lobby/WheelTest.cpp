@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -45,7 +46,7 @@ protected:
     /// What the backend has booked since the first login.
     std::string gain() {
         world.runFor(3s);
-        return ada.client().ui.number(world.backOffice().balance(sim::accountId(ada)) - firstBalance);
+        return ada.client().ui.number(balance() - firstBalance);
     }
 
     bool isWheelDueAfter(std::chrono::minutes absence) {
@@ -54,7 +55,21 @@ protected:
         return ada.sees("wheelOfFortunePanel");
     }
 
-    const int firstBalance = world.backOffice().balance(sim::accountId(ada));
+    int balance() { return world.backOffice().balance(sim::accountId(ada)); }
+
+    /// A spin that the backend has kept: the next login pays it, once, and the wheel stays shut that day.
+    void expectOnePrizeAtTheNextLogin() {
+        const int before = balance();
+        EXPECT_FALSE(isWheelDueAfter(1min));
+        world.runFor(3s);
+        const int prize = balance() - before;
+        EXPECT_EQ(std::ranges::count(wheelPrizes, prize), 1) << prize;
+        EXPECT_FALSE(isWheelDueAfter(1min));
+        world.runFor(3s);
+        EXPECT_EQ(balance() - before, prize);
+    }
+
+    const int firstBalance = balance();
 };
 
 TEST_F(DailyWheel, PaysTheSliceUnderThePointerOnceAndStaysShutUntilTheNextDay) {
@@ -130,6 +145,26 @@ TEST_F(DailyWheel, AFailedRecordPaysNothingAndLeavesThePrizeDue) {
     EXPECT_FALSE(ada.sees("wheelOfFortunePanel"));
     EXPECT_EQ(gain(), "0");
     EXPECT_TRUE(isWheelDueAfter(1min));
+    EXPECT_EQ(gain(), "0");
+}
+
+TEST_F(DailyWheel, ASpinOnRecordIsPaidAtTheNextLoginIfTheGameEndsBeforeItsConfirmation) {
+    ada.route.minLatency = ada.route.maxLatency = 300ms;
+    ada.tap("wheelOfFortunePanel/Spin");
+    world.runFor(450ms);  // the record has reached the backend, and its answer is on its way
+    ada.route.minLatency = ada.route.maxLatency = {};
+    expectOnePrizeAtTheNextLogin();
+}
+
+TEST_F(DailyWheel, ASpinOnRecordIsPaidAtTheNextLoginIfItsConfirmationIsLost) {
+    ada.http.fate = [](const wire::HttpRequest& request) {
+        return request.url.ends_with(wire::path::userData) ? sim::SimHttp::Fate::AnswerLost
+                                                           : sim::SimHttp::Fate::Served;
+    };
+    ada.tap("wheelOfFortunePanel/Spin");
+    ada.waitFor("checkConnectionNotification");
+    ada.http.fate = {};
+    expectOnePrizeAtTheNextLogin();
 }
 
 TEST_F(DailyWheel, CollectWaitsForTheRecordOfThisSpin) {

@@ -24,7 +24,8 @@ WheelOfFortune::WheelOfFortune(Ui& ui, Random& random, AccountDataScript& accoun
       connectionNotification_(ui.add<NotificationPanel>(
           Layer::Banners, "checkConnectionNotification",
           BannerLook{.text = "Bağlantınızı kontrol edin", .icon = "icons/offline", .waitTime = 4s})),
-      tasks_(ui.engine) {
+      tasks_(ui.engine),
+      unconfirmed_(account.encrypted) {
     panel_.onDismiss = [this] { dismiss(); };
     ui.fades.addPanel(FadePanel::PrizeWheel, {panel_});
 }
@@ -55,6 +56,7 @@ void WheelOfFortune::StartWheelOfFortune() {
     stage_ = Stage::Turning;
     account_.record.SaveLastLoginTime(account_.profile.LAST_LOGIN_TIME);
     spin_.start(random_);
+    unconfirmed_.remember(account_.profile.PLAYFAB_ID, account_.profile.LAST_LOGIN_TIME, spin_.outcome());
     tasks_.restart(spinTask).eachFixedStep([this] { turn(); });
     panel_.showStarted();
     ui_.sound.PlayWheelSpinSound();
@@ -72,7 +74,18 @@ void WheelOfFortune::turn() {
 
 void WheelOfFortune::PlayerDataSavedPrize() {
     // A new account's first record is confirmed too, without any spin.
-    if (stage_ != Stage::Ready && !prize_) prize_ = account_.promiseCoins(spin_.outcome());
+    if (stage_ == Stage::Ready || prize_) return;
+    const CoinAdd prize = UnconfirmedSpin::prizeOf(account_.profile.LAST_LOGIN_TIME, spin_.outcome());
+    prize_ = account_.promiseCoins(prize.coins, prize.key);
+    unconfirmed_.forget(account_.profile.PLAYFAB_ID);
+}
+
+void WheelOfFortune::settleUnconfirmedSpin() {
+    const PlayerProfile& profile = account_.profile;
+    const auto prize = unconfirmed_.takeIfRecorded(profile.PLAYFAB_ID, profile.LAST_PRIZE_TIME);
+    if (!prize) return;
+    account_.payPromisedCoins(*prize);
+    hooks.showEarnedCoins(prize->coins);
 }
 
 void WheelOfFortune::AfterFinishResultEvent() {

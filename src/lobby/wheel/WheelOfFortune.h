@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "account/OfflineCoins.h"
+#include "lobby/wheel/UnconfirmedSpin.h"
 #include "lobby/wheel/WheelSpin.h"
 #include "platform/engine/Tasks.h"
 
@@ -23,8 +24,9 @@ struct WheelHooks {
     std::function<void()> OnWheelOfFortuneClosed = [] {};
 };
 
-/// The daily prize. A spin is first put on the backend's record, and pays, once, only when that is confirmed. From
-/// then on the prize is the player's: if the game ends before he collects, it is owed to him at his next login.
+/// The daily prize. A spin is first put on the backend's record, and pays, once, only when that is confirmed, or when
+/// the next login finds it on record though the confirmation was lost. From then on the prize is the player's: if the
+/// game ends before he collects, it is owed to him at his next login.
 class WheelOfFortune {
 public:
     WheelOfFortune(Ui& ui, Random& random, AccountDataScript& account);
@@ -39,6 +41,9 @@ public:
     /// The two answers to the record of a spin.
     void PlayerDataSavedPrize();
     void OnPlayFabErrorLastPrize();
+    /// At a login, once the record has been read: a spin of this player's that the backend kept, though its answer
+    /// was lost, is owed to him.
+    void settleUnconfirmedSpin();
 
     Dialog& wheelOfFortunePanel() const;
 
@@ -64,6 +69,7 @@ private:
 
     Stage stage_ = Stage::Ready;
     WheelSpin spin_;
+    UnconfirmedSpin unconfirmed_;
     /// Set once this spin is on record.
     std::optional<CoinAdd> prize_;
 };
