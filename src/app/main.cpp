@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
             ->type_name("URL");
         app.add_option("--ca-file", options.caFile, "Trust this certificate for an https server")
             ->check(CLI::ExistingFile);
-        app.add_option("--profile", options.profile, "The player's folder (default: ~/.local/share/vantorra)")
+        app.add_option("--profile", options.profile,
+                       "The player's folder (default: vantorra in $XDG_DATA_HOME or ~/.local/share)")
             ->type_name("DIR");
         app.add_option("--size", options.size, "The window's size (default: as high as the desktop)")->type_name("WxH");
         app.add_option("--platform", options.platform, "The phone to behave as")
