@@ -66,8 +66,7 @@ void PhotonLobbyScript::ShowPanel(bool useWheelOfFortune) {
 void PhotonLobbyScript::openFirstPanel(bool useWheelOfFortune) {
     if (useWheelOfFortune) {
         if (std::exchange(account_.profile.isDailyWheelPrize, false)) hooks.openWheelOfFortune();
-    } else if (isFirstShown && !account_.profile.IS_NEWLY_CREATED) {
-        // Nothing stands between a newcomer and his first match; he has the offer's badge.
+    } else if (isFirstShown) {
         hooks.openOffer();
     }
 }

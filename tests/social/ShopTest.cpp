@@ -169,7 +169,7 @@ TEST_F(Offer, IsBoughtOnItsDayInAnyLanguage) {
     setOffer(777'000, "50", "TRY19.99");
     ada.device.systemLanguage = "de";
     logIn();
-    EXPECT_FALSE(ada.sees("discountPanel")) << "it does not open by itself for a new account";
+    ada.tap("discountPanel/Close");
     ada.tap("discountWarning");
     ada.tap("discountPanel/Buy");
     EXPECT_EQ(ada.textOf("discountedPrice"), "1,99 €");
@@ -182,7 +182,6 @@ TEST_F(Offer, IsBoughtOnItsDayInAnyLanguage) {
 TEST_F(Offer, PaidOnItsDayIsCreditedOnAnother) {
     setOffer(777'000, "50", "TRY19.99");
     logIn();
-    ada.tap("discountWarning");
     ada.tap("discountPanel/Buy");
     ada.tap("storeSheet/Confirm");
     ada.kill();

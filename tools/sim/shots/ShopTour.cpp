@@ -47,7 +47,6 @@ void tourOffer(Studio& studio) {
     studio.newWorld({.titleData = {{"SPECIAL_OFFER_DAYS", R"({"Wednesday": true})"}, {"HOUSE_GAME_AD", otherGame}}});
     Player& player = studio.launchPlayer();
     logInAsGuest(player);
-    player.tap("discountWarning");
     studio.shoot(player, "offer");
     player.tap("discountPanel/Close");
     studio.shoot(player, "offer-badge", 2s);
