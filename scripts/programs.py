@@ -46,9 +46,9 @@ def stop(process):
 
 
 class Server:
-    def __init__(self, stack, programs, folder):
+    def __init__(self, stack, programs, folder, *options):
         self.database = folder / "vantorra.db"
-        self.process = start(stack, programs / "vantorra-server", "--listen", "127.0.0.1:0", "--data", folder)
+        self.process = start(stack, programs / "vantorra-server", "--listen", "127.0.0.1:0", "--data", folder, *options)
         self.url = self.process.stdout.readline().split()[-1]
 
     def balances(self):
