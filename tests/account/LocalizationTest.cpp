@@ -4,7 +4,6 @@
 
 #include "account/text/CoinFormat.h"
 #include "account/text/LocalizationManager.h"
-#include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
 
 namespace vantorra {
@@ -65,15 +64,6 @@ TEST(Localization, WeeklyRulesListThePrizes) {
     EXPECT_TRUE(rules.ends_with(
         "\n·  Haftalık Ödüller\n\t\t1.Oyuncu 4 ÇİP\n\t\t2.Oyuncu 3 ÇİP\n\t\t3.Oyuncu 2 ÇİP\n\t\t4-10.Oyuncu 1 ÇİP"))
         << rules;
-}
-
-TEST(Localization, DebugLinesCarryTheirColourTag) {
-    std::vector<std::string> lines;
-    const Log log([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
-    for (const int colorID : {0, 4, 5, 9, -1}) Norvex::Debug::Log(log, "x", colorID);
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"<color=red>x</color>", "<color=green>x</color>", "<color=black>x</color>",
-                                        "<color=white>x</color>", "<color=white>x</color>"}));
 }
 
 TEST(CoinFormat, ChangesItsUnitJustAboveAMillionAndABillion) {

@@ -1,11 +1,9 @@
 #include "account/text/Norvex.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
 #include "account/text/tables/TextRows.h"
-#include "platform/device/Log.h"
 
 namespace vantorra {
 namespace {
@@ -51,14 +49,4 @@ TextTable LoadFrText() {
 }
 
 }  // namespace Norvex::Localization
-
-namespace Norvex::Debug {
-
-void Log(const vantorra::Log& log, std::string_view message, int colorID) {
-    constexpr std::array<std::string_view, 6> colors{"red", "blue", "orange", "yellow", "green", "black"};
-    const bool isListed = colorID >= 0 && colorID < std::ssize(colors);
-    log.info("<color={}>{}</color>", isListed ? colors[static_cast<std::size_t>(colorID)] : "white", message);
-}
-
-}  // namespace Norvex::Debug
 }  // namespace vantorra

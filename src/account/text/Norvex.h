@@ -7,8 +7,6 @@
 
 namespace vantorra {
 
-class Log;
-
 /// The texts of one language by key, in the order they were added. It only views them: they are compiled in.
 class TextTable {
 public:
@@ -36,12 +34,4 @@ TextTable LoadDeText();
 TextTable LoadFrText();
 
 }  // namespace Norvex::Localization
-
-namespace Norvex::Debug {
-
-/// Writes `message` to the log wrapped in a colour tag: 0 red, 1 blue, 2 orange, 3 yellow, 4 green, 5 black, any other
-/// number white.
-void Log(const vantorra::Log& log, std::string_view message, int colorID);
-
-}  // namespace Norvex::Debug
 }  // namespace vantorra
