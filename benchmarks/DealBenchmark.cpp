@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "HeapCount.h"
 #include "sim/SelfPlay.h"
 #include "variants/esli/EsliRules.h"
 #include "variants/gommeli/GommeliRules.h"
@@ -14,7 +15,11 @@ namespace {
 void playDeals(benchmark::State& state, const VariantRules& rules, SelfPlay::Players players) {
     std::mt19937_64 generator;
     SelfPlay play(rules, players, generator);
+    const std::int64_t before = heapAllocations();
     for (auto _ : state) benchmark::DoNotOptimize(rules.scoreDeal(play.playDeal()));
+    const auto allocated = static_cast<double>(heapAllocations() - before);
+    state.counters["heap_allocs"] = benchmark::Counter(allocated, benchmark::Counter::kAvgIterations);
+    if (allocated > 0) state.SkipWithError("a deal allocated heap memory");
 }
 
 void random_deal(benchmark::State& state, const VariantRules& rules) {

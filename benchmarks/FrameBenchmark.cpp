@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "HeapCount.h"
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Tasks.h"
@@ -33,10 +34,13 @@ void frame(benchmark::State& state) {
         tweens.play(moveXTo(row, 50, 1s)).append(rotateTo(row, 5, 1s)).append(moveXTo(row, 0, 1s)).loop();
     }
     DrawList list;
+    const std::int64_t before = heapAllocations();
     for (auto _ : state) {
         engine.update(16ms);
         engine.draw(list);
     }
+    state.counters["heap_allocs"] =
+        benchmark::Counter(static_cast<double>(heapAllocations() - before), benchmark::Counter::kAvgIterations);
     state.counters["drawn"] = static_cast<double>(list.items().size());
 }
 
