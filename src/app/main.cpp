@@ -91,8 +91,12 @@ void play(const Options& options) {
                    .roomLink = *network.roomLink,
                    .chatLink = *network.chatLink,
                    .http = *network.http});
+    // `elapsed` is the length of the turn before. The one that drew the first picture waited for its art on purpose:
+    // that wait belongs to the launch, and stalls nobody.
+    bool hadDrawn = false;
     window.run(client.engine, [&](Seconds elapsed) {
-        if (elapsed > stalledFrame) log.warning("A frame took {:.0f} ms", elapsed / 1ms);
+        if (elapsed > stalledFrame && hadDrawn) log.warning("A frame took {:.0f} ms", elapsed / 1ms);
+        hadDrawn = window.hasDrawn();
         if (network.embedded) network.embedded->update(toTicks(elapsed));
         client.update(elapsed);
     });

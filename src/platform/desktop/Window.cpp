@@ -111,6 +111,8 @@ public:
             wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     }
 
+    bool hasDrawn() const { return hasDrawn_; }
+
     bool isVisible() const {
         return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
     }
@@ -144,6 +146,10 @@ Window::~Window() = default;
 
 Vec2 Window::pixelSize() const {
     return display_->pixelSize();
+}
+
+bool Window::hasDrawn() const {
+    return display_->hasDrawn();
 }
 
 void Window::run(Engine& engine, const std::function<void(Seconds elapsed)>& frame) {

@@ -29,6 +29,8 @@ public:
 
     /// The screen size to give the engine.
     Vec2 pixelSize() const;
+    /// The first picture, which waits longer than any other for its art, has been drawn.
+    bool hasDrawn() const;
 
     /// Runs until the engine quits, which closing the window, SIGINT and SIGTERM make it do. Each turn hands it the
     /// input, calls `frame`, which must call `Engine::update`, and draws if anything changed. Turns come 60 times a
