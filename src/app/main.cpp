@@ -59,7 +59,7 @@ void play(const Options& options) {
     const auto size = options.size.empty() ? std::nullopt : std::optional(parseScreenSize(options.size));
     ClientConfig config = loadClientConfig(dataFolder() / "config/client.json");
     if (!options.server.empty()) config.serverUrl = options.server;
-    while (config.serverUrl.ends_with('/')) config.serverUrl.pop_back();
+    while (config.serverUrl.ends_with('/') && !config.serverUrl.ends_with("://")) config.serverUrl.pop_back();
 
     const std::filesystem::path folder = options.profile.empty() ? defaultProfileFolder().string() : options.profile;
     Profile profile(folder);
