@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/ui/CardImage.h"
 #include "app/Client.h"
 #include "platform/engine/Button.h"
 #include "sim/World.h"
@@ -44,7 +45,7 @@ TEST(DealAnimation, PacketsGoRoundFromTheFirstBiddersNumber) {
 /// The table screen of a whole client, told what to show by the test in place of a game.
 class TableView : public testing::Test {
 protected:
-    TableView() {
+    explicit TableView(Vec2 screenSize = referenceSize) : world({.screenSize = screenSize}) {
         ada.client().ui.fades.OnDisableEvent(FadePanel::Login);
         screen.open();
         sitDown(fourSeats);
@@ -64,7 +65,7 @@ protected:
         world.runFor(300ms);
     }
 
-    sim::World world{{}};
+    sim::World world;
     sim::Player& ada = world.launchPlayer();
     UIManagerIhaleliIhalesizEsli& screen = ada.client().tableScreen;
 };
@@ -195,6 +196,41 @@ TEST_F(TableView, TheWarningSoundsOnceAfterATrumpChoiceAndOnlyForTheOwnRing) {
     screen.close();
     screen.open();
     EXPECT_EQ(runOut(Bottom, MoveTimers::Kind::Move), 1) << "the next table starts afresh";
+}
+
+/// The table screen at each size that the pictures of the screens are taken at.
+class TableViewOnEachScreen : public TableView, public testing::WithParamInterface<Vec2> {
+protected:
+    TableViewOnEachScreen() : TableView(GetParam()) {}
+
+    void expectAcrossTheScreen(const Node& node) const {
+        const Rect canvas = Rect::around({}, ada.client().engine.canvasSize());
+        const Rect rect = node.worldRect();
+        EXPECT_TRUE(rect.left >= canvas.left && rect.right <= canvas.right) << node.path();
+    }
+
+    void expectCardsOnTheScreen() {
+        world.runFor(1s);
+        for (const HeldCard* held : screen.hand().cards()) expectAcrossTheScreen(held->image);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TableViewOnEachScreen,
+                         testing::Values(Vec2{750, 1334}, Vec2{1125, 2436}, Vec2{1536, 2048}), [](const auto& size) {
+                             return std::to_string(static_cast<int>(size.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(size.param.y));
+                         });
+
+TEST_P(TableViewOnEachScreen, EveryCardOfAFullOrAClosedUpRowIsOnTheScreen) {
+    expectCardsOnTheScreen();
+    sitDown(threeSeats);
+    expectCardsOnTheScreen();
+
+    ExchangeView exchange(screen);
+    exchange.open([] {});
+    for (const int slot : {12, 13, 14, 15}) tapCard(slot);
+    ASSERT_EQ(exchange.chosenSlots(), (std::vector{12, 13, 14, 15}));
+    expectCardsOnTheScreen();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 constexpr int stepSize = 90;
 constexpr float heightOfReferanceImg = 218;
 constexpr float depth = heightOfReferanceImg * 0.55f;
+/// Room left between a row's outer cards and the edges of the screen.
+constexpr float edgeMargin = 4;
 
 std::vector<Vec2> CreateElipsLine(int screenWidth, float show_startY) {
     std::vector<Vec2> points;
@@ -23,9 +25,16 @@ std::vector<Vec2> CreateElipsLine(int screenWidth, float show_startY) {
     return points;
 }
 
+/// How far a card of `size`, turned by `degrees` about its middle, reaches to either side of it.
+float halfReach(Vec2 size, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    return (size.x * std::abs(std::cos(radians)) + size.y * std::abs(std::sin(radians))) / 2;
+}
+
 }  // namespace
 
-HandArc::HandArc(int screenWidth, float show_startY) : curve_points(CreateElipsLine(screenWidth, show_startY)) {}
+HandArc::HandArc(int screenWidth, float show_startY)
+    : curve_points(CreateElipsLine(screenWidth, show_startY)), halfWidth_(static_cast<float>(screenWidth) / 2) {}
 
 CardPose HandArc::GetCardPosition(int order) const {
     if (order <= 0) return {curve_points.front()};
@@ -36,6 +45,17 @@ CardPose HandArc::GetCardPosition(int order) const {
 
 CardPose HandArc::inRow(int index, int count, int spacing) const {
     return GetCardPosition(index * spacing + curve_size() / 2 - spacing * (count - 1) / 2);
+}
+
+int HandArc::spacingWithin(int count, int spacing, Vec2 cardSize) const {
+    const auto fits = [&](int at) {
+        const CardPose first = inRow(0, count, at);
+        const CardPose last = inRow(count - 1, count, at);
+        return first.at.x - halfReach(cardSize, first.rotation) >= edgeMargin - halfWidth_ &&
+               last.at.x + halfReach(cardSize, last.rotation) <= halfWidth_ - edgeMargin;
+    };
+    while (spacing > 1 && !fits(spacing)) --spacing;
+    return spacing;
 }
 
 int distanceBetweenCards(int count, int handSize) {

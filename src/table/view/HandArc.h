@@ -17,9 +17,13 @@ public:
     CardPose GetCardPosition(int order) const;
     /// Card `index` of a row of `count` that is centred on the arc, `spacing` points apart.
     CardPose inRow(int index, int count, int spacing) const;
+    /// `spacing`, or the widest one below it at which the outer cards of a row of `count`, each of `cardSize`, still
+    /// lie within the screen.
+    int spacingWithin(int count, int spacing, Vec2 cardSize) const;
 
 private:
     std::vector<Vec2> curve_points;
+    float halfWidth_ = 0;
 };
 
 /// How many arc points lie between the cards of a row of `count`, in a hand that was dealt `handSize` cards.

@@ -52,9 +52,11 @@ void HandView::SortRows(Seconds duration, Seconds delay, CardSet leftOut) {
 
 void HandView::SortRow(const std::vector<HeldCard*>& row, float drop, Seconds duration, Seconds delay) {
     const int count = static_cast<int>(row.size());
+    if (count == 0) return;
+    const int spacing = arc_.spacingWithin(count, distanceBetweenCards(count, layout_.handSize), theme::cardSize);
     int index = 0;
     for (HeldCard* held : row) {
-        const CardPose pose = arc_.inRow(index++, count, distanceBetweenCards(count, layout_.handSize));
+        const CardPose pose = arc_.inRow(index++, count, spacing);
         const Vec2 aim = pose.at + Vec2{0, drop};
         if (duration == 0s) {
             held->setPosition(aim);

@@ -11,6 +11,8 @@ using Players = std::vector<Player*>;
 constexpr Seconds longestWait = 1200s;
 /// Longer than the banners and the stakes that appear with a match's first deal.
 constexpr Seconds noticesGone = 6s;
+/// Longer than the rows take to close up around a card chosen for the exchange.
+constexpr Seconds rowsClosedUp = 300ms;
 
 TableStatus statusOf(const Player& player) {
     return player.client().table.status().value_or(TableStatus{});
@@ -197,7 +199,12 @@ void tourGommeli(Studio& studio) {
     playUntilTurn({&player}, player, Phase::Auction);
     studio.shoot(player, "gommeli-bidding", noticesGone);
     confirmBid(player, "16");
-    playUntil({&player}, [&] { return player.canTap("gommeliChangeCardsBtn"); });
+    playUntilTurn({&player}, player, Phase::Exchange);
+    // All four from the lower row, which leaves the upper one full.
+    for (int slot = maxHandSize - 4; slot < maxHandSize; ++slot) {
+        player.tap("playerCardsParent/Card_" + std::to_string(slot));
+        player.world().runFor(rowsClosedUp);
+    }
     studio.shoot(player, "gommeli-exchange", 3s);
     player.tap("gommeliChangeCardsBtn");
     studio.shoot(player, "gommeli-new-cards", 3s);
