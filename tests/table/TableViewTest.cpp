@@ -5,6 +5,7 @@
 #include "platform/engine/Button.h"
 #include "sim/World.h"
 #include "support/Cards.h"
+#include "table/view/SeatView.h"
 #include "variants/esli/OpenHandView.h"
 #include "variants/gommeli/ExchangeView.h"
 
@@ -231,6 +232,47 @@ TEST_P(TableViewOnEachScreen, EveryCardOfAFullOrAClosedUpRowIsOnTheScreen) {
     for (const int slot : {12, 13, 14, 15}) tapCard(slot);
     ASSERT_EQ(exchange.chosenSlots(), (std::vector{12, 13, 14, 15}));
     expectCardsOnTheScreen();
+}
+
+TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesEveryNameAndTheCardsOnTheDeskInSight) {
+    const Rect canvas = Rect::around({}, ada.client().engine.canvasSize());
+    for (const Slot side : {Right, Left}) {
+        SCOPED_TRACE(indexOf(side));
+        sitDown(fourSeats);
+        for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+        OpenHandView openHand(screen);
+        openHand.openColumn(side, thirteen);
+        screen.desk().throwCard(side, card("5C"), 1);
+        world.runFor(100ms);
+
+        const Node& root = ada.client().engine.root();
+        const Node* column = root.find("player_" + std::to_string(indexOf(side)) + "_esCardsParent");
+        ASSERT_TRUE(column);
+        const Rect columnRect = column->worldRect();
+        expectAcrossTheScreen(*column);
+        EXPECT_GE(columnRect.top, canvas.top + screen.geometry().topBarHeight);
+
+        const std::vector<Node*> drawn = root.descendants();
+        const Node* flying = root.find("DeskCard_1");
+        EXPECT_GT(std::ranges::find(drawn, flying), std::ranges::find(drawn, column))
+            << "the dummy's card leaves from under the column";
+        world.runFor(1s);
+        EXPECT_FALSE(columnRect.overlaps(flying->worldRect()));
+
+        std::vector<const Node*> clear{root.find("chatBtn")};
+        for (const Slot slot : slots) {
+            const SeatView& seat = screen.seats()[slot];
+            const std::string number = std::to_string(indexOf(slot));
+            for (const std::string& part : {std::string("Plate"), "ProfilePicture_" + number, "sendGift_" + number})
+                clear.push_back(seat.find(part));
+        }
+        for (const Node* node : clear) {
+            ASSERT_TRUE(node);
+            EXPECT_TRUE(node->isShown()) << node->path();
+            EXPECT_FALSE(columnRect.overlaps(node->worldRect())) << node->path();
+            if (node->name() == "Plate") expectAcrossTheScreen(*node);
+        }
+    }
 }
 
 }  // namespace

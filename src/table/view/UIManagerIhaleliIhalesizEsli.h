@@ -67,9 +67,9 @@ private:
     Node& PanelGame;
     WaitingOverlay& waiting_;
     DealAnimation& deal_;
-    /// The desk lies under the seats but needs the hand, which is built later.
-    Node& deskLayer_;
     Node& variantLayer_;
+    /// The desk lies over the open cards and under the seats, but needs the hand, which is built later.
+    Node& deskLayer_;
     SeatViews& seats_;
     Node& giftLayer_;
     HandView& hand_;

@@ -189,6 +189,14 @@ void tourEsli(Studio& studio) {
     studio.shoot(*players[2], "esli-dummy");
     studio.shoot(*players[1], "esli-defender");
     studio.shoot(*players[3], "esli-defender-left");
+    // Both defenders again once the dummy's card lies in the trick, beside his column.
+    const Seat afterDummy = statusOf(declarer).dummy->next(maxSeats);
+    playUntil(players, [&] {
+        const TableStatus status = statusOf(declarer);
+        return status.phase == Phase::Play && status.mover == afterDummy && !status.desk.empty();
+    });
+    studio.shoot(*players[1], "esli-defender-trick");
+    studio.shoot(*players[3], "esli-defender-left-trick");
     playUntil(players, [&] { return statusOf(declarer).phase == Phase::MatchEnd; });
     studio.shoot(declarer, "esli-match-end");
 }
