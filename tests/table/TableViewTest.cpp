@@ -234,7 +234,7 @@ TEST_P(TableViewOnEachScreen, EveryCardOfAFullOrAClosedUpRowIsOnTheScreen) {
     expectCardsOnTheScreen();
 }
 
-TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesEveryNameAndTheCardsOnTheDeskInSight) {
+TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnTheDeskInSight) {
     const Rect canvas = Rect::around({}, ada.client().engine.canvasSize());
     for (const Slot side : {Right, Left}) {
         SCOPED_TRACE(indexOf(side));
@@ -263,8 +263,15 @@ TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesEveryNameAndTheCardsOnTheDesk
         for (const Slot slot : slots) {
             const SeatView& seat = screen.seats()[slot];
             const std::string number = std::to_string(indexOf(slot));
-            for (const std::string& part : {std::string("Plate"), "ProfilePicture_" + number, "sendGift_" + number})
-                clear.push_back(seat.find(part));
+            for (const std::string& part : {std::string("Plate"), "ProfilePicture_" + number, "sendGift_" + number}) {
+                const Node* node = seat.find(part);
+                ASSERT_TRUE(node) << part;
+                // The column takes the place of the dummy's own name.
+                if (slot == side && part == "Plate")
+                    EXPECT_FALSE(node->isShown());
+                else
+                    clear.push_back(node);
+            }
         }
         for (const Node* node : clear) {
             ASSERT_TRUE(node);

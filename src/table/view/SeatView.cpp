@@ -141,16 +141,13 @@ SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot sl
     clearDeal();
 }
 
-float SeatView::plateBottom() {
-    return stacked.plate.at.y + stacked.plate.size.y / 2;
-}
-
 void SeatView::setForm(SeatForm form) {
     form_ = form;
     const SeatPlaces places = placesOf(form, slot_);
     picture_.setScale(places.pictureScale);
     freePlace_.setScale(places.pictureScale);
 
+    plate_.setActive(form != SeatForm::PictureOnly);
     plate_.setPlace(places.plate);
     plate_.setStyle({.fill = theme::plateBox.fill, .radius = places.plateRadius});
     TextStyle nameText = nameStyle;
@@ -159,7 +156,7 @@ void SeatView::setForm(SeatForm form) {
     name_.setPlace(places.name);
     coins_.setPosition(places.coins);
 
-    total_.setActive(form != SeatForm::AboveCards);
+    total_.setActive(form != SeatForm::PictureOnly);
     total_.setPosition(places.total);
     fitBadge();
     giftHolder_.setPosition(places.gift);

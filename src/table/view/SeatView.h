@@ -23,18 +23,15 @@ struct Sitter {
 };
 
 enum class SeatForm {
-    Stacked,     ///< The name under the picture.
-    Inline,      ///< The name beside it, on a pill.
-    AboveCards,  ///< The name under the picture, and the seat's open cards under that.
+    Stacked,      ///< The name under the picture.
+    Inline,       ///< The name beside it, on a pill.
+    PictureOnly,  ///< For a seat that has made room for its open cards.
 };
 
 /// One seat's picture, timer ring, name, coins, badge, total and gift button, laid out around the picture.
 class SeatView : public Node {
 public:
     SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot slot);
-
-    /// How far below the middle of the picture the seat's name plate reaches, when the name is under the picture.
-    static float plateBottom();
 
     void setForm(SeatForm form);
 

@@ -1,10 +1,7 @@
 #include "variants/esli/DummyColumn.h"
 
-#include <algorithm>
-
 #include "account/ui/CardImage.h"
 #include "account/ui/Theme.h"
-#include "table/view/SeatView.h"
 
 namespace vantorra {
 namespace {
@@ -12,29 +9,17 @@ namespace {
 /// Thirteen cards in one file would show too little of each, so they lie in two.
 constexpr int cardsInFile = 7;
 constexpr Vec2 columnCardSize = theme::cardSize * 0.41f;
-/// Close enough for the column and the dummy's name above it to fit between the top bar and the own seat.
-constexpr Vec2 pitch{80, 62};
+constexpr Vec2 pitch{80, 66};
 constexpr float padding = 4;
 constexpr Vec2 fixedSize = columnCardSize + pitch * Vec2{1, cardsInFile - 1} + Vec2{padding, padding} * 2;
 constexpr float aboveCentre = 18;
-constexpr float belowPlate = 4;
+constexpr float pictureAbove = 64;
 
 constexpr Seconds fadeInTime = 300ms;
 constexpr Seconds fadeOutTime = 200ms;
 
-float pictureToColumnTop() {
-    return SeatView::plateBottom() + belowPlate;
-}
-
-/// The dummy's picture, with his name under it and the column under that, lies about the middle of the table, but
-/// no higher than the picture of the seat at the top, which leaves room under the top bar.
-float pictureY(const TableGeometry& geometry) {
-    const float aroundCentre = geometry.centre.y - aboveCentre - fixedSize.y / 2 - pictureToColumnTop();
-    return std::max(aroundCentre, geometry.pictures[Slot::Top].y);
-}
-
 Vec2 middle(const TableGeometry& geometry, Slot side) {
-    return {geometry.pictures[side].x, pictureY(geometry) + pictureToColumnTop() + fixedSize.y / 2};
+    return {geometry.pictures[side].x, geometry.centre.y - aboveCentre};
 }
 
 Place placeOf(int handSlot) {
@@ -46,7 +31,7 @@ Place placeOf(int handSlot) {
 }  // namespace
 
 Vec2 DummyColumn::picturePosition(const TableGeometry& geometry, Slot side) {
-    return {geometry.pictures[side].x, pictureY(geometry)};
+    return middle(geometry, side) - Vec2{0, fixedSize.y / 2 + pictureAbove};
 }
 
 DummyColumn::DummyColumn(NodeSetup setup, const TableGeometry& geometry)

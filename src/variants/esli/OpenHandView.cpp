@@ -66,7 +66,7 @@ void OpenHandView::placeRow(const Hand& dummy, Trump trump) {
 
 void OpenHandView::openColumn(Slot dummySlot, const Hand& dummy) {
     SeatView& seat = ui_.seats()[dummySlot];
-    seat.setForm(SeatForm::AboveCards);
+    seat.setForm(SeatForm::PictureOnly);
     seat.setPosition(DummyColumn::picturePosition(ui_.geometry(), dummySlot));
     column_.OpenSideForViewCards(dummySlot, dummy);
 }
