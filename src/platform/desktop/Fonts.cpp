@@ -29,6 +29,11 @@ constexpr int oversampling = 3;
 constexpr int dotsPerInch = 9;
 constexpr float pointsPerPixel = 72.0f / dotsPerInch;
 constexpr float capitalHeight = 0.727f;
+/// A letter and a figure apart, as the script of each readies a face's shaping differently. Glyphs are loaded as
+/// they are first met, which spreads that cost over the frames.
+constexpr std::array warmingSamples{"a", "0"};
+/// Past this many bytes of measured lines, those known are forgotten, so that no run of texts grows the memory.
+constexpr std::size_t mostMeasuredBytes = 1 << 20;
 
 fs::path findFontFolder() {
     for (const char* folder : fontFolders) {
@@ -99,17 +104,36 @@ Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
     for (std::size_t i = 0; i < fontFiles.size(); ++i) {
         faces_->measuring[i] = openFace(folder / fontFiles[i]);
         faces_->drawing[i] = openFace(folder / fontFiles[i]);
+        // A face's first line costs it far more than the next, as it readies its shaping. That is done here, at
+        // launch, rather than in the middle of whichever frame first sets text in that weight.
+        for (const char* sample : warmingSamples) {
+            int measured = 0;
+            TTF_SizeUTF8(faces_->measuring[i].get(), sample, &measured, nullptr);
+        }
     }
 }
 
 Fonts::~Fonts() = default;
 
+int Fonts::measure(std::string_view line, const Font& font) const {
+    key_.assign(1, static_cast<char>('0' + static_cast<int>(font.weight)));
+    key_ += line;
+    if (const auto known = measured_.find(key_); known != measured_.end()) return known->second;
+
+    int measured = 0;
+    TTF_SizeUTF8(faces_->measuring[static_cast<std::size_t>(font.weight)].get(), key_.c_str() + 1, &measured, nullptr);
+    if (measuredBytes_ + key_.size() > mostMeasuredBytes) {
+        measured_.clear();
+        measuredBytes_ = 0;
+    }
+    measuredBytes_ += key_.size();
+    measured_.emplace(key_, measured);
+    return measured;
+}
+
 float Fonts::width(std::string_view line, const Font& font) const {
     if (line.empty()) return 0;
-    int measured = 0;
-    TTF_SizeUTF8(faces_->measuring[static_cast<std::size_t>(font.weight)].get(), std::string(line).c_str(), &measured,
-                 nullptr);
-    return static_cast<float>(measured) * font.size / measuringSize +
+    return static_cast<float>(measure(line, font)) * font.size / measuringSize +
            font.letterSpacing * static_cast<float>(utf8::length(line) - 1);
 }
 
