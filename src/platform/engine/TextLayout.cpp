@@ -72,8 +72,10 @@ std::size_t fittingLength(std::string_view line, const Font& font, float width, 
     std::vector<std::size_t> ends;
     for (std::size_t end = 0; end < line.size() && static_cast<float>(ends.size()) < width;)
         ends.push_back(end = utf8::next(line, end));
-    const auto tooLong = std::ranges::partition_point(
-        ends, [&](std::size_t end) { return metrics.width(line.substr(0, end), font) <= width + tolerance; });
+    const auto fitsIn = [&](std::size_t end) { return metrics.width(line.substr(0, end), font) <= width + tolerance; };
+    // Most lines fit whole, and are then found with one measure instead of a search.
+    if (!ends.empty() && ends.back() == line.size() && fitsIn(line.size())) return line.size();
+    const auto tooLong = std::ranges::partition_point(ends, fitsIn);
     return tooLong == ends.begin() ? 0 : *std::prev(tooLong);
 }
 
