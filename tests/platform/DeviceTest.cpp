@@ -25,6 +25,10 @@ TEST(TimeText, ReadsWhatItWritesAndNothingElse) {
 TEST(Locale, FollowsTheLanguage) {
     EXPECT_EQ(formatThousands(1250000, "en"), "1,250,000");
     EXPECT_EQ(formatThousands(-5000, "tr"), "-5.000");
+    // Each number in its own language and decimals, whatever came before it.
+    EXPECT_EQ(formatDecimal(1234.5, 2, "tr"), "1.234,50");
+    EXPECT_EQ(formatDecimal(1234.5, 1, "en"), "1,234.5");
+    EXPECT_EQ(formatThousands(1234, "en"), "1,234");
     EXPECT_EQ(toUpper("izmir ılık", "tr"), "İZMİR ILIK");
     EXPECT_EQ(toUpper("izmir", "en"), "IZMIR");
     EXPECT_EQ(countCharacters("Çağrı"), 5u);

@@ -1,6 +1,7 @@
 #include "platform/device/Locale.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
@@ -30,11 +31,21 @@ std::string formatThousands(std::int64_t number, std::string_view language) {
 }
 
 std::string formatDecimal(double number, int decimals, std::string_view language) {
+    // Making a formatter costs far more than using one, and a screen formats many numbers the same way.
+    struct Last {
+        std::string language;
+        int decimals = -1;
+        std::optional<icu::number::LocalizedNumberFormatter> formatter;
+    };
+    thread_local Last last;
+    if (!last.formatter || last.language != language || last.decimals != decimals) {
+        last.formatter = icu::number::NumberFormatter::withLocale(localeOf(language))
+                             .precision(icu::number::Precision::fixedFraction(decimals));
+        last.language = language;
+        last.decimals = decimals;
+    }
     UErrorCode status = U_ZERO_ERROR;
-    return toUtf8(icu::number::NumberFormatter::withLocale(localeOf(language))
-                      .precision(icu::number::Precision::fixedFraction(decimals))
-                      .formatDouble(number, status)
-                      .toString(status));
+    return toUtf8(last.formatter->formatDouble(number, status).toString(status));
 }
 
 std::string toUpper(std::string_view text, std::string_view language) {
