@@ -304,13 +304,20 @@ TEST(TableFlow, ALeadThatArrivesWhileTheExchangeIsShownWaitsForIt) {
     for (const Guest& guest : table.guests) EXPECT_EQ(guest.status().desk, Trick{lead});
 }
 
-TEST(TableFlow, ALeadThatArrivesWhileTheOpenHandIsLaidOutWaitsForIt) {
-    TableRig table({.mode = GameMode::YeniEsli, .humans = 4});
+/// Has the declarer of a Duo table lead his lowest card the moment the play opens.
+Card leadAsSoonAsThePlayOpens(TableRig& table) {
     table.start();
     table.playUntil([&] { return table[0].isIn(Phase::Play); });
     const Seat declarer = table[0].status().declarer;
     const Card lead = table[0].status().hands[declarer].lowest();
     table.send(table[declarer.index()], "PlayerCardReceived", {declarer.index(), lead.cardID(), 1, 1});
+    return lead;
+}
+
+TEST(TableFlow, ALeadThatArrivesWhileTheOpenHandIsLaidOutWaitsForIt) {
+    TableRig table({.mode = GameMode::YeniEsli, .humans = 4});
+    const Card lead = leadAsSoonAsThePlayOpens(table);
+    const Seat declarer = table[0].status().declarer;
     table.world.runFor(500ms);
     EXPECT_TRUE(table[declarer.partner().index()].status().desk.empty());
 
@@ -320,11 +327,8 @@ TEST(TableFlow, ALeadThatArrivesWhileTheOpenHandIsLaidOutWaitsForIt) {
 
 TEST(TableFlow, TheDefendersSecondSetUpDoesNotDisturbATurnAfterTheLead) {
     TableRig table({.mode = GameMode::YeniEsli, .humans = 4});
-    table.start();
-    table.playUntil([&] { return table[0].isIn(Phase::Play); });
+    leadAsSoonAsThePlayOpens(table);
     const Seat declarer = table[0].status().declarer;
-    const Card lead = table[0].status().hands[declarer].lowest();
-    table.send(table[declarer.index()], "PlayerCardReceived", {declarer.index(), lead.cardID(), 1, 1});
     Guest& defender = table[declarer.next(4).index()];
     ASSERT_TRUE(table.world.runUntil([&] { return defender.status().isOwnMove; }));
     EXPECT_TRUE(table.world.runUntil([&] { return defender.status().desk.size() == 2; }, 20300ms));
