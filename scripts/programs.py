@@ -12,6 +12,9 @@ PATIENCE_SECONDS = 40
 
 # A point of each gold button, beside its caption.
 GUEST, PLAY_NOW, START = (180, 985), (200, 868), (230, 680)
+# The day's offer opens over the first lobby on its days: a point of its Buy button.
+OFFER_BUY = (200, 970)
+SETTLE_SECONDS = 0.5
 HAND = [(x, y) for x in range(60, 700, 20) for y in range(980, 1300, 20)]
 
 
@@ -78,6 +81,23 @@ class Screen:
     def start_game(self, stack, programs, profile, *options):
         return start(stack, programs / "vantorra", "--profile", profile, "--size", f"{WIDTH}x{HEIGHT}", *options,
                      env=self.environment)
+
+    def enter_lobby(self):
+        """After a login: waits for the lobby to be still, and puts the day's offer away where it opened over it."""
+        points = [PLAY_NOW, OFFER_BUY]
+        wait_for("the lobby", lambda: any(is_gold(*colour) for colour in self.colours(points)))
+        while is_gold(*self.still(points)[1]):
+            subprocess.run(["xdotool", "key", "Escape"], env=self.environment, check=True)
+            print("put the day's offer away", flush=True)
+
+    def still(self, points):
+        """The colours of `points`, once they have stayed the same for a moment."""
+        seen, since = self.colours(points), time.monotonic()
+        while time.monotonic() - since < SETTLE_SECONDS:
+            time.sleep(0.01)
+            if (now := self.colours(points)) != seen:
+                seen, since = now, time.monotonic()
+        return seen
 
     def tap(self, name, point):
         wait_for(f"the {name} button", lambda: is_gold(*self.colours([point])[0]))

@@ -179,6 +179,14 @@ TEST_F(Offer, IsBoughtOnItsDayInAnyLanguage) {
     EXPECT_EQ(coinsGained(), 777'000);
 }
 
+TEST_F(Offer, ANewcomerPutsItAwayAndPlays) {
+    setOffer(777'000, "50", "TRY19.99");
+    logIn();
+    ASSERT_TRUE(ada.sees("discountPanel")) << "it opens over the first lobby of a new account too";
+    playNow(ada, GameMode::Ihaleli);
+    EXPECT_TRUE(ada.client().rooms.inRoom());
+}
+
 TEST_F(Offer, PaidOnItsDayIsCreditedOnAnother) {
     setOffer(777'000, "50", "TRY19.99");
     logIn();

@@ -40,6 +40,8 @@ void tapFacebookInSettings(Player& player) {
 }
 
 void tapOnVariant(Player& player, GameMode mode, const std::string& button) {
+    // On its days the offer opens over the first lobby, and is put away first.
+    if (player.sees("discountPanel")) player.tap("discountPanel/Close");
     const auto pageOf = [](GameMode shown) { return std::ranges::find(playableModes, shown); };
     for (auto swipes = pageOf(mode) - pageOf(player.client().lobby.screen.selectedMode()); swipes != 0;
          swipes += swipes > 0 ? -1 : 1) {
