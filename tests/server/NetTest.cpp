@@ -1,5 +1,6 @@
 // What only real sockets and the real program can show.
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 
@@ -72,6 +73,22 @@ public:
         write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
     }
 
+    /// Empty ping frames, all in one go.
+    void ping(int count) const {
+        std::string frames;
+        for (int i = 0; i < count; ++i) frames += std::string{'\x89', '\x80', 0, 0, 0, 0};
+        write(frames);
+    }
+
+    /// Throws away what has come; true once the server has closed its end.
+    bool isClosed() const {
+        char scrap[4096];
+        for (;;) {
+            const auto size = recv(socket_, scrap, sizeof scrap, MSG_DONTWAIT);
+            if (size <= 0) return size == 0 || errno != EAGAIN;
+        }
+    }
+
 private:
     void write(const std::string& bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
@@ -96,6 +113,21 @@ TEST(Net, ClientThatStopsReadingIsDropped) {
         return !ada.diary.empty();
     });
     EXPECT_EQ(ada.diary, Diary{"playerLeft 2"});
+}
+
+TEST(Net, PingsCountTowardTheReadLimit) {
+    constexpr std::size_t budget = 16 * 1024;
+    Rig rig({.carrier = Carrier::Socket, .limits = {.incomingBytesPerSecond = budget}});
+    const DeafSocket honest(rig.url()), flooder(rig.url());
+    for (const DeafSocket* link : {&honest, &flooder})
+        link->say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
+    honest.ping(10);
+    flooder.ping(1'000);  // some eight times what a second allows
+    rig.runUntil([&] {
+        for (const DeafSocket* link : {&honest, &flooder}) link->say(R"({"op":"ping","t":0})");
+        return flooder.isClosed();
+    });
+    EXPECT_FALSE(honest.isClosed());
 }
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {

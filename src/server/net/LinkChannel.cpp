@@ -26,6 +26,8 @@ public:
         : Channel(site, transport.get_executor()), stream_(std::move(transport)) {
         stream_.read_message_max(wire::clientMessageLimits.maxBytes);
         stream_.auto_fragment(false);
+        stream_.control_callback(
+            [this](websocket::frame_type, boost::beast::string_view payload) { spendOnControlFrame(payload.size()); });
     }
 
     void start(const BeastRequest& upgrade) {
@@ -85,6 +87,13 @@ private:
         timer_.async_wait([this, self = shared_from_this()](ErrorCode) {
             if (phase_ == Phase::Open) read();
         });
+    }
+
+    /// Pings and pongs are taken inside a read, where it cannot pause: a link that spends a second's budget more on
+    /// them than it has is dropped.
+    void spendOnControlFrame(std::size_t size) {
+        spentBytes_ += std::max(size, leastMessageCost);
+        if (phase_ != Phase::Aborted && spentBytes_ >= 2 * site_.limits.incomingBytesPerSecond) abort();
     }
 
     void write() {
