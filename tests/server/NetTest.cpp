@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 
@@ -128,6 +129,37 @@ TEST(Net, PingsCountTowardTheReadLimit) {
         return flooder.isClosed();
     });
     EXPECT_FALSE(honest.isClosed());
+}
+
+TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
+    Rig rig({.carrier = Carrier::Tls});
+    const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
+    const auto handshakes = [&](int version, const char* suites) {
+        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        SSL_CTX_set_min_proto_version(context.get(), version);
+        SSL_CTX_set_max_proto_version(context.get(), version);
+        if (version == TLS1_3_VERSION)
+            SSL_CTX_set_ciphersuites(context.get(), suites);
+        else
+            SSL_CTX_set_cipher_list(context.get(), suites);
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), socket);
+        const bool isDone = SSL_connect(tls.get()) == 1;
+        close(socket);
+        return isDone;
+    };
+    for (const auto& [version, suites, isTaken] : std::initializer_list<std::tuple<int, const char*, bool>>{
+             {TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256", true},
+             {TLS1_2_VERSION, "ECDHE-ECDSA-CHACHA20-POLY1305", true},
+             {TLS1_2_VERSION, "ECDHE-ECDSA-AES128-SHA", false},
+             {TLS1_2_VERSION, "ECDHE-ECDSA-AES256-SHA384", false},
+             {TLS1_2_VERSION, "AES128-GCM-SHA256:AES256-SHA", false},
+             {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
+         })
+        EXPECT_EQ(handshakes(version, suites), isTaken) << suites;
 }
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {
