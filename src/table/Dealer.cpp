@@ -147,7 +147,7 @@ void Dealer::MasterCreateNewGame() {
                                           auction.tempMaxPlayer});
     }
     UpdateFirstSeatIds();
-    const Seat ihaleOrderPlayer(random_.range(0, script_.traits.firstSpeakerDraws));
+    const Seat ihaleOrderPlayer(random_.range(0, game_.seatCount()));
     channel_.send(StartNewGame{cardDesk, account_.remote.GAME_START_COIN, ihaleOrderPlayer});
 }
 
