@@ -79,6 +79,17 @@ TEST_P(Matches, AreOpenedByEverySeat) {
     EXPECT_EQ(std::ssize(openers), rules.size.seatCount) << testing::PrintToString(openers);
 }
 
+TEST_P(Matches, OfALonePlayerRecordTheStakeThatHePays) {
+    const TempFolder folder;
+    playMatches({.mode = GetParam(), .deals = 2, .matches = 3, .recordsFolder = folder.path()});
+    const std::vector<wire::Value> matches = matchRecords(folder);
+    ASSERT_EQ(matches.size(), 3U);
+    for (const wire::Value& match : matches) {
+        EXPECT_EQ(match["stake"], 100);
+        for (const wire::Value& deal : match["deals"].items()) EXPECT_EQ(deal["coin"], 100);
+    }
+}
+
 TEST(Simulator, PassesTheSeedsThatOnceFailed) {
     for (PlayOptions options : std::initializer_list<PlayOptions>{
              {.mode = "gommeli", .humans = 2, .seed = 39686145652282},
