@@ -52,6 +52,17 @@ TEST(TableFlow, ALonePlayerSeesAndReportsTheHundredFromTheDeal) {
     EXPECT_EQ(started->body["GAME_START_COIN"], 100);
 }
 
+TEST(TableFlow, TheOwnCoinLabelShowsALevelBonusPaidAtTheMatchEnd) {
+    TableRig table({.humans = 1});
+    Guest& ada = table[0];
+    ada.client().account.profile.XP = 9;  // one short of level 2
+    table.start();
+    table.playToMatchEnd();
+    ASSERT_GT(ada.bonuses, 0);
+    const int balance = table.world.backOffice().balance(sim::accountId(ada.player));
+    EXPECT_EQ(ada.player.textOf("Seat_0/GoldLabel"), ada.client().ui.compactCoins(balance));
+}
+
 TEST(TableFlow, AMoveThatArrivesDuringTheDealWaitsForItsEnd) {
     TableRig table({.humans = 4});
     table.start();
