@@ -119,6 +119,7 @@ void AccountDataScript::VirtualCurrencyUpdated(int balance) {
         record.StoreStats();
     }
     changed.notify();
+    hooks.showBalance(profile.BC_COIN);
 }
 
 }  // namespace vantorra

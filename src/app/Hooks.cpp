@@ -43,6 +43,9 @@ void connectTable(Client& client) {
     table.addVariant(std::make_unique<PhotonInGameGommeliScript>());
     client.tableScreen.hooks.SetReadyWhenGameFinish = [&table] { table.SetReadyWhenGameFinish(); };
     client.tableScreen.hooks.onBackToLobbyButtonClick = [&table] { table.onBackToLobbyButtonClick(); };
+    client.account.hooks.showBalance = [&client](int balance) {
+        client.tableScreen.seats().showCoins(Slot::Bottom, balance);
+    };
 }
 
 void connectPush(Client& client) {

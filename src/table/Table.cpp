@@ -32,7 +32,7 @@ Table::Table(const TableServices& services, const TableHooks& hooks, const Table
       reception_(services, hooks, {script, game_, seating_, channel_, exit}),
       settlement_(services, observer, game_, seating_),
       turns_(services, hooks, {script, game_, seating_, channel_, *logic_, display_, exit}),
-      dealer_(services, hooks, {script, game_, seating_, channel_, exit}),
+      dealer_(services, hooks, {script, game_, seating_, channel_, exit, settlement_}),
       flow_(services, hooks, observer, {script, game_, seating_, queue_, *logic_, display_, turns_, settlement_},
             {.onLastCardOfMatch =
                  [this] {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,14 @@ namespace vantorra::sim {
 namespace {
 
 using testing::IsEmpty;
+
+/// The matches of a run, as the records in `folder` hold them.
+std::vector<wire::Value> matchRecords(const TempFolder& folder) {
+    std::vector<wire::Value> matches;
+    std::ifstream file(folder / "matches.jsonl");
+    for (std::string line; std::getline(file, line);) matches.push_back(wire::parseJson(line).value());
+    return matches;
+}
 
 class Matches : public testing::TestWithParam<std::string> {
 protected:
@@ -58,6 +67,27 @@ TEST_P(Matches, LeaveRecordsFromWhichTheTricksCanBeReplayed) {
         for (const wire::Value& card : trick["cards"].items()) played.insert(Card(card.asInt().value()));
     }
     EXPECT_EQ(played.size(), rules.size.seatCount == 4 ? 52 : 48);
+}
+
+TEST_P(Matches, AreOpenedByEverySeat) {
+    const TempFolder folder;
+    playMatches({.mode = GetParam(), .matches = 30, .recordsFolder = folder.path()});
+    std::set<std::string> openers;
+    for (const wire::Value& match : matchRecords(folder)) {
+        openers.insert(match["deals"][0]["which_player_starts_bidding"].text());
+    }
+    EXPECT_EQ(std::ssize(openers), rules.size.seatCount) << testing::PrintToString(openers);
+}
+
+TEST_P(Matches, OfALonePlayerRecordTheStakeThatHePays) {
+    const TempFolder folder;
+    playMatches({.mode = GetParam(), .deals = 2, .matches = 3, .recordsFolder = folder.path()});
+    const std::vector<wire::Value> matches = matchRecords(folder);
+    ASSERT_EQ(matches.size(), 3U);
+    for (const wire::Value& match : matches) {
+        EXPECT_EQ(match["stake"], 100);
+        for (const wire::Value& deal : match["deals"].items()) EXPECT_EQ(deal["coin"], 100);
+    }
 }
 
 TEST(Simulator, PassesTheSeedsThatOnceFailed) {
