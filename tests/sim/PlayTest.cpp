@@ -1,6 +1,7 @@
 #include <fstream>
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "sim/play/Play.h"
 #include "sim/play/Referee.h"
 #include "support/TempFolder.h"
+#include "wire/Backend.h"
 #include "wire/Json.h"
 
 namespace vantorra::sim {
@@ -135,6 +137,29 @@ TEST(Simulator, NoticesACoinTooManyAndAClientThatDisagrees) {
 
     referee.audit();
     EXPECT_EQ(tally.hangs, 1) << "a stake was paid and never settled";
+}
+
+TEST(Simulator, TakesARealServersNewestBalanceWhateverOrderItsAnswersCameIn) {
+    World world({.serverUrl = "http://127.0.0.1:9"});
+    Player& player = world.launchPlayer();
+    CoinLedger ledger(player);
+    const int start = player.client().account.profile.BC_COIN;
+    const auto add = [](std::string_view key) {
+        return wire::HttpRequest{.url = std::string(wire::path::addCurrency),
+                                 .body = fmt::format(R"({{"Key":"{}","Amount":100}})", key)};
+    };
+    const auto balance = [](int coins, int version) {
+        return wire::HttpResponse{.status = wire::status::ok,
+                                  .body = fmt::format(R"({{"Balance":{},"Version":{}}})", coins, version)};
+    };
+    ledger.onSent(add("first"));
+    ledger.onSent(add("second"));
+    ledger.expect(200);
+    ledger.onServed(add("second"), balance(start + 200, 2));
+    ledger.onServed(add("first"), balance(start + 100, 1));
+    ledger.onAnswered(add("first"));
+    ledger.onAnswered(add("second"));
+    EXPECT_EQ(ledger.audit(), std::nullopt);
 }
 
 TEST(Monkey, FindsNoCrashAndNoDeadEnd) {
