@@ -87,8 +87,8 @@ public:
     PlayerProfile profile;
     RemoteSettings remote;
     UserSettings settings;
-    RememberedRoom rememberedRoom;
     EncryptedPreferences encrypted;
+    RememberedRoom rememberedRoom;
     OfflineCoins offlineCoins;
     PlayerRecord record;
     PlayerEvents events;

@@ -181,6 +181,23 @@ TEST(TableFlow, AMoveThatNeverComesEndsInARoomErrorWithARefundUpToTheFiftieth) {
     EXPECT_EQ(table[1].client().account.profile.NUM_GAME_ERROR, 51);
 }
 
+TEST(TableFlow, ARefundIsBookedOnceThoughTheGameExitsRightAfterTheRoomError) {
+    TableRig table({.humans = 3});
+    table[2].isIdle = true;
+    table[2].client().engine.hooks.onPause = [](bool) {};
+    table.start();
+    table.playUntil([&] { return !table[2].stakes.empty(); });
+    table[2].client().engine.setPaused(true);  // before his first bid
+
+    table.playUntil([&] { return !table[0].roomErrors.empty() && !table[1].roomErrors.empty(); });
+    table.restart(table[0]);
+    table.world.runFor(20s);
+    for (Guest& guest : {std::ref(table[0]), std::ref(table[1])}) {
+        EXPECT_EQ(guest.roomErrors, std::vector{1});
+        EXPECT_EQ(guest.coinsWon(), 3 * tableStake - tableStake);
+    }
+}
+
 TEST(TableFlow, AMemberCannotSeatDealOrKickButTheMoverBreaksTheTableWithANumberThatIsNoCard) {
     TableRig table({.humans = 3, .deals = 2});
     table.send(table[1], "onSeatUpdated", {3, sim::accountId(table[2].player), "null", "X", 1, 1, nullptr});
