@@ -1,3 +1,5 @@
+#include <deque>
+
 #include <gtest/gtest.h>
 
 #include "server/Rig.h"
@@ -51,6 +53,58 @@ TEST(Rooms, ThirdLinkOfAnAccountEndsItsFirst) {
     third.rooms.joinRoom("table");
     EXPECT_EQ(rig.hear(second, 4), (Diary{"joined", "playerLeft 1", "masterSwitched 2", "playerJoined 3"}));
     EXPECT_EQ(first.diary.back(), "disconnected");
+}
+
+/// A bare link, for what no honest client would send.
+struct Stranger {
+    Stranger(Rig& rig, std::vector<std::string> texts) : link(*rig.addGuest().roomLink), texts(std::move(texts)) {
+        link.open();
+    }
+
+    void pump() {
+        while (const auto event = link.poll()) {
+            if (event->kind == Link::Event::Kind::Opened)
+                for (const std::string& text : texts) link.send(text);
+            isClosed = isClosed || event->kind == Link::Event::Kind::Closed;
+        }
+    }
+
+    Link& link;
+    std::vector<std::string> texts;
+    bool isClosed = false;
+};
+
+constexpr auto hello = R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})";
+
+TEST(Rooms, StrangersWhoNeverSignInKeepNoPlayerOutAndMuteOnesAreSoonGone) {
+    Rig rig({.maxUsers = 2});
+    Guest& seated = rig.signIn();
+    std::deque<Stranger> welcomed, mute;
+    for (int i = 0; i < 3; ++i) {
+        welcomed.emplace_back(rig, std::vector<std::string>{hello});
+        mute.emplace_back(rig, std::vector<std::string>{});
+    }
+    const auto pumpFor = [&](std::chrono::milliseconds time) {
+        rig.runUntil([&] {
+            for (auto* crowd : {&welcomed, &mute})
+                for (Stranger& stranger : *crowd) stranger.pump();
+            return (time -= 20ms) < 0ms;
+        });
+    };
+    pumpFor(1s);
+    const Account account = rig.newAccount();
+    Guest& late = rig.addGuest();
+    late.rooms.signIn(account.id, account.ticket);
+    late.rooms.connect("1");
+    EXPECT_EQ(rig.hear(late), Diary{"master"});
+    Guest& third = rig.addGuest();
+    third.rooms.connect("1");
+    EXPECT_EQ(rig.hear(third), Diary{"userLimit"}) << "the two who signed in fill the service";
+
+    pumpFor(5s);
+    EXPECT_TRUE(std::ranges::all_of(mute, &Stranger::isClosed)) << "a link has five seconds to say hello";
+    EXPECT_TRUE(std::ranges::none_of(welcomed, &Stranger::isClosed));
+    EXPECT_EQ(seated.diary, Diary{});
 }
 
 TEST(Chat, AnAccountHasOnlySoManyLinks) {

@@ -32,6 +32,7 @@ bool includes(const wire::Properties& properties, const wire::Properties& expect
 
 RoomSession::~RoomSession() {
     if (member_.room) leaveRoom();
+    service_.countSignIn(!member_.player.name.empty(), false);
     service_.release(realm_);
 }
 
@@ -73,7 +74,10 @@ std::chrono::milliseconds RoomSession::silenceLimit() const {
 Verdict RoomSession::signIn(Value& request) {
     const auto account = service_.accountOf_(request["ticket"].text());
     // The others in a room know him by his name, so there it stays.
-    if (!member_.room) member_.player.name = account.value_or("");
+    if (!member_.room) {
+        service_.countSignIn(!member_.player.name.empty(), account.has_value());
+        member_.player.name = account.value_or("");
+    }
     if (!account) return Refusal::NotSignedIn;
     return *account == member_.player.name ? std::nullopt : Verdict(Refusal::OutOfOrder);
 }
