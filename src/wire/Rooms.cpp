@@ -57,6 +57,13 @@ bool Room::hasPlayer(std::string_view playerName) const {
     return std::ranges::find(players, playerName, &Player::name) != players.end();
 }
 
+bool isPrivateRoom(const Properties& properties) {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"PRIVATE", "C2"}, [&](std::string_view key) {
+        const Value& value = lookUp(properties, key);
+        return value.asInt64() == 1 || value.text() == "1";
+    });
+}
+
 void merge(Properties& properties, const Properties& changes) {
     for (const auto& [key, value] : changes) properties.insert_or_assign(key, value);
 }

@@ -70,6 +70,9 @@ struct RoomListing {
     const Value& property(std::string_view key) const;
 };
 
+/// Whether a room made with these properties is private: it is then joined by its name alone.
+bool isPrivateRoom(const Properties& properties);
+
 /// Sets every key of `changes`, and keeps the others.
 void merge(Properties& properties, const Properties& changes);
 

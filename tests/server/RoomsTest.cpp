@@ -1,5 +1,6 @@
 #include <deque>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "server/Rig.h"
@@ -105,6 +106,54 @@ TEST(Rooms, StrangersWhoNeverSignInKeepNoPlayerOutAndMuteOnesAreSoonGone) {
     EXPECT_TRUE(std::ranges::all_of(mute, &Stranger::isClosed)) << "a link has five seconds to say hello";
     EXPECT_TRUE(std::ranges::none_of(welcomed, &Stranger::isClosed));
     EXPECT_EQ(seated.diary, Diary{});
+}
+
+TEST(Rooms, PrivateTableIsJoinedByItsNameAlone) {
+    Rig rig({});
+    const auto open = [&](const std::string& name, wire::Properties properties) {
+        rig.signIn().rooms.createRoom(name, {4, std::move(properties), {"C2"}, "myLobby"});
+        runFor(rig, 100ms);
+    };
+    open("public", {{"C2", 0}, {"PRIVATE", 0}});
+    open("friends", {{"C2", 1}, {"PRIVATE", 1}});
+    open("resumed", {{"C2", "1"}});
+    Guest& outsider = rig.signIn();
+    for (const std::string filter : {"", "C2 = 1", "C2 >= 0"}) {
+        outsider.rooms.requestRoomList({"myLobby", filter});
+        EXPECT_EQ(rig.hear(outsider), Diary{filter == "C2 = 1" ? "list" : "list public"}) << filter;
+        runFor(rig, 300ms);
+    }
+    outsider.rooms.joinRandomRoom({"myLobby", "C2 = 1"});
+    EXPECT_EQ(rig.hear(outsider), Diary{"randomFailed NoMatch"});
+    outsider.rooms.joinRoom("friends");
+    EXPECT_EQ(rig.hear(outsider), Diary{"joined"});
+}
+
+TEST(Rooms, ListsStayShortAndSearchesFew) {
+    Rig rig({});
+    for (int room = 0; room < 12; ++room) {
+        wire::RoomOptions bulky{.maxPlayers = 4, .lobby = "bulky"};
+        for (int key = 0; key < 16; ++key) {
+            bulky.properties.emplace(fmt::format("K{}", key), std::string(wire::maxPropertyBytes, 'x'));
+            bulky.listedProperties.push_back(fmt::format("K{}", key));
+        }
+        rig.signIn().rooms.createRoom(fmt::format("bulky{}", room), bulky);
+    }
+    Guest& searcher = rig.signIn();
+    searcher.rooms.requestRoomList({"bulky"});
+    rig.hear(searcher);
+    std::size_t bytes = 0;
+    for (const auto& listing : searcher.listings) bytes += wire::toJson(wire::encode(listing)).size();
+    EXPECT_GT(searcher.listings.size(), 0U);
+    EXPECT_LE(bytes, 32U * 1024) << searcher.listings.size() << " rooms listed";
+
+    for (int search = 1; search < 5; ++search) searcher.rooms.requestRoomList({"bulky", "C0 = 1"});
+    EXPECT_EQ(rig.hear(searcher, 4), Diary(4, "list")) << "three more in the first second";
+    searcher.rooms.joinRandomRoom({"bulky"});
+    EXPECT_EQ(rig.hear(searcher), Diary{"randomFailed TooMany"});
+    runFor(rig, 1s);
+    searcher.rooms.joinRandomRoom({"bulky"});
+    EXPECT_EQ(rig.hear(searcher), Diary{"joined"});
 }
 
 TEST(Chat, AnAccountHasOnlySoManyLinks) {

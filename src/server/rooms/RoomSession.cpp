@@ -14,6 +14,11 @@ namespace {
 
 enum class Needs { Nothing, Lobby, Room };
 
+/// A room list is cut off before it grows past this, whatever the rooms hold.
+constexpr std::size_t maxListBytes = 32 * 1024;
+/// A search goes through every room of the realm, so a link makes only so many in a second.
+constexpr std::size_t searchesPerSecond = 4;
+
 Verdict judgeWrite(const wire::Properties& properties, const Value& changes, std::size_t limit) {
     if (!wire::isProperties(changes)) return Refusal::Malformed;
     std::size_t size = properties.size();
@@ -113,6 +118,7 @@ Verdict RoomSession::join(Value& request) {
 }
 
 Verdict RoomSession::joinRandom(Value& request) {
+    if (!maySearch()) return Refusal::TooMany;
     const auto rooms = search(request);
     if (!rooms) return Refusal::Malformed;
     if (rooms->empty()) return Refusal::NoMatch;
@@ -121,11 +127,18 @@ Verdict RoomSession::joinRandom(Value& request) {
 }
 
 Verdict RoomSession::list(Value& request) {
+    if (!maySearch()) return Refusal::TooMany;
     auto rooms = search(request);
     if (!rooms) return Refusal::Malformed;
     rooms->resize(std::min(rooms->size(), wire::maxListedRooms));
     Value::Array listings;
-    for (const Room* room : *rooms) listings.emplace_back(wire::encode(room->listing()));
+    std::size_t bytes = 0;
+    for (const Room* room : *rooms) {
+        Value listing = wire::encode(room->listing());
+        bytes += wire::toJson(listing).size();
+        if (bytes > maxListBytes) break;
+        listings.push_back(std::move(listing));
+    }
     reply(op::list, {{"rooms", std::move(listings)}});
     return std::nullopt;
 }
@@ -163,13 +176,21 @@ Verdict RoomSession::instantiate(Value& request) {
     return std::nullopt;
 }
 
+bool RoomSession::maySearch() {
+    const auto now = service_.host_.uptime();
+    std::erase_if(recentSearches_, [&](std::chrono::milliseconds at) { return now - at >= std::chrono::seconds(1); });
+    if (recentSearches_.size() == searchesPerSecond) return false;
+    recentSearches_.push_back(now);
+    return true;
+}
+
 std::optional<std::vector<Room*>> RoomSession::search(const Value& request) const {
     const auto query = wire::decodeRoomQuery(request);
     const auto filter = query ? RoomFilter::parse(query->filter) : std::nullopt;
     if (!filter) return std::nullopt;
     std::vector<Room*> rooms;
     for (auto& [name, room] : realm_.rooms) {
-        if (room.isFull() || room.lobby() != query->lobby) continue;
+        if (room.isFull() || room.isPrivate() || room.lobby() != query->lobby) continue;
         // A filter decides alone: the expected properties hold texts in the player's own language.
         const bool fits = filter->isBlank() ? includes(room.properties(), query->expectedProperties)
                                             : filter->matches(room.properties());
