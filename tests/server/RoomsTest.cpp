@@ -11,6 +11,7 @@ namespace vantorra::test {
 namespace {
 
 using namespace std::chrono_literals;
+using wire::Value;
 using Diary = std::vector<std::string>;
 
 TEST(RoomFilter, ComparesPropertiesWithNumbers) {
@@ -106,6 +107,37 @@ TEST(Rooms, StrangersWhoNeverSignInKeepNoPlayerOutAndMuteOnesAreSoonGone) {
     EXPECT_TRUE(std::ranges::all_of(mute, &Stranger::isClosed)) << "a link has five seconds to say hello";
     EXPECT_TRUE(std::ranges::none_of(welcomed, &Stranger::isClosed));
     EXPECT_EQ(seated.diary, Diary{});
+}
+
+TEST(Rooms, OnlyTheMasterWritesWhoSitsWhere) {
+    Rig rig({});
+    const auto table = rig.fullTable(3);
+    Guest &master = *table[0], &member = *table[1], &witness = *table[2];
+    const std::string own = member.rooms.playerName();
+    const auto seen = [&](const char* key) {
+        runFor(rig, 200ms);
+        return witness.rooms.room()->property(key);
+    };
+    for (const char* key : {"FIRST_ID_SEAT1", "SEAT1", "SEAT1_PLAYFAB_ID", "SEAT12_DISPLAY_NAME"}) {
+        member.rooms.setRoomProperties({{key, own}, {"C2", key}});
+        EXPECT_EQ(seen(key), wire::Value()) << key;
+        EXPECT_EQ(seen("C2"), wire::Value()) << "a refused write changes nothing";
+    }
+    for (const char* key : {"SEAT1_BC_COIN", "SEATING", "C2"}) {
+        member.rooms.setRoomProperties({{key, own}});
+        EXPECT_EQ(seen(key), wire::Value(own)) << key;
+    }
+    witness.rooms.leaveRoom();
+    runFor(rig, 200ms);
+    witness.rooms.joinRoom("table");
+    EXPECT_EQ(seen("SEAT1"), wire::Value()) << "nor is it kept for later joiners";
+    master.rooms.setRoomProperties({{"FIRST_ID_SEAT1", own}});
+    EXPECT_EQ(seen("FIRST_ID_SEAT1"), wire::Value(own));
+
+    master.rooms.leaveRoom();
+    runFor(rig, 200ms);
+    member.rooms.setRoomProperties({{"FIRST_ID_SEAT0", own}});
+    EXPECT_EQ(seen("FIRST_ID_SEAT0"), wire::Value(own)) << "the new master";
 }
 
 TEST(Rooms, PrivateTableIsJoinedByItsNameAlone) {
@@ -212,6 +244,38 @@ TEST(Rooms, ClientMeasuresItsPingAndGivesUpOnAMuteOrSenselessServer) {
     guest.update(0ms);
     guest.update(0ms);
     EXPECT_EQ(guest.diary, (Diary{"master", "disconnected", "connectionFailed", "master", "disconnected"}));
+}
+
+TEST(Rooms, ClientTakesSeatsOnlyFromTheMastersAccount) {
+    Guest guest(std::make_unique<ScriptedLink>(), std::make_unique<ScriptedLink>());
+    auto& server = static_cast<ScriptedLink&>(*guest.roomLink);
+    guest.rooms.connect("1");
+    guest.update(0ms);
+    server.say(wire::message("welcome"));
+    guest.update(0ms);
+    guest.rooms.joinRoom("table");
+    const auto player = [](int actor, const char* name) {
+        return Value::Object{{"actor", actor}, {"name", name}, {"properties", Value::Object{}}};
+    };
+    const Value::Array players{player(1, "ada"), player(2, "bob"), player(3, "ada"), player(4, "me")};
+    server.say(wire::message(
+        "joined",
+        {{"actor", 4},
+         {"room", Value::Object{
+                      {"name", "table"}, {"maxPlayers", 4}, {"properties", Value::Object{}}, {"players", players}}}}));
+    guest.update(0ms);
+    ASSERT_TRUE(guest.rooms.inRoom());
+    for (const auto& [writer, seat, isTaken] : std::initializer_list<std::tuple<int, const char*, bool>>{
+             {2, "FIRST_ID_SEAT1", false},
+             {2, "SEAT1_DISPLAY_NAME", false},
+             {2, "SEAT1_BC_COIN", true},
+             {1, "FIRST_ID_SEAT1", true},
+             {3, "SEAT2", true},  // the master's account, come back on a new link
+         }) {
+        server.say(wire::message("setRoom", {{"actor", writer}, {"properties", Value::Object{{seat, writer}}}}));
+        guest.update(0ms);
+        EXPECT_EQ(guest.rooms.room()->property(seat) == writer, isTaken) << seat << " from " << writer;
+    }
 }
 
 }  // namespace

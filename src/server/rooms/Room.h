@@ -31,6 +31,10 @@ public:
     bool isFull() const { return size() >= options_.maxPlayers; }
     /// As its creator made it: such a room is in no list and no random join.
     bool isPrivate() const { return isPrivate_; }
+    /// Whether the account is that of the master, on this link or on another of his.
+    bool isMaster(std::string_view account) const {
+        return !members_.empty() && members_.front()->player.name == account;
+    }
     bool holds(std::string_view account) const;
     wire::RoomListing listing() const;
 
@@ -48,7 +52,7 @@ private:
     std::string name_;
     wire::RoomOptions options_;
     bool isPrivate_;
-    std::vector<Member*> members_;
+    std::vector<Member*> members_;  ///< in the order of their actors
     int lastActor_ = 0;
 };
 

@@ -153,6 +153,10 @@ Verdict RoomSession::setRoom(Value& request) {
     const Value& changes = request["properties"];
     if (const Verdict refusal = judgeWrite(member_.room->properties(), changes, wire::maxRoomProperties))
         return refusal;
+    // Whoever could name himself in a seat would be dealt its cards when he came back.
+    const auto isSeatWrite = [](const auto& change) { return wire::isSeatKey(change.first); };
+    if (!member_.room->isMaster(member_.player.name) && std::ranges::any_of(changes.members(), isSeatWrite))
+        return Refusal::NotMaster;
     member_.room->setProperties(changes.members());
     tellOthers(op::setRoom, {{"properties", changes}});
     reply(op::roomSet);
