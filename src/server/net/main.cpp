@@ -69,12 +69,13 @@ int main(int argc, char** argv) try {
     for (auto [name, allowance, what] : {std::tuple{"--sign-ins", &signIns, "Sign-ins that one address may ask for"},
                                          {"--new-accounts", &newAccounts, "Accounts that one address may make"},
                                          {"--support-mails", &supportMails, "Support mails that one address may send"}})
-        app.add_option(name, *allowance, fmt::format("{}: so many at once, and then so many an hour", what))
+        app.add_option(name, *allowance,
+                       fmt::format("{}: so many at once, and then so many an hour ({} and {})", what, allowance->first,
+                                   allowance->second))
             ->type_name("AT_ONCE PER_HOUR")
-            ->check(CLI::NonNegativeNumber)
-            ->capture_default_str();
+            ->check(CLI::NonNegativeNumber);
     app.add_option("--free-failed-sign-ins", throttle.freeFailures,
-                   "Wrong passwords, of one address or for one account, before each further one doubles the wait")
+                   "Wrong passwords, of one address or for one account, before each one makes the next sign-in wait")
         ->check(CLI::Range(0, 1'000'000))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
