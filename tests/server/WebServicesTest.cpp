@@ -161,32 +161,14 @@ TEST_F(WebServicesTest, AFloodOfSignInsIsTurnedAwayAndCoinsAreNot) {
     WebUser ada = user("ada");
     ada.logIn();
     int turnedAway = 0;
-    for (int i = 0; i < server::WebServices::maxWaitingSignIns + 5; ++i) {
+    for (int i = 0; i < server::ThrottleOptions{}.waitingSignIns + 5; ++i) {
         ada.http->send(
             {.method = "POST", .url = i % 2 ? "/sign-in" : "/sign%2Din?", .body = "{}"},
-            [&](const wire::HttpResponse& answer) { turnedAway += answer.status == wire::status::unavailable; });
+            [&](const wire::HttpResponse& answer) { turnedAway += answer.status == wire::status::tooManyRequests; });
     }
     EXPECT_EQ(*ada.call(&BackendClient::addCoins, 1, ""), 5001);
     EXPECT_EQ(turnedAway, 5);
     EXPECT_FALSE(ada.token(SignInProvider::Facebook).empty());
-}
-
-TEST_F(WebServicesTest, TheOldestMailsAndDealRecordsMakeWay) {
-    WebUser ada = user("ada");
-    ada.logIn();
-    const auto handIn = [&](const std::string& name) {
-        *ada.call(&CloudClient::upload, "gs://bucket/" + name, "{}");
-        *ada.call(&CloudClient::sendSupportMail, SupportMail{"ada@example.com", name, "Hello"});
-    };
-    handIn("oldest");
-    handIn("older");
-    server::Database shell = server::openDatabase(folder / "data");
-    shell.execute("UPDATE objects SET rowid = ? WHERE name = 'older'", {server::Archive::maxObjects});
-    shell.execute("UPDATE mails SET id = ? WHERE subject = 'older'", {server::Archive::maxMails});
-    handIn("new");
-
-    EXPECT_THAT(office().storedObjects(), ElementsAre(::testing::Key("new"), ::testing::Key("older")));
-    EXPECT_EQ(office().mails().at(0).subject, "older");
 }
 
 TEST_F(WebServicesTest, AWriteThatFailsIsNeitherBookedNorReportedAsDone) {

@@ -7,7 +7,7 @@
 namespace vantorra::server {
 namespace {
 
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
 constexpr std::string_view fileName = "vantorra.db";
 
 // Times are seconds since 1970 in UTC.
@@ -73,14 +73,24 @@ CREATE TABLE sign_in_tokens (
 PRAGMA user_version = 1;
 )sql";
 
+// Each owner's share of what is handed in: anonymous events and mails are owned by the address that sent them.
+constexpr Sql ownersOfHandIns = R"sql(
+ALTER TABLE events ADD COLUMN address TEXT NOT NULL DEFAULT '';
+ALTER TABLE mails ADD COLUMN address TEXT NOT NULL DEFAULT '';
+CREATE INDEX events_by_owner ON events (account_id, address);
+CREATE INDEX mails_by_address ON mails (address);
+CREATE INDEX objects_by_account ON objects (account_id);
+PRAGMA user_version = 2;
+)sql";
+
 void prepareSchema(Database& database) {
     Transaction transaction(database);
     const int version = database.value("PRAGMA user_version").asInt().value_or(0);
-    if (version == 0)
-        database.runScript(schema);
-    else if (version != schemaVersion)
+    if (version > schemaVersion)
         throw DatabaseError(
             fmt::format("its schema has version {}, and this program knows {}", version, schemaVersion));
+    if (version < 1) database.runScript(schema);
+    if (version < 2) database.runScript(ownersOfHandIns);
     transaction.commit();
 }
 
