@@ -13,7 +13,8 @@
 namespace vantorra {
 namespace {
 
-constexpr float middle = -LobbyTopBar::fixedHeight / 2;
+/// Of the bar without what a tall screen adds above it.
+constexpr float middle = -theme::topBarHeight / 2;
 constexpr float textLeft = 126;
 /// Longer amounts do not fit the pill.
 constexpr int largestFullAmount = 9'999'999;
