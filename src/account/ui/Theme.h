@@ -29,6 +29,12 @@ inline constexpr Color avatars[] = {rgb(0x3F7CB4), rgb(0xB5651D), rgb(0x7A5CB0),
                                     rgb(0x2E9273), rgb(0xB5486B), rgb(0x2B8CA0)};
 
 inline constexpr float touchSize = 72;
+/// The lobby's bars; the table's top bar is lower, so what keeps clear of these keeps clear of it too.
+inline constexpr float topBarHeight = 132;
+inline constexpr float bottomBarHeight = 146;
+/// What a tall phone's notch and home bar take, at the top and at the bottom.
+inline constexpr float tallTopInset = 60;
+inline constexpr float tallBottomInset = 30;
 inline constexpr float dialogWidth = 660;
 /// The width of what stands in a dialog.
 inline constexpr float rowWidth = 580;

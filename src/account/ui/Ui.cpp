@@ -3,6 +3,7 @@
 #include "account/text/CoinFormat.h"
 #include "account/text/LocalizationManager.h"
 #include "account/ui/Dialog.h"
+#include "account/ui/Theme.h"
 #include "platform/device/Locale.h"
 #include "platform/engine/Engine.h"
 
@@ -45,6 +46,22 @@ void Ui::CloseAllPanels() {
 
 bool Ui::isTallScreen() const {
     return MatchWidthAndHeightIfItsAnIphone(engine.screenSize().x, engine.screenSize().y);
+}
+
+Rect Ui::safeArea() const {
+    Rect area = Rect::around({}, engine.canvasSize());
+    if (isTallScreen()) {
+        area.top += theme::tallTopInset;
+        area.bottom -= theme::tallBottomInset;
+    }
+    return area;
+}
+
+Rect Ui::contentArea() const {
+    Rect area = safeArea();
+    area.top += theme::topBarHeight;
+    area.bottom -= theme::bottomBarHeight;
+    return area;
 }
 
 std::string Ui::text(std::string_view key) const {

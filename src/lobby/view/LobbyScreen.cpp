@@ -7,14 +7,12 @@
 #include "lobby/view/LobbyTopBar.h"
 #include "lobby/view/ModeCard.h"
 #include "platform/engine/Carousel.h"
+#include "platform/engine/Engine.h"
 
 namespace vantorra {
 namespace {
 
-constexpr float bottomBarHeight = 146;
-/// A tall phone keeps its notch and its home bar clear.
-constexpr float tallTopInset = 60;
-constexpr float tallBottomInset = 30;
+constexpr float bottomBarHeight = theme::bottomBarHeight;
 
 constexpr float cardsY = 30;
 /// On a phone the neighbouring cards show only their frames, none of their buttons.
@@ -29,12 +27,17 @@ constexpr float tabPitch = 240;
 LobbyScreen::LobbyScreen(Ui& ui, AccountDataScript& account, OwnPhoto& photo, const LobbyHooks& hooks,
                          std::function<void(GameMode)> playNow)
     : ui_(ui), root_(ui.layer(Layer::Screens).add("PanelLobby", fillParent())), tweens_(root_) {
-    const float top = LobbyTopBar::fixedHeight + (ui.isTallScreen() ? tallTopInset : 0);
-    const float bottom = bottomBarHeight + (ui.isTallScreen() ? tallBottomInset : 0);
+    // A tall phone's bars reach over its notch and its home bar.
+    const Rect canvas = Rect::around({}, ui.engine.canvasSize());
+    const Rect content = ui.contentArea();
+    const float top = content.top - canvas.top;
+    const float bottom = canvas.bottom - content.bottom;
     body_ = &root_.add("Body", {.at = {0, (top - bottom) / 2}, .size = {0, -top - bottom}, .stretch = Stretch::Both});
     buildCarousel(hooks, std::move(playNow));
-    root_.add<LobbyTopBar>("topBarInLobby", {{0, top / 2}, {0, top}, Anchor::Top, Stretch::Width}, ui, account, photo,
-                           hooks);
+    root_
+        .add<LobbyTopBar>("topBarInLobby", {{0, top / 2}, {0, top}, Anchor::Top, Stretch::Width}, ui, account, photo,
+                          hooks)
+        .setTag(std::string(barTag));
     buildBottomBar(hooks, bottom);
     ui.fades.addPanel(FadePanel::Lobby, {root_});
 }
@@ -88,6 +91,7 @@ int LobbyScreen::firstModePage() const {
 void LobbyScreen::buildBottomBar(const LobbyHooks& hooks, float height) {
     auto& bar =
         root_.add<Box>("BottomBar", {{0, -height / 2}, {0, height}, Anchor::Bottom, Stretch::Width}, theme::barBox);
+    bar.setTag(std::string(barTag));
     const auto addTab = [&](const char* name, float x, const char* icon, const char* caption,
                             const LobbyHooks::Call& hook) {
         auto& tab = bar.add<ClickButton>(name, {{x, bottomBarHeight / 2}, {tabPitch, bottomBarHeight}, Anchor::Top},

@@ -139,6 +139,7 @@ public:
     void setTint(Color tint);
     /// Children are drawn and hit only inside this node's (upright) box.
     void setClipsChildren(bool clips);
+    bool clipsChildren() const { return clipsChildren_; }
 
     /// The node's box catches the pointer, whatever its alpha, so that nothing behind it is reached.
     void setBlocksInput(bool blocks) { blocksInput_ = blocks; }
