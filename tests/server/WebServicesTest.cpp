@@ -192,6 +192,28 @@ TEST_F(WebServicesTest, ADatabaseThatIsNotOursStopsTheStart) {
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("not a database")));
 }
 
+TEST(Database, OnlyItsOwnerReadsItWhateverTheFolderAllows) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    fs::create_directories(folder / "data");
+    fs::permissions(folder / "data", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    const auto expectPrivate = [&] {
+        for (const char* name : {"vantorra.db", "vantorra.db-wal", "vantorra.db-shm"})
+            EXPECT_EQ(fs::status(folder / "data" / name).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                      fs::perms::none)
+                << name;
+    };
+    {
+        server::Database database = server::openDatabase(folder / "data");
+        database.runScript("CREATE TABLE t (x); INSERT INTO t VALUES (1)");
+        expectPrivate();
+    }
+    fs::permissions(folder / "data/vantorra.db", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    const server::Database reopened = server::openDatabase(folder / "data");
+    expectPrivate();
+}
+
 TEST_F(WebServicesTest, NobodyIsCalledOnceTheOwnerOrTheClientIsGone) {
     WebUser ada = user("ada");
     ada.logIn();

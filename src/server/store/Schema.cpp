@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantorra::server {
 namespace {
@@ -96,12 +99,28 @@ void prepareSchema(Database& database) {
 
 }  // namespace
 
+namespace {
+
+/// The database holds password hashes, addresses and mails, so only its owner reads it, whatever the folder allows.
+/// Its journals take their mode from it.
+void keepPrivate(const std::filesystem::path& file) {
+    constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, ownerOnly);
+    if (descriptor < 0) return;  // the database itself then says why it cannot be opened
+    fchmod(descriptor, ownerOnly);
+    close(descriptor);
+    for (const char* journal : {"-wal", "-shm"}) chmod((file.string() + journal).c_str(), ownerOnly);
+}
+
+}  // namespace
+
 Database openDatabase(const std::string& dataFolder) {
     namespace fs = std::filesystem;
     const fs::path file = dataFolder.empty() ? fs::path() : fs::path(dataFolder) / fileName;
     try {
         if (!dataFolder.empty() && fs::create_directories(dataFolder))
             fs::permissions(dataFolder, fs::perms::owner_all);
+        if (!file.empty()) keepPrivate(file);
         Database database(file);
         prepareSchema(database);
         return database;
