@@ -44,6 +44,8 @@ inline constexpr BoxStyle offerBox{.fill = wine, .radius = 24, .border = gold.wi
 /// A dark hollow that holds a value.
 inline constexpr BoxStyle pillBox{.fill = bar.withAlpha(0.62f), .radius = fullyRound};
 inline constexpr BoxStyle plateBox{.fill = bar.withAlpha(0.62f), .radius = 16};
+/// As a plate looks on the felt, but solid, so that nothing drawn on the table shows through a seat.
+inline constexpr BoxStyle seatPlateBox{.fill = rgb(0x0A2C2D), .radius = 16};
 inline constexpr BoxStyle rowBox{.fill = white.withAlpha(0.055f), .radius = 18};
 /// The player's own row, or the chosen one.
 inline constexpr BoxStyle ownRowBox{.fill = gold.withAlpha(0.15f), .radius = 18};
