@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "account/ui/CardImage.h"
@@ -249,7 +251,7 @@ TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnThe
         const Node* column = root.find("player_" + std::to_string(indexOf(side)) + "_esCardsParent");
         ASSERT_TRUE(column);
         const Rect columnRect = column->worldRect();
-        expectAcrossTheScreen(*column);
+        EXPECT_GE(std::min(columnRect.left - canvas.left, canvas.right - columnRect.right), 8) << "off the edge";
         EXPECT_GE(columnRect.top, canvas.top + screen.geometry().topBarHeight);
 
         const std::vector<Node*> drawn = root.descendants();
@@ -279,6 +281,38 @@ TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnThe
             EXPECT_FALSE(columnRect.overlaps(node->worldRect())) << node->path();
             if (node->name() == "Plate") expectAcrossTheScreen(*node);
         }
+    }
+}
+
+TEST_F(TableView, ThePlayedCardsOfTheDummysColumnLeaveNoGaps) {
+    OpenHandView openHand(screen);
+    openHand.openColumn(Right, thirteen);
+    world.runFor(1s);
+    const Node& column = *ada.client().engine.root().find("player_1_esCardsParent");
+    const auto places = [&] {
+        std::vector<Vec2> at;
+        for (const Node* card : column.children()) at.push_back(card->position());
+        return at;
+    };
+    const std::vector<Vec2> dealt = places();
+    for (const Card card : cards("KS QH")) openHand.removeCard(card);
+    world.runFor(1s);
+    EXPECT_EQ(places(), std::vector(dealt.begin(), dealt.end() - 2));
+}
+
+TEST_F(TableView, ADefenderIsShownTheDummysTurnAtHisColumn) {
+    for (const Slot dummy : {Right, Left}) {
+        OpenHandView openHand(screen);
+        openHand.openColumn(dummy, thirteen);
+        openHand.showDummyToMove(dummy, 21s);
+        world.runFor(1s);
+        const Node& root = ada.client().engine.root();
+        const Rect column = root.find("player_" + std::to_string(indexOf(dummy)) + "_esCardsParent")->worldRect();
+        const Rect arrow = root.find("esliArrow")->worldRect();
+        EXPECT_TRUE(arrow.top > column.top && arrow.bottom < column.bottom) << indexOf(dummy);
+        EXPECT_LT(std::min(std::abs(arrow.right - column.left), std::abs(column.right - arrow.left)), 40)
+            << indexOf(dummy);
+        openHand.clear();
     }
 }
 
