@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,20 @@ TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
         return set;
     };
     EXPECT_EQ(marked(), gained);
+    // Each mark shows a tag, whose middle no card that lies over its own covers.
+    const std::vector<Node*> drawn = ada.client().engine.root().descendants();
+    for (const HeldCard* held : screen.hand().cards()) {
+        const Node* tag = held->find("NewTag");
+        if (!tag) continue;
+        for (const HeldCard* other : screen.hand().cards()) {
+            const Rect card = Rect::around({}, other->image.size());
+            const Vec2 onCard = other->image.worldTransform().unapply(tag->worldPosition());
+            if (std::ranges::find(drawn, other) > std::ranges::find(drawn, held))
+                EXPECT_FALSE(card.contains(onCard)) << held->card.cardID() << " under " << other->card.cardID();
+        }
+    }
+    EXPECT_EQ(std::ranges::count_if(screen.hand().cards(), [](const HeldCard* held) { return held->find("NewTag"); }),
+              4);
     EXPECT_TRUE(ada.sees("DiscardedCard_14"));
 
     exchange.DestroyCardMarks();
@@ -234,6 +249,24 @@ TEST_P(TableViewOnEachScreen, EveryCardOfAFullOrAClosedUpRowIsOnTheScreen) {
     for (const int slot : {12, 13, 14, 15}) tapCard(slot);
     ASSERT_EQ(exchange.chosenSlots(), (std::vector{12, 13, 14, 15}));
     expectCardsOnTheScreen();
+}
+
+TEST_P(TableViewOnEachScreen, TheCardsToExchangeKeepClearOfTheSideSeats) {
+    sitDown(threeSeats);
+    ExchangeView exchange(screen);
+    exchange.open([] {});
+    const auto clearance = [](const Rect& a, const Rect& b) {
+        return std::max(std::max(a.left - b.right, b.left - a.right), std::max(a.top - b.bottom, b.top - a.bottom));
+    };
+    const Node& panel = *ada.client().engine.root().find("gommeliChangeCardsPanel");
+    for (const Node* frame : panel.children()) {
+        if (frame->name() != "Frame") continue;
+        for (const Slot side : {Left, Right}) {
+            const SeatView& seat = screen.seats()[side];
+            for (const std::string part : {std::string("Plate"), "ProfilePicture_" + std::to_string(indexOf(side))})
+                EXPECT_GE(clearance(frame->worldRect(), seat.find(part)->worldRect()), 24) << part;
+        }
+    }
 }
 
 TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnTheDeskInSight) {
