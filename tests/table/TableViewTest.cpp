@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "account/ui/CardImage.h"
@@ -175,6 +178,20 @@ TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
         return set;
     };
     EXPECT_EQ(marked(), gained);
+    // Each mark shows a tag, whose middle no card that lies over its own covers.
+    const std::vector<Node*> drawn = ada.client().engine.root().descendants();
+    for (const HeldCard* held : screen.hand().cards()) {
+        const Node* tag = held->find("NewTag");
+        if (!tag) continue;
+        for (const HeldCard* other : screen.hand().cards()) {
+            const Rect card = Rect::around({}, other->image.size());
+            const Vec2 onCard = other->image.worldTransform().unapply(tag->worldPosition());
+            if (std::ranges::find(drawn, other) > std::ranges::find(drawn, held))
+                EXPECT_FALSE(card.contains(onCard)) << held->card.cardID() << " under " << other->card.cardID();
+        }
+    }
+    EXPECT_EQ(std::ranges::count_if(screen.hand().cards(), [](const HeldCard* held) { return held->find("NewTag"); }),
+              4);
     EXPECT_TRUE(ada.sees("DiscardedCard_14"));
 
     exchange.DestroyCardMarks();
@@ -234,6 +251,24 @@ TEST_P(TableViewOnEachScreen, EveryCardOfAFullOrAClosedUpRowIsOnTheScreen) {
     expectCardsOnTheScreen();
 }
 
+TEST_P(TableViewOnEachScreen, TheCardsToExchangeKeepClearOfTheSideSeats) {
+    sitDown(threeSeats);
+    ExchangeView exchange(screen);
+    exchange.open([] {});
+    const auto clearance = [](const Rect& a, const Rect& b) {
+        return std::max(std::max(a.left - b.right, b.left - a.right), std::max(a.top - b.bottom, b.top - a.bottom));
+    };
+    const Node& panel = *ada.client().engine.root().find("gommeliChangeCardsPanel");
+    for (const Node* frame : panel.children()) {
+        if (frame->name() != "Frame") continue;
+        for (const Slot side : {Left, Right}) {
+            const SeatView& seat = screen.seats()[side];
+            for (const std::string part : {std::string("Plate"), "ProfilePicture_" + std::to_string(indexOf(side))})
+                EXPECT_GE(clearance(frame->worldRect(), seat.find(part)->worldRect()), 24) << part;
+        }
+    }
+}
+
 TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnTheDeskInSight) {
     const Rect canvas = Rect::around({}, ada.client().engine.canvasSize());
     for (const Slot side : {Right, Left}) {
@@ -249,7 +284,7 @@ TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnThe
         const Node* column = root.find("player_" + std::to_string(indexOf(side)) + "_esCardsParent");
         ASSERT_TRUE(column);
         const Rect columnRect = column->worldRect();
-        expectAcrossTheScreen(*column);
+        EXPECT_GE(std::min(columnRect.left - canvas.left, canvas.right - columnRect.right), 8) << "off the edge";
         EXPECT_GE(columnRect.top, canvas.top + screen.geometry().topBarHeight);
 
         const std::vector<Node*> drawn = root.descendants();
@@ -279,6 +314,38 @@ TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnThe
             EXPECT_FALSE(columnRect.overlaps(node->worldRect())) << node->path();
             if (node->name() == "Plate") expectAcrossTheScreen(*node);
         }
+    }
+}
+
+TEST_F(TableView, ThePlayedCardsOfTheDummysColumnLeaveNoGaps) {
+    OpenHandView openHand(screen);
+    openHand.openColumn(Right, thirteen);
+    world.runFor(1s);
+    const Node& column = *ada.client().engine.root().find("player_1_esCardsParent");
+    const auto places = [&] {
+        std::vector<Vec2> at;
+        for (const Node* card : column.children()) at.push_back(card->position());
+        return at;
+    };
+    const std::vector<Vec2> dealt = places();
+    for (const Card card : cards("KS QH")) openHand.removeCard(card);
+    world.runFor(1s);
+    EXPECT_EQ(places(), std::vector(dealt.begin(), dealt.end() - 2));
+}
+
+TEST_F(TableView, ADefenderIsShownTheDummysTurnAtHisColumn) {
+    for (const Slot dummy : {Right, Left}) {
+        OpenHandView openHand(screen);
+        openHand.openColumn(dummy, thirteen);
+        openHand.showDummyToMove(dummy, 21s);
+        world.runFor(1s);
+        const Node& root = ada.client().engine.root();
+        const Rect column = root.find("player_" + std::to_string(indexOf(dummy)) + "_esCardsParent")->worldRect();
+        const Rect arrow = root.find("esliArrow")->worldRect();
+        EXPECT_TRUE(arrow.top > column.top && arrow.bottom < column.bottom) << indexOf(dummy);
+        EXPECT_LT(std::min(std::abs(arrow.right - column.left), std::abs(column.right - arrow.left)), 40)
+            << indexOf(dummy);
+        openHand.clear();
     }
 }
 

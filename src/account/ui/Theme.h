@@ -17,8 +17,6 @@ inline constexpr Color ink = rgb(0x1B1F27);
 inline constexpr Color red = rgb(0xD1293D);
 inline constexpr Color wine = rgb(0x8E1B2E);
 inline constexpr Color green = rgb(0x35C28A);
-/// Marks a card that is new to the hand.
-inline constexpr Color orange = rgb(0xFF8E00);
 inline constexpr Color quiet = rgb(0x9DB8BA);
 /// Red that can be read on the dark backgrounds.
 inline constexpr Color alert = rgb(0xFF7A85);
@@ -50,6 +48,8 @@ inline constexpr BoxStyle offerBox{.fill = wine, .radius = 24, .border = gold.wi
 /// A dark hollow that holds a value.
 inline constexpr BoxStyle pillBox{.fill = bar.withAlpha(0.62f), .radius = fullyRound};
 inline constexpr BoxStyle plateBox{.fill = bar.withAlpha(0.62f), .radius = 16};
+/// As a plate looks on the felt, but solid, so that nothing drawn on the table shows through a seat.
+inline constexpr BoxStyle seatPlateBox{.fill = rgb(0x0A2C2D), .radius = 16};
 inline constexpr BoxStyle rowBox{.fill = white.withAlpha(0.055f), .radius = 18};
 /// The player's own row, or the chosen one.
 inline constexpr BoxStyle ownRowBox{.fill = gold.withAlpha(0.15f), .radius = 18};
