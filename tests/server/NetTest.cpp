@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <numeric>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -52,28 +53,65 @@ TEST(Net, OversizedRequestIsRefusedAndTheNextIsServed) {
     }
 }
 
-/// A WebSocket that reads nothing after its handshake.
-class DeafSocket {
+/// A WebSocket client of bare bytes, which reads only when asked to.
+class RawLink {
 public:
-    explicit DeafSocket(const std::string& url) {
+    struct Frame {
+        int opcode = 0;
+        std::string payload;
+    };
+
+    /// A small receive buffer keeps the server's own writes waiting sooner.
+    explicit RawLink(const std::string& url, int receiveBufferBytes = 0) {
+        if (receiveBufferBytes > 0)
+            setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
+        const timeval patience{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(url).port));
         const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
         write(
             "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
             "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        char answer;
-        EXPECT_EQ(recv(socket_, &answer, 1, 0), 1);
+        std::string answer;
+        while (!answer.ends_with("\r\n\r\n") && answer.size() < 4096) answer += read(1);
     }
-    ~DeafSocket() { close(socket_); }
+    ~RawLink() { close(socket_); }
 
-    /// As one short text frame, masked with zeros.
-    void say(const std::string& text) const {
-        write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    /// As one short frame, masked with zeros.
+    void say(const std::string& text, int opcode = 1) const {
+        write(std::string{static_cast<char>(0x80 | opcode), static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    }
+
+    /// Empty when the link has closed or stays silent.
+    std::optional<Frame> hear() const {
+        const std::string head = read(2);
+        if (head.size() < 2) return std::nullopt;
+        std::size_t size = head[1] & 0x7F;
+        const std::size_t lengthBytes = (head[1] & 0x7F) == 126 ? 2 : (head[1] & 0x7F) == 127 ? 8 : 0;
+        if (lengthBytes > 0) {
+            size = 0;
+            for (const char byte : read(lengthBytes)) size = size << 8 | static_cast<unsigned char>(byte);
+        }
+        Frame frame{head[0] & 0x0F, read(size)};
+        if ((head[0] & 0x80) == 0 || (head[1] & 0x80) != 0 || frame.payload.size() != size) return std::nullopt;
+        return frame;
     }
 
 private:
     void write(const std::string& bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    std::string read(std::size_t size) const {
+        std::string bytes(size, '\0');
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t step = recv(socket_, bytes.data() + got, size - got, 0);
+            if (step <= 0) break;
+            got += static_cast<std::size_t>(step);
+        }
+        bytes.resize(got);
+        return bytes;
+    }
 
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
@@ -85,7 +123,7 @@ TEST(Net, ClientThatStopsReadingIsDropped) {
     ada.rooms.createRoom("table", {});
     rig.hear(ada, 2);
 
-    const DeafSocket deaf(rig.url());
+    const RawLink deaf(rig.url());
     deaf.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
     deaf.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
     deaf.say(R"({"op":"join","name":"table"})");
@@ -96,6 +134,46 @@ TEST(Net, ClientThatStopsReadingIsDropped) {
         return !ada.diary.empty();
     });
     EXPECT_EQ(ada.diary, Diary{"playerLeft 2"});
+}
+
+TEST(Net, BackedUpLinkGetsEveryFrameWholeAndInOrderWithItsPongBetween) {
+    constexpr int moves = 400;  // megabytes, far more than the kernel's buffers hold
+    Rig rig({.carrier = Carrier::Socket, .limits = {.incomingBytesPerSecond = 1 << 30, .maxUnsentBytes = 64 << 20}});
+    const Account account = rig.newAccount();
+    Guest& ada = rig.signIn();
+    ada.rooms.createRoom("table", {});
+    rig.hear(ada, 2);
+
+    const RawLink slow(rig.url(), 4096);
+    slow.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
+    slow.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
+    slow.say(R"({"op":"join","name":"table"})");
+    EXPECT_EQ(rig.hear(ada), Diary{"playerJoined 2"});
+    for (int move = 0; move < moves; ++move)
+        ada.rooms.rpc("move", RpcTarget::AllViaServer, {move, std::string(15'000, 'x')});
+    rig.hear(ada, moves);
+    // Beast answers this while the moves still wait for the socket: the pong must not land inside one of them.
+    slow.say("hi", 9);
+
+    std::vector<int> heard;
+    int pongs = 0;
+    while (std::ssize(heard) < moves || pongs == 0) {
+        const auto frame = slow.hear();
+        ASSERT_TRUE(frame) << "after " << heard.size() << " moves";
+        if (frame->opcode == 0xA) {
+            EXPECT_EQ(frame->payload, "hi");
+            ++pongs;
+            continue;
+        }
+        ASSERT_EQ(frame->opcode, 1);
+        const wire::Value message = wire::parseJson(frame->payload).value_or(nullptr);
+        ASSERT_TRUE(message.find("op")) << frame->payload.substr(0, 100);
+        if (message["op"].text() == "rpc") heard.push_back(message["args"][0].asInt().value_or(-1));
+    }
+    std::vector<int> sent(moves);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_EQ(heard, sent);
+    EXPECT_EQ(pongs, 1);
 }
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {

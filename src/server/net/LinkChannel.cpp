@@ -1,8 +1,8 @@
 #include "server/net/LinkChannel.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
-#include <queue>
 
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -19,6 +19,29 @@ using namespace std::chrono_literals;
 constexpr std::size_t leastMessageCost = 128;
 /// A read buffer that a long message has grown beyond this is given back.
 constexpr std::size_t keptBufferBytes = 2048;
+/// Beast writes only control frames here, which need no buffer of their own: this is its least.
+constexpr std::size_t beastWriteBufferBytes = 8;
+
+/// The head of a final, unmasked text frame of `size` bytes, as a server sends it.
+class TextFrameHead {
+public:
+    explicit TextFrameHead(std::size_t size) {
+        constexpr std::uint8_t finalText = 0x81;
+        constexpr std::size_t shortest = 126, twoBytes = 65536;
+        bytes_[0] = static_cast<char>(finalText);
+        const std::size_t lengthBytes = size < shortest ? 0 : size < twoBytes ? 2 : 8;
+        bytes_[1] = static_cast<char>(lengthBytes == 0 ? size : lengthBytes == 2 ? 126 : 127);
+        for (std::size_t i = 0; i < lengthBytes; ++i)
+            bytes_[2 + i] = static_cast<char>(size >> (8 * (lengthBytes - 1 - i)));
+        size_ = 2 + lengthBytes;
+    }
+
+    std::string_view view() const { return {bytes_.data(), size_}; }
+
+private:
+    std::array<char, 10> bytes_{};
+    std::size_t size_ = 0;
+};
 
 class LinkChannel final : public Channel, private Peer {
 public:
@@ -26,6 +49,7 @@ public:
         : Channel(site, transport.get_executor()), stream_(std::move(transport)) {
         stream_.read_message_max(wire::clientMessageLimits.maxBytes);
         stream_.auto_fragment(false);
+        stream_.write_buffer_bytes(beastWriteBufferBytes);
     }
 
     void start(const BeastRequest& upgrade) {
@@ -34,6 +58,7 @@ public:
             if (error || phase_ != Phase::Accepting) return;
             timer_.cancel();
             phase_ = Phase::Open;
+            stream_.next_layer().queueWrites(weak_from_this());
             connection_.emplace(site_.core, static_cast<Peer&>(*this));
             read();
         });
@@ -44,19 +69,20 @@ public:
 private:
     enum class Phase { Accepting, Open, Closing, Aborted };
 
-    void send(Outgoing message) override {
+    /// The frame goes to the socket at once; the queue keeps only what it does not take.
+    void send(const Outgoing& message) override {
         if (phase_ != Phase::Open) return;
-        if (unsentBytes_ > site_.limits.maxUnsentBytes) return abort();
-        unsentBytes_ += message->size();
-        unsent_.push(std::move(message));
-        if (unsent_.size() == 1) write();
+        Transport& transport = stream_.next_layer();
+        if (transport.unsentBytes() > site_.limits.maxUnsentBytes) return abort();
+        transport.send(TextFrameHead(message->size()).view(), message);
     }
 
+    /// The goodbye is queued after what is still unsent.
     void close() override {
         if (phase_ != Phase::Open) return;
         phase_ = Phase::Closing;
         setDeadline(closeLimit);
-        if (unsent_.empty()) sayGoodbye();
+        sayGoodbye();
     }
 
     void abort() override {
@@ -87,20 +113,6 @@ private:
         });
     }
 
-    void write() {
-        const auto message = asio::buffer(*unsent_.front());
-        stream_.async_write(message, [this, self = shared_from_this()](ErrorCode error, std::size_t) {
-            // What he sent before he went is still to be read, and the reading then fails by itself.
-            if (error) return;
-            unsentBytes_ -= unsent_.front()->size();
-            unsent_.pop();
-            if (!unsent_.empty())
-                write();
-            else if (phase_ == Phase::Closing)
-                sayGoodbye();
-        });
-    }
-
     void sayGoodbye() {
         stream_.async_close(websocket::close_code::going_away,
                             [this, self = shared_from_this()](ErrorCode) { abort(); });
@@ -108,8 +120,6 @@ private:
 
     websocket::stream<Transport, /*deflateSupported=*/false> stream_;
     boost::beast::flat_buffer buffer_;
-    std::queue<Outgoing> unsent_;  ///< the first is being written
-    std::size_t unsentBytes_ = 0;
     std::size_t spentBytes_ = 0;
     std::chrono::steady_clock::time_point budgetStart_ = std::chrono::steady_clock::now();
     Phase phase_ = Phase::Accepting;

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include <boost/asio/ssl/stream.hpp>
+#include <boost/asio/write.hpp>
+#include <sys/socket.h>
 
 namespace vantorra::server {
 namespace {
 
 constexpr std::size_t maxRecordBytes = 16 * 1024;
+/// How many queued pieces one system call hands the socket.
+constexpr std::size_t piecesAtOnce = 32;
 
 }  // namespace
 
@@ -36,7 +42,97 @@ void Transport::handshake(Done done) {
         done({});
 }
 
+void Transport::send(std::string_view head, const Outgoing& body) {
+    if (isBroken_ || head.size() + body->size() == 0) return;
+    Piece& piece = unsent_.emplace_back(Piece{.headBytes = static_cast<std::uint8_t>(head.size()), .body = body});
+    std::memcpy(piece.head.data(), head.data(), head.size());
+    unsentBytes_ += piece.size();
+    if (!isWaiting_) flush();
+}
+
+void Transport::flush() {
+    tls_ ? flushTls() : flushPlain();
+    if (unsent_.empty() && afterFlush_) linger(std::exchange(afterFlush_, {}));
+}
+
+void Transport::flushPlain() {
+    while (!unsent_.empty()) {
+        std::array<iovec, 2 * piecesAtOnce> parts;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < std::min(unsent_.size(), piecesAtOnce); ++i) {
+            const Piece& piece = unsent_[i];
+            std::size_t skip = i == 0 ? piece.sent : 0;
+            const auto add = [&](const char* data, std::size_t size) {
+                const std::size_t skipped = std::min(skip, size);
+                skip -= skipped;
+                if (size > skipped) parts[count++] = {const_cast<char*>(data + skipped), size - skipped};
+            };
+            add(piece.head.data(), piece.headBytes);
+            add(piece.body->data(), piece.body->size());
+        }
+        msghdr message{.msg_iov = parts.data(), .msg_iovlen = count};
+        const ssize_t sent = ::sendmsg(plain_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0) {
+            consume(static_cast<std::size_t>(sent));
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            return awaitWritable();
+        } else if (errno != EINTR) {
+            return fail();
+        }
+    }
+}
+
+void Transport::flushTls() {
+    if (unsent_.empty() || isWaiting_) return;
+    // A frame's head and body, joined so that they go out as one record.
+    const Piece& piece = unsent_.front();
+    tls_->record.assign(piece.head.data(), piece.headBytes).append(*piece.body);
+    isWaiting_ = true;
+    asio::async_write(tls_->stream, asio::buffer(tls_->record), [this, owner = owner_](ErrorCode error, std::size_t) {
+        if (owner.expired()) return;
+        isWaiting_ = false;
+        if (error) return fail();
+        consume(unsent_.front().size());
+        flush();
+    });
+}
+
+void Transport::awaitWritable() {
+    isWaiting_ = true;
+    plain_.async_wait(Socket::wait_write, [this, owner = owner_](ErrorCode error) {
+        if (owner.expired()) return;
+        isWaiting_ = false;
+        error ? fail() : flush();
+    });
+}
+
+void Transport::fail() {
+    // What he sent before he went is still to be read, and the reading then fails by itself.
+    isBroken_ = true;
+    unsent_.clear();
+    unsentBytes_ = 0;
+    if (afterFlush_) asio::post(get_executor(), [done = std::exchange(afterFlush_, {})] { done({}); });
+}
+
+void Transport::consume(std::size_t sent) {
+    unsentBytes_ -= sent;
+    while (sent > 0) {
+        Piece& piece = unsent_.front();
+        const std::size_t rest = piece.size() - piece.sent;
+        if (sent < rest) {
+            piece.sent += sent;
+            return;
+        }
+        sent -= rest;
+        unsent_.pop_front();
+    }
+}
+
 void Transport::linger(Done done) {
+    if (!unsent_.empty() && !isBroken_) {
+        afterFlush_ = std::move(done);
+        return;
+    }
     ErrorCode ignored;
     socket().shutdown(Socket::shutdown_send, ignored);
     drain(std::move(done));
@@ -45,6 +141,7 @@ void Transport::linger(Done done) {
 void Transport::abort() {
     ErrorCode ignored;
     socket().close(ignored);
+    if (isQueued_) fail();
 }
 
 Socket& Transport::socket() {

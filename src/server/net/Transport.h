@@ -1,13 +1,19 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/core/role.hpp>
+
+#include "server/Peer.h"
 
 namespace boost::asio::ssl {
 class context;
@@ -22,6 +28,10 @@ using Socket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::execut
 
 /// A TCP stream, with or without TLS. It is one type, so that HTTP and WebSocket are compiled once and not twice.
 /// Completions run on the socket's own executor. The snake-case names are the ones that Beast asks for.
+///
+/// Once `queueWrites` has been called, nothing waits for the socket to take what is written: `send` and Beast's own
+/// writes alike go into one queue, whole and in order, so that a frame is never split by another; a plain socket is
+/// given each at once without blocking, and only what it does not take is kept.
 class Transport {
 public:
     using executor_type = Socket::executor_type;
@@ -49,8 +59,25 @@ public:
         readTls(first, copyable(std::move(handler)));
     }
 
+    /// `owner` holds this transport, and must be gone before it is.
+    void queueWrites(std::weak_ptr<const void> owner) {
+        owner_ = std::move(owner);
+        isQueued_ = true;
+    }
+    /// Queues `head` (copied) and then `body` (shared, not copied).
+    void send(std::string_view head, const Outgoing& body);
+    /// Queued but not yet taken by the socket.
+    std::size_t unsentBytes() const { return unsentBytes_; }
+
     template <class Buffers, class Handler>
     void async_write_some(const Buffers& buffers, Handler handler) {
+        if (isQueued_) {
+            const std::size_t size = asio::buffer_size(buffers);
+            std::string copy(size, '\0');
+            asio::buffer_copy(asio::buffer(copy), buffers);
+            send({}, std::make_shared<const std::string>(std::move(copy)));
+            return asio::post(get_executor(), [handler = std::move(handler), size]() mutable { handler({}, size); });
+        }
         if (!tls_) return plain_.async_write_some(buffers, std::move(handler));
         asio::buffer_copy(prepareRecord(asio::buffer_size(buffers)), buffers);
         writeRecord(copyable(std::move(handler)));
@@ -67,12 +94,32 @@ private:
     using Transferred = std::function<void(ErrorCode, std::size_t)>;
     struct Tls;
 
+    /// A queued write: a short head of its own, then a body that may be shared with other links.
+    struct Piece {
+        static constexpr std::size_t maxHeadBytes = 14;
+
+        std::array<char, maxHeadBytes> head;
+        std::uint8_t headBytes = 0;
+        Outgoing body;
+        std::size_t sent = 0;  ///< of head and body together
+
+        std::size_t size() const { return headBytes + body->size(); }
+    };
+
     template <class Handler>
     static auto copyable(Handler handler) {
         return [shared = std::make_shared<Handler>(std::move(handler))](auto... results) { (*shared)(results...); };
     }
 
     Socket& socket();
+    void flush();
+    void flushPlain();
+    void flushTls();
+    /// Calls `flush` once the socket can take more.
+    void awaitWritable();
+    void consume(std::size_t sent);
+    /// Drops what is queued, and sends nothing more.
+    void fail();
     void drain(Done done);
     void readTls(asio::mutable_buffer buffer, Transferred done);
     asio::mutable_buffer prepareRecord(std::size_t size);
@@ -80,6 +127,13 @@ private:
 
     Socket plain_;  ///< moved into `tls_` when there is one
     std::unique_ptr<Tls> tls_;
+    std::weak_ptr<const void> owner_;
+    std::deque<Piece> unsent_;
+    std::size_t unsentBytes_ = 0;
+    bool isQueued_ = false;
+    bool isWaiting_ = false;  ///< for the socket, or for a TLS write
+    bool isBroken_ = false;   ///< a write failed: nothing more is sent
+    Done afterFlush_;         ///< a linger that waits for the queue
 };
 
 }  // namespace vantorra::server
