@@ -43,11 +43,35 @@ void Transport::handshake(Done done) {
 }
 
 void Transport::send(std::string_view head, const Outgoing& body) {
-    if (isBroken_ || head.size() + body->size() == 0) return;
-    Piece& piece = unsent_.emplace_back(Piece{.headBytes = static_cast<std::uint8_t>(head.size()), .body = body});
+    const std::size_t size = head.size() + body->size();
+    if (isBroken_ || size == 0) return;
+    std::size_t sent = 0;
+    // Most often the socket takes it all at once, and then nothing is kept.
+    if (unsent_.empty() && !tls_) {
+        std::array<iovec, 2> parts{
+            {{const_cast<char*>(head.data()), head.size()}, {const_cast<char*>(body->data()), body->size()}}};
+        const auto taken = sendNow(parts);
+        if (!taken) return;
+        if (*taken == size) return;
+        sent = *taken;
+    }
+    Piece& piece =
+        unsent_.emplace_back(Piece{.headBytes = static_cast<std::uint8_t>(head.size()), .body = body, .sent = sent});
     std::memcpy(piece.head.data(), head.data(), head.size());
-    unsentBytes_ += piece.size();
+    unsentBytes_ += size - sent;
     if (!isWaiting_) flush();
+}
+
+std::optional<std::size_t> Transport::sendNow(std::span<iovec> parts) {
+    msghdr message{.msg_iov = parts.data(), .msg_iovlen = parts.size()};
+    for (;;) {
+        const ssize_t sent = ::sendmsg(plain_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0) return static_cast<std::size_t>(sent);
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+        if (errno != EINTR) break;
+    }
+    fail();
+    return std::nullopt;
 }
 
 void Transport::flush() {
@@ -70,15 +94,10 @@ void Transport::flushPlain() {
             add(piece.head.data(), piece.headBytes);
             add(piece.body->data(), piece.body->size());
         }
-        msghdr message{.msg_iov = parts.data(), .msg_iovlen = count};
-        const ssize_t sent = ::sendmsg(plain_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (sent >= 0) {
-            consume(static_cast<std::size_t>(sent));
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            return awaitWritable();
-        } else if (errno != EINTR) {
-            return fail();
-        }
+        const auto sent = sendNow(std::span(parts).first(count));
+        if (!sent) return;
+        if (*sent == 0) return awaitWritable();
+        consume(*sent);
     }
 }
 

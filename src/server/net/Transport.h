@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +14,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/role.hpp>
+#include <sys/uio.h>
 
 #include "server/Peer.h"
 
@@ -114,6 +117,8 @@ private:
     Socket& socket();
     void flush();
     void flushPlain();
+    /// What the socket took of `parts` without waiting; empty once it has failed.
+    std::optional<std::size_t> sendNow(std::span<iovec> parts);
     void flushTls();
     /// Calls `flush` once the socket can take more.
     void awaitWritable();
