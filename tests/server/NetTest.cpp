@@ -61,8 +61,8 @@ public:
         std::string payload;
     };
 
-    /// A small receive buffer keeps the server's own writes waiting sooner.
-    explicit RawLink(const std::string& url, int receiveBufferBytes = 0) {
+    /// A small receive buffer keeps the server's own writes waiting sooner. `behindRequest` goes out with the request.
+    explicit RawLink(const std::string& url, int receiveBufferBytes = 0, const std::string& behindRequest = {}) {
         if (receiveBufferBytes > 0)
             setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
         const timeval patience{.tv_sec = 10, .tv_usec = 0};
@@ -72,15 +72,30 @@ public:
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
         write(
             "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n" +
+            behindRequest);
         std::string answer;
         while (!answer.ends_with("\r\n\r\n") && answer.size() < 4096) answer += read(1);
     }
     ~RawLink() { close(socket_); }
 
     /// As one short frame, masked with zeros.
-    void say(const std::string& text, int opcode = 1) const {
-        write(std::string{static_cast<char>(0x80 | opcode), static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    static std::string frame(const std::string& text, int opcode = 1, bool isFinal = true) {
+        return std::string{static_cast<char>((isFinal ? 0x80 : 0) | opcode),
+                           static_cast<char>(0x80 | text.size()),
+                           0,
+                           0,
+                           0,
+                           0} +
+               text;
+    }
+    void say(const std::string& text, int opcode = 1) const { write(frame(text, opcode)); }
+    void write(const std::string& bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// The "op" of the next text frame.
+    std::string hearOp() const {
+        const auto heard = hear();
+        return heard && heard->opcode == 1 ? wire::parseJson(heard->payload).value_or(nullptr)["op"].text() : "";
     }
 
     /// Empty when the link has closed or stays silent.
@@ -99,8 +114,6 @@ public:
     }
 
 private:
-    void write(const std::string& bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
     std::string read(std::size_t size) const {
         std::string bytes(size, '\0');
         std::size_t got = 0;
@@ -174,6 +187,22 @@ TEST(Net, BackedUpLinkGetsEveryFrameWholeAndInOrderWithItsPongBetween) {
     std::iota(sent.begin(), sent.end(), 0);
     EXPECT_EQ(heard, sent);
     EXPECT_EQ(pongs, 1);
+}
+
+TEST(Net, LinkTakesFramesThatCameWithItsRequestOrInPieces) {
+    Rig rig({.carrier = Carrier::Socket});
+    const Account account = rig.newAccount();
+    const std::string hello = R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})";
+    const std::string signIn = RawLink::frame(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
+    const RawLink link(rig.url(), 0, RawLink::frame(hello) + signIn.substr(0, 9));
+    EXPECT_EQ(link.hearOp(), "welcome");
+    link.write(signIn.substr(9));
+    link.write(RawLink::frame(R"({"op":"create","maxPlayers":4,)", 1, false) + RawLink::frame("", 9) +
+               RawLink::frame(R"("name":"table"})", 0));
+    const auto pong = link.hear();
+    ASSERT_TRUE(pong);
+    EXPECT_EQ(pong->opcode, 0xA);
+    EXPECT_EQ(link.hearOp(), "joined");
 }
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {

@@ -13,6 +13,8 @@ namespace vantorra::server {
 namespace {
 
 constexpr std::size_t maxRecordBytes = 16 * 1024;
+/// As much as a link reads at a time: more than its longest message, so that one read mostly does.
+constexpr std::size_t readBytes = 16 * 1024 + 64;
 /// How many queued pieces one system call hands the socket.
 constexpr std::size_t piecesAtOnce = 32;
 
@@ -24,6 +26,9 @@ struct Transport::Tls {
     asio::ssl::stream<Socket> stream;
     /// A frame's header and its payload, joined so that they go out as one record.
     std::string record;
+    /// What the last read took in, to be handed over by `receive`.
+    std::array<char, readBytes> input;
+    std::size_t received = 0;
 };
 
 Transport::Transport(Socket socket, asio::ssl::context* tls) : plain_(std::move(socket)) {
@@ -147,6 +152,37 @@ void Transport::consume(std::size_t sent) {
     }
 }
 
+std::span<char> Transport::receive(ErrorCode& error) {
+    error = {};
+    if (tls_) {
+        if (tls_->received == 0) error = asio::error::would_block;
+        return std::span(tls_->input).first(std::exchange(tls_->received, 0));
+    }
+    // Every link of the thread reads into this, and what a link cannot use at once it copies out.
+    thread_local std::array<char, readBytes> input;
+    for (;;) {
+        const ssize_t size = ::recv(plain_.native_handle(), input.data(), input.size(), MSG_DONTWAIT);
+        if (size > 0) return std::span(input).first(static_cast<std::size_t>(size));
+        if (size == 0) {
+            error = asio::error::eof;
+        } else if (errno == EINTR) {
+            continue;
+        } else {
+            error = errno == EAGAIN || errno == EWOULDBLOCK ? asio::error::would_block
+                                                            : ErrorCode(errno, boost::system::system_category());
+        }
+        return {};
+    }
+}
+
+void Transport::awaitTls(Done done) {
+    tls_->stream.async_read_some(asio::buffer(tls_->input),
+                                 [this, done = std::move(done)](ErrorCode error, std::size_t size) {
+                                     tls_->received = size;
+                                     done(error);
+                                 });
+}
+
 void Transport::linger(Done done) {
     if (!unsent_.empty() && !isBroken_) {
         afterFlush_ = std::move(done);
@@ -160,7 +196,7 @@ void Transport::linger(Done done) {
 void Transport::abort() {
     ErrorCode ignored;
     socket().close(ignored);
-    if (isQueued_) fail();
+    fail();
 }
 
 Socket& Transport::socket() {

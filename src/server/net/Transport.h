@@ -32,9 +32,10 @@ using Socket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::execut
 /// A TCP stream, with or without TLS. It is one type, so that HTTP and WebSocket are compiled once and not twice.
 /// Completions run on the socket's own executor. The snake-case names are the ones that Beast asks for.
 ///
-/// Once `queueWrites` has been called, nothing waits for the socket to take what is written: `send` and Beast's own
-/// writes alike go into one queue, whole and in order, so that a frame is never split by another; a plain socket is
-/// given each at once without blocking, and only what it does not take is kept.
+/// A link does without Beast, and reads and writes bytes itself: what it sends goes into one queue, whole and in order,
+/// so that a frame is never split by another; a plain socket is given each at once without blocking, and only what it
+/// does not take is kept. What comes in is read without waiting into one buffer of the thread's, so that an idle link
+/// holds none.
 class Transport {
 public:
     using executor_type = Socket::executor_type;
@@ -62,25 +63,25 @@ public:
         readTls(first, copyable(std::move(handler)));
     }
 
-    /// `owner` holds this transport, and must be gone before it is.
-    void queueWrites(std::weak_ptr<const void> owner) {
-        owner_ = std::move(owner);
-        isQueued_ = true;
-    }
+    /// `owner` holds this transport, and must be gone before it is; it is not kept alive by waiting.
+    void startLink(std::weak_ptr<const void> owner) { owner_ = std::move(owner); }
     /// Queues `head` (copied) and then `body` (shared, not copied).
     void send(std::string_view head, const Outgoing& body);
     /// Queued but not yet taken by the socket.
     std::size_t unsentBytes() const { return unsentBytes_; }
 
+    /// What has come in, without waiting: valid until the next call on this thread. Empty with `would_block` when
+    /// nothing has, and with another error once the stream has ended or failed.
+    std::span<char> receive(ErrorCode& error);
+    /// Calls `handler(ErrorCode)` once `receive` has something to tell.
+    template <class Handler>
+    void awaitBytes(Handler handler) {
+        if (tls_) return awaitTls(copyable(std::move(handler)));
+        plain_.async_wait(Socket::wait_read, std::move(handler));
+    }
+
     template <class Buffers, class Handler>
     void async_write_some(const Buffers& buffers, Handler handler) {
-        if (isQueued_) {
-            const std::size_t size = asio::buffer_size(buffers);
-            std::string copy(size, '\0');
-            asio::buffer_copy(asio::buffer(copy), buffers);
-            send({}, std::make_shared<const std::string>(std::move(copy)));
-            return asio::post(get_executor(), [handler = std::move(handler), size]() mutable { handler({}, size); });
-        }
         if (!tls_) return plain_.async_write_some(buffers, std::move(handler));
         asio::buffer_copy(prepareRecord(asio::buffer_size(buffers)), buffers);
         writeRecord(copyable(std::move(handler)));
@@ -123,6 +124,7 @@ private:
     /// Calls `flush` once the socket can take more.
     void awaitWritable();
     void consume(std::size_t sent);
+    void awaitTls(Done done);
     /// Drops what is queued, and sends nothing more.
     void fail();
     void drain(Done done);
@@ -135,7 +137,6 @@ private:
     std::weak_ptr<const void> owner_;
     std::deque<Piece> unsent_;
     std::size_t unsentBytes_ = 0;
-    bool isQueued_ = false;
     bool isWaiting_ = false;  ///< for the socket, or for a TLS write
     bool isBroken_ = false;   ///< a write failed: nothing more is sent
     Done afterFlush_;         ///< a linger that waits for the queue
