@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include <sys/uio.h>
 
 #include "server/Peer.h"
+#include "server/net/LeanQueue.h"
 
 namespace boost::asio::ssl {
 class context;
@@ -135,7 +135,7 @@ private:
     Socket plain_;  ///< moved into `tls_` when there is one
     std::unique_ptr<Tls> tls_;
     std::weak_ptr<const void> owner_;
-    std::deque<Piece> unsent_;
+    LeanQueue<Piece> unsent_;
     std::size_t unsentBytes_ = 0;
     bool isWaiting_ = false;  ///< for the socket, or for a TLS write
     bool isBroken_ = false;   ///< a write failed: nothing more is sent
