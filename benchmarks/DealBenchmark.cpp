@@ -1,8 +1,7 @@
-#include <random>
-
 #include <benchmark/benchmark.h>
 
 #include "HeapCount.h"
+#include "platform/device/Random.h"
 #include "sim/SelfPlay.h"
 #include "variants/esli/EsliRules.h"
 #include "variants/gommeli/GommeliRules.h"
@@ -13,7 +12,7 @@ namespace vantorra::sim {
 namespace {
 
 void playDeals(benchmark::State& state, const VariantRules& rules, SelfPlay::Players players) {
-    std::mt19937_64 generator;
+    Random generator(0);
     SelfPlay play(rules, players, generator);
     const std::int64_t before = heapAllocations();
     for (auto _ : state) benchmark::DoNotOptimize(rules.scoreDeal(play.playDeal()));

@@ -13,4 +13,5 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(Pixman REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)

@@ -16,8 +16,8 @@ constexpr auto noFacebookId = "?";
 AccountDataScript::AccountDataScript(BackendClient& backend, RoomClient& rooms, Preferences& preferences,
                                      PreferenceCipher cipher, const Clock& clock, const Log& log)
     : settings(preferences),
-      rememberedRoom(preferences, clock),
       encrypted(preferences, std::move(cipher)),
+      rememberedRoom(preferences, encrypted, clock),
       offlineCoins(encrypted),
       record(profile, encrypted, backend, log),
       events(remote, backend, rooms, log),
@@ -119,6 +119,7 @@ void AccountDataScript::VirtualCurrencyUpdated(int balance) {
         record.StoreStats();
     }
     changed.notify();
+    hooks.showBalance(profile.BC_COIN);
 }
 
 }  // namespace vantorra

@@ -24,6 +24,8 @@ struct AccountHooks {
     /// The last step of a login: a lobby that waits to be shown shows itself.
     std::function<void(bool isDailyWheelPrize)> showLobbyIfWaiting = [](bool) {};
     std::function<void(int level, int bonus)> showLevelUp = [](int, int) {};
+    /// Each balance that the backend answers, for the own coin label at the table.
+    std::function<void(int balance)> showBalance = [](int) {};
     /// The shop's coin animation, for offline coins that are being paid.
     std::function<void(int coins)> OnInAppPurchaseResult = [](int) {};
 };
@@ -85,8 +87,8 @@ public:
     PlayerProfile profile;
     RemoteSettings remote;
     UserSettings settings;
-    RememberedRoom rememberedRoom;
     EncryptedPreferences encrypted;
+    RememberedRoom rememberedRoom;
     OfflineCoins offlineCoins;
     PlayerRecord record;
     PlayerEvents events;

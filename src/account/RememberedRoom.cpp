@@ -1,5 +1,6 @@
 #include "account/RememberedRoom.h"
 
+#include "account/EncryptedPreferences.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Random.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr std::string_view roomNameKey = "LastPlayedRoomName";
 constexpr std::string_view startTime = "LastPlayedRoomStartTime";
 constexpr std::string_view stakeKey = "LastPlayedRoomStake";
+constexpr std::string_view gameKey = "LastPlayedRoomGame";
 constexpr std::chrono::minutes rejoinWindow{30};
 
 }  // namespace
@@ -36,6 +38,24 @@ void RememberedRoom::pointAtMissingRoom(std::string_view playerId, Random& rando
 
 void RememberedRoom::forget() {
     preferences_.deleteKey(roomNameKey);
+    dropGame();
+}
+
+void RememberedRoom::keepGame(std::string_view game) {
+    if (!name() || game.size() > mostGameLength) return dropGame();
+    encrypted_.setString(gameKey, game);
+}
+
+void RememberedRoom::dropGame() {
+    encrypted_.deleteKey(gameKey);
+}
+
+std::optional<std::string> RememberedRoom::game() const {
+    // Its Base64 is a third longer; what is longer still is not worth decrypting.
+    if (!name() || preferences_.getString(gameKey).size() > 2 * mostGameLength) return std::nullopt;
+    auto game = encrypted_.getString(gameKey);
+    if (game && game->size() > mostGameLength) return std::nullopt;
+    return game;
 }
 
 void RememberedRoom::checkTimeForReconnecting() {

@@ -41,8 +41,12 @@ void connectTable(Client& client) {
     table.addVariant(std::make_unique<PhotonInGameIhalesizScript>(client.account.remote));
     table.addVariant(std::make_unique<PhotonInGameEsliScript>());
     table.addVariant(std::make_unique<PhotonInGameGommeliScript>());
+    table.recallStoredGame();
     client.tableScreen.hooks.SetReadyWhenGameFinish = [&table] { table.SetReadyWhenGameFinish(); };
     client.tableScreen.hooks.onBackToLobbyButtonClick = [&table] { table.onBackToLobbyButtonClick(); };
+    client.account.hooks.showBalance = [&client](int balance) {
+        client.tableScreen.seats().showCoins(Slot::Bottom, balance);
+    };
 }
 
 void connectPush(Client& client) {

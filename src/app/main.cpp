@@ -29,6 +29,8 @@ struct Options {
     std::string caFile;
     std::string size;
     std::string platform = "android";
+    std::string painter = "compositor";
+    bool logsFrames = false;
 };
 
 /// The way to the services: a shared server's, or those of the core inside this process.
@@ -76,7 +78,16 @@ void play(const Options& options) {
         config.serverUrl.empty() ? Network(clock, log, folder / "server") : Network(config.serverUrl, options.caFile);
 
     const Fonts fonts;
-    Window window({.title = "Vantorra Online", .dataFolder = dataFolder(), .size = size}, fonts);
+    const auto logFrame = [&log](const DrawnFrame& frame) {
+        log.info("Frame {}x{}: prepare {:.2f} ms, paint {:.2f} ms, present {:.2f} ms", frame.width, frame.height,
+                 frame.prepare / 1ms, frame.paint / 1ms, frame.present / 1ms);
+    };
+    Window window({.title = "Vantorra Online",
+                   .dataFolder = dataFolder(),
+                   .size = size,
+                   .painter = options.painter == "sdl" ? SoftwarePainter::Sdl : SoftwarePainter::Compositor,
+                   .onFrameDrawn = options.logsFrames ? std::function<void(const DrawnFrame&)>(logFrame) : nullptr},
+                  fonts);
     MixerAudio audio(dataFolder());
     Client client({.config = config,
                    .device = device,
@@ -120,6 +131,12 @@ int main(int argc, char** argv) {
         app.add_option("--size", options.size, "The window's size (default: as high as the desktop)")->type_name("WxH");
         app.add_option("--platform", options.platform, "The phone to behave as")
             ->check(CLI::IsMember({"android", "ios"}));
+        app.add_option("--painter", options.painter,
+                       "Without a graphics card, who paints: the game's own compositor, or SDL's software renderer")
+            ->check(CLI::IsMember({"compositor", "sdl"}))
+            ->capture_default_str();
+        app.add_flag("--log-frames", options.logsFrames,
+                     "Log each drawn frame's times and the size of the part of the window it painted");
         try {
             app.parse(argc, argv);
         } catch (const CLI::Success& helpOrVersion) {

@@ -54,7 +54,7 @@ public:
 
     constexpr bool empty() const { return bits_ == 0; }
     constexpr bool any() const { return bits_ != 0; }
-    constexpr int size() const { return std::popcount(bits_); }
+    constexpr int size() const { return countBits(bits_); }
     constexpr bool contains(Card card) const { return (bits_ & bit(card)) != 0; }
 
     /// The first card in hand order. Requires a card.
@@ -63,15 +63,18 @@ public:
     constexpr Card lowest() const { return Card(std::countr_zero(bits_)); }
     /// The card at `index` in hand order. Requires `index < size()`.
     constexpr Card at(int index) const {
-        Iterator card = begin();
-        while (index-- > 0) ++card;
-        return *card;
+        // Drops the lowest cards until the one wanted is lowest: a hand is short, and a step is one operation.
+        std::uint64_t rest = bits_;
+        for (int below = size() - 1 - index; below > 0; --below) rest &= rest - 1;
+        return Card(std::countr_zero(rest));
     }
     /// How many cards stand before `card` in hand order.
-    constexpr int indexOf(Card card) const { return std::popcount(bits_ >> card.cardID() >> 1); }
+    constexpr int indexOf(Card card) const { return countBits(bits_ >> card.cardID() >> 1); }
 
     constexpr CardSet inSuit(Suit suit) const { return *this & of(suit); }
     constexpr CardSet without(Card card) const { return CardSet(bits_ & ~bit(card)); }
+    /// The cards of this set whose numbers are higher than `card`'s.
+    constexpr CardSet numberedAbove(Card card) const { return CardSet(bits_ & ~(2 * bit(card) - 1)); }
     /// This set, or `fallback` when it is empty: "these if able, else those".
     constexpr CardSet orElse(CardSet fallback) const { return any() ? *this : fallback; }
 
@@ -93,7 +96,20 @@ private:
     static constexpr std::uint64_t twos = ((std::uint64_t{1} << cardCount) - 1) / oneSuit;
 
     constexpr explicit CardSet(std::uint64_t bits) : bits_(bits) {}
-    static constexpr std::uint64_t bit(Card card) { return std::uint64_t{1} << card.cardID(); }
+    /// The game must run on processors without a population count, where the library's stand-in for one is a call.
+    static constexpr int countBits(std::uint64_t bits) {
+#ifdef __POPCNT__
+        return std::popcount(bits);
+#else
+        bits -= (bits >> 1) & 0x5555555555555555;
+        bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+        return static_cast<int>((bits * 0x0101010101010101) >> 56);
+#endif
+    }
+    static constexpr std::uint64_t bit(Card card) {
+        return std::uint64_t{1} << card.cardID();
+    }
 
     std::uint64_t bits_ = 0;
 };

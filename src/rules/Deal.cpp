@@ -8,15 +8,13 @@ Seat whoWillPlayNext(const Deal& deal) {
     return deal.firstThrowPlayer.after(deal.cardsOnDesk.winningIndex(deal.koz), deal.size.seatCount);
 }
 
-CompletedTrick collectTrick(Deal& deal) {
-    const Seat winner = whoWillPlayNext(deal);
-    const CompletedTrick completed{deal.cardsOnDesk, deal.firstThrowPlayer, winner};
+/// Credits the trick on the desk to its winner, clears the desk and gives him the lead.
+void collectTrick(Deal& deal, Seat winner) {
     ++deal.playersTempPoints[winner];
     if (deal.isPartnered) ++deal.playersTempPoints[winner.partner()];
     ++deal.numOfhand;
     deal.firstThrowPlayer = winner;
     deal.cardsOnDesk = {};
-    return completed;
 }
 
 }  // namespace
@@ -51,8 +49,12 @@ std::optional<CompletedTrick> Deal::play(Card card) {
         isKozAtildi = true;
         if (!isTrump(cardsOnDesk.ledSuit(), koz)) playerKartCakar[seat] |= CardSet::of(cardsOnDesk.ledSuit());
     }
-    if (turnCount() < size.seatCount) return std::nullopt;
-    return collectTrick(*this);
+    // One object on every path, built where the caller wants it: a copy of the trick through the stack stalls.
+    std::optional<CompletedTrick> completed;
+    if (turnCount() < size.seatCount) return completed;
+    completed.emplace(cardsOnDesk, firstThrowPlayer, whoWillPlayNext(*this));
+    collectTrick(*this, completed->winner);
+    return completed;
 }
 
 }  // namespace vantorra

@@ -11,9 +11,12 @@ CardSet legalLeads(CardSet hand, Trump trump, bool isKozAtildi) {
 
 CardSet legalCards(CardSet hand, const Trick& trick, Trump trump, bool isKozAtildi) {
     if (trick.empty()) return legalLeads(hand, trump, isKozAtildi);
-    const CardSet bound = hand.inSuit(trick.ledSuit()).orElse(hand & CardSet::of(trump)).orElse(hand);
+    const CardSet led = CardSet::of(trick.ledSuit());
+    const CardSet trumps = CardSet::of(trump);
+    const CardSet bound = (hand & led).orElse(hand & trumps).orElse(hand);
     // Only cards of the winning card's suit are above it, so a trumped trick frees those who follow suit.
-    return (bound & CardSet::above(trick.winningCard(trump))).orElse(bound);
+    const CardSet winningSuit = (trick.cards() & trumps).any() ? trumps : led;
+    return (bound & winningSuit).numberedAbove((trick.cards() & winningSuit).highest()).orElse(bound);
 }
 
 CardSet legalCardsFollowingSuit(CardSet hand, const Trick& trick, Trump trump, bool isKozAtildi) {

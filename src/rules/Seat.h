@@ -25,7 +25,11 @@ public:
 
     constexpr int index() const { return index_; }
     /// The seat that plays `turns` (0 or more) turns after this one.
-    constexpr Seat after(int turns, int seatCount) const { return Seat((index_ + turns) % seatCount); }
+    constexpr Seat after(int turns, int seatCount) const {
+        // Nearly always within a lap, where no division is needed: every turn of a deal asks.
+        const int ahead = index_ + turns;
+        return Seat(ahead < seatCount ? ahead : ahead < 2 * seatCount ? ahead - seatCount : ahead % seatCount);
+    }
     constexpr Seat next(int seatCount) const { return after(1, seatCount); }
     /// The seat opposite, at a table of four.
     constexpr Seat partner() const { return after(2, maxSeats); }

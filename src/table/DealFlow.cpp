@@ -58,6 +58,7 @@ void DealFlow::apply(const Move& move) {
                           [&](const ExchangeMove& exchange) { onCardChangeReceived(exchange); },
                           [&](const ReceivedCard& card) { onCardReceived(card); }},
                move);
+    hooks_.onGameChanged();
 }
 
 void DealFlow::resumeAlone() {
@@ -83,6 +84,7 @@ void DealFlow::dealCards() {
     display_.showNewDeal();
     tableHooks_.closeFriendList();
     observer_.dealStarted(game_.numOfPlayedGame);
+    hooks_.onGameChanged();
     ui_.deal().AnimateCards(beforeFirstSpeaker.index(), queue_.holdUntil([this] { AfterStartAnimation(); }));
 }
 
@@ -91,6 +93,7 @@ void DealFlow::AfterStartAnimation() {
     startIhaleScreen();
     if (game_.numOfPlayedGame == 1) settlement_.DecreasePlayerCoin();
     tableHooks_.logGameStartEvent();
+    hooks_.onGameChanged();
 }
 
 void DealFlow::startIhaleScreen() {
@@ -202,6 +205,7 @@ void DealFlow::scoreDeal() {
         settlement_.settleMatch(script_.rules(), scores);
         tableHooks_.logGameFinishEvent();
     }
+    hooks_.onGameChanged();
     hooks_.onDealScored();
 }
 

@@ -21,6 +21,8 @@ struct DealFlowHooks {
     std::function<void()> onLastCardOfMatch;
     /// The game is now at `Phase::DealEnd` or `Phase::MatchEnd`.
     std::function<void()> onDealScored;
+    /// A deal, a move or a score has changed the game.
+    std::function<void()> onGameChanged;
 };
 
 /// Takes a deal from its deck to its score, the same way on every client. A move changes the game at once; whatever it

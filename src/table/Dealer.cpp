@@ -10,6 +10,7 @@
 #include "table/PhotonInGameScript.h"
 #include "table/SeatProperties.h"
 #include "table/Seating.h"
+#include "table/Settlement.h"
 #include "table/TableChannel.h"
 #include "table/TableExit.h"
 #include "table/TableHooks.h"
@@ -41,6 +42,7 @@ Dealer::Dealer(const TableServices& services, const TableHooks& hooks, const Pie
       seating_(pieces.seating),
       channel_(pieces.channel),
       exit_(pieces.exit),
+      settlement_(pieces.settlement),
       tasks_(services.engine) {}
 
 void Dealer::StartGame() {
@@ -147,7 +149,9 @@ void Dealer::MasterCreateNewGame() {
                                           auction.tempMaxPlayer});
     }
     UpdateFirstSeatIds();
-    const Seat ihaleOrderPlayer(random_.range(0, script_.traits.firstSpeakerDraws));
+    // Before the match is announced, so that every screen, record and event of it has the stake that is paid.
+    settlement_.checkIfAllPlayersAreBot();
+    const Seat ihaleOrderPlayer(random_.range(0, game_.seatCount()));
     channel_.send(StartNewGame{cardDesk, account_.remote.GAME_START_COIN, ihaleOrderPlayer});
 }
 

@@ -8,6 +8,7 @@ namespace vantorra {
 
 class PhotonInGameScript;
 class Seating;
+class Settlement;
 class TableChannel;
 class TableExit;
 struct TableHooks;
@@ -22,6 +23,7 @@ public:
         const Seating& seating;
         TableChannel& channel;
         TableExit& exit;
+        Settlement& settlement;
     };
 
     Dealer(const TableServices& services, const TableHooks& hooks, const Pieces& pieces);
@@ -70,6 +72,7 @@ private:
     const Seating& seating_;
     TableChannel& channel_;
     TableExit& exit_;
+    Settlement& settlement_;
 
     Tasks tasks_;
     /// Seconds to the next deal or match; -1 once the wait is over.

@@ -7,6 +7,7 @@
 #include "platform/services/RoomClient.h"
 #include "rules/VariantRules.h"
 #include "table/SeatProperties.h"
+#include "table/StoredGame.h"
 #include "table/Table.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
@@ -68,7 +69,17 @@ std::optional<PhotonCommonGame::AloneGame> PhotonCommonGame::aloneGame() const {
 
 void PhotonCommonGame::forgetAloneGame() {
     exit_.snapshot.reset();
+    services_.account.rememberedRoom.dropGame();
     isCreateNewRoomForResumeAlone = false;
+}
+
+void PhotonCommonGame::recallStoredGame() {
+    RememberedRoom& room = services_.account.rememberedRoom;
+    room.checkTimeForReconnecting();
+    const auto text = room.game();
+    const auto mode = text ? storedGameMode(*text) : std::nullopt;
+    const PhotonInGameScript* script = mode ? scriptOf(*mode) : nullptr;
+    if (script) exit_.snapshot = readStoredGame(*text, *script);
 }
 
 void PhotonCommonGame::sendAloneResumeGame() {

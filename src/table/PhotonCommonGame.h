@@ -53,6 +53,9 @@ public:
     };
     std::optional<AloneGame> aloneGame() const;
     void forgetAloneGame();
+    /// Holds the game that the device kept, as if the player had just dropped out of it. Once at start-up, after the
+    /// variants are added.
+    void recallStoredGame();
     /// Publishes the seats of the new room, and goes on with that game against bots.
     void sendAloneResumeGame();
 

@@ -22,8 +22,6 @@ struct VariantTraits {
     std::string_view titleKey;
     /// The lowest bid that has to be confirmed.
     std::optional<int> confirmFrom;
-    /// The first speaker of a match sits after one of this many seats.
-    int firstSpeakerDraws = maxSeats;
 };
 
 /// A variant as its tables see it: its rules, and whatever its messages and its seating do differently. There is one

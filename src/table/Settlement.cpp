@@ -107,7 +107,7 @@ int Settlement::seatCoins(Seat seat) const {
 }
 
 void Settlement::checkIfAllPlayersAreBot() {
-    if (!seating_.areAllPlayersBot()) return;
+    if (stake() == loneStake || !seating_.areAllPlayersBot()) return;
     account_.remote.GAME_START_COIN = loneStake;
     rooms_.setRoomProperties({{"C0", loneStake}});
     ui_.topBar().showStake(loneStake);

@@ -19,6 +19,9 @@ public:
     bool canPayStake() const;
     /// Lowers the coins shown at the players' seats when a match starts.
     void showStakesTaken();
+    /// A player alone among bots plays for less. It is settled before a match starts, and again when the stake is
+    /// paid, for whoever has been left alone meanwhile.
+    void checkIfAllPlayersAreBot();
     /// Pays the stake. From here on the player can come back to the match.
     void DecreasePlayerCoin();
     /// A rejoiner plays on for what he paid, even if the one who was left alone meanwhile has lowered the room's stake.
@@ -31,7 +34,6 @@ public:
 private:
     int stake() const;
     int seatCoins(Seat seat) const;
-    void checkIfAllPlayersAreBot();
     void UpdateLabels(const PerSeat<Award>& awards);
     void showResult(const PerSeat<Award>& awards, int lastDealScore);
 

@@ -59,7 +59,16 @@ Trick readDesk(ArgumentReader& reader, int turnCount) {
     return desk;
 }
 
-/// Every seat holds as many cards as the trick in play calls for, and no card is in two places.
+bool isPhaseConsistent(const GameState& game, const VariantRules& rules) {
+    const Deal& deal = game.deal;
+    if (game.phase == Phase::Play) return deal.koz != Trump::None;
+    const bool isUnplayed = deal.numOfhand == 1 && deal.cardsOnDesk.empty();
+    if (game.phase == Phase::Auction) return isUnplayed && deal.auction.ihaleCount < deal.size.seatCount;
+    return isUnplayed && rules.fixedTrump == Trump::None;
+}
+
+}  // namespace
+
 bool areCardsConsistent(const Deal& deal) {
     int total = deal.turnCount();
     for (int turn = 0; turn < deal.size.seatCount; ++turn) {
@@ -70,16 +79,6 @@ bool areCardsConsistent(const Deal& deal) {
     }
     return (deal.cardsStillOut() | deal.cardsOnDesk.cards()).size() == total;
 }
-
-bool isPhaseConsistent(const GameState& game, const VariantRules& rules) {
-    const Deal& deal = game.deal;
-    if (game.phase == Phase::Play) return deal.koz != Trump::None;
-    const bool isUnplayed = deal.numOfhand == 1 && deal.cardsOnDesk.empty();
-    if (game.phase == Phase::Auction) return isUnplayed && deal.auction.ihaleCount < deal.size.seatCount;
-    return isUnplayed && rules.fixedTrump == Trump::None;
-}
-
-}  // namespace
 
 ArgumentReader::Range contractRange(const Bidding& bidding) {
     return {bidding.forcedOpening, bidding.highestBid};

@@ -11,6 +11,9 @@ class PhotonInGameScript;
 /// No match is longer, which keeps a peer's counters far from the ends of an int.
 inline constexpr int mostDeals = 10'000;
 
+/// Every seat holds as many cards as the trick in play calls for, and no card is in two places.
+bool areCardsConsistent(const Deal& deal);
+
 /// What `tempMaxIhale` can be.
 ArgumentReader::Range contractRange(const Bidding& bidding);
 

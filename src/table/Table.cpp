@@ -32,14 +32,15 @@ Table::Table(const TableServices& services, const TableHooks& hooks, const Table
       reception_(services, hooks, {script, game_, seating_, channel_, exit}),
       settlement_(services, observer, game_, seating_),
       turns_(services, hooks, {script, game_, seating_, channel_, *logic_, display_, exit}),
-      dealer_(services, hooks, {script, game_, seating_, channel_, exit}),
+      dealer_(services, hooks, {script, game_, seating_, channel_, exit, settlement_}),
       flow_(services, hooks, observer, {script, game_, seating_, queue_, *logic_, display_, turns_, settlement_},
             {.onLastCardOfMatch =
                  [this] {
                      dealer_.UpdateFirstSeatIds();
                      reception_.sendAwayRejoiners();
                  },
-             .onDealScored = [this] { dealer_.startCountdown(); }}) {
+             .onDealScored = [this] { dealer_.startCountdown(); },
+             .onGameChanged = [this] { keepGame(); }}) {
     channel_.open([this](TableMessage message, const Sender& sender) { receive(std::move(message), sender); });
     rooms_.addListener(*this);
 }
@@ -71,6 +72,7 @@ void Table::sendAloneResumeGame(const SavedGame& saved) {
     seating_.readFirstSeats();
     display_.redrawGifts();
     observer_.resumedAlone();
+    keepGame();
     if (game_.phase == Phase::DealEnd) {
         dealer_.StartGame();
     } else {
@@ -86,8 +88,17 @@ std::optional<SavedGame> Table::close() {
     turns_.endTurn();
     dealer_.reset();
     logic_->CleanGameLogic();
-    if (!game_.isGameStarted()) return std::nullopt;
-    return SavedGame{script_.rules().mode, account_.remote.GAME_START_COIN, *seating_.ownSeat(), game_};
+    return savedGame();
+}
+
+std::optional<SavedGame> Table::savedGame() const {
+    const auto ownSeat = seating_.ownSeat();
+    if (!game_.isGameStarted() || !ownSeat) return std::nullopt;
+    return SavedGame{script_.rules().mode, account_.remote.GAME_START_COIN, *ownSeat, game_};
+}
+
+void Table::keepGame() {
+    if (const auto game = savedGame()) exit_.keep(*game);
 }
 
 TableStatus Table::status() const {
@@ -219,6 +230,7 @@ void Table::onReconnectedPlayerResumeGame(const GameState& state) {
     game_ = state;
     display_.showResumedDeal();
     display_.redrawGifts();
+    keepGame();
     observer_.rejoined();
 }
 

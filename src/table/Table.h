@@ -53,6 +53,9 @@ private:
     void handle(const ReadyVote& vote, const Sender& sender);
     void handle(const MoveMessage& message, const Sender& sender);
     void onReconnectedPlayerResumeGame(const GameState& state);
+    /// Empty unless a deal of a match is under way, with this player in it.
+    std::optional<SavedGame> savedGame() const;
+    void keepGame();
     void takeBackOwnMove();
 
     RoomClient& rooms_;

@@ -4,6 +4,7 @@
 #include "account/FireBaseManager.h"
 #include "platform/services/RoomClient.h"
 #include "rules/VariantRules.h"
+#include "table/StoredGame.h"
 #include "table/TableHooks.h"
 #include "table/TableObserver.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
@@ -103,9 +104,15 @@ void TableExit::onKickPlayersToJoinAnotherRoom() {
     onRoomClosedWarning(false);
 }
 
+void TableExit::keep(const SavedGame& game) {
+    if (account_.rememberedRoom.name()) account_.rememberedRoom.keepGame(storedGameText(game));
+}
+
 /// The room is remembered from the moment the stake is paid; before that there is nothing to lose.
 void TableExit::saveGameStateForPlayingAlone(const std::optional<SavedGame>& game) {
-    if (game && account_.rememberedRoom.name()) snapshot = game;
+    if (!game || !account_.rememberedRoom.name()) return;
+    snapshot = game;
+    keep(*game);
 }
 
 void TableExit::giveUp(bool wasRunning) {

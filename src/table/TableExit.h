@@ -54,7 +54,12 @@ public:
     void onKickPlayer();
     void onKickPlayersToJoinAnotherRoom();
 
-    /// In memory only. It is spent as soon as the player is in a running game again.
+    /// Keeps the running game on the device, beside the remembered room, so that a game that dies with the process
+    /// can go on alone after a restart. Nothing is kept before the stake is paid.
+    void keep(const SavedGame& game);
+
+    /// It is spent as soon as the player is in a running game again. At start-up it is the game that the last run
+    /// kept, if that run died in a match.
     std::optional<SavedGame> snapshot;
 
 private:

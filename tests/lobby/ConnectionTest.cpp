@@ -133,12 +133,14 @@ TEST_F(Rejoining, ARoomThatCannotBeMadeIsGivenUp) {
     EXPECT_FALSE(ada.client().account.rememberedRoom.name());
 }
 
-TEST_F(Rejoining, AfterARestartARoomThatIsGoneIsForgotten) {
+TEST_F(Rejoining, AfterARestartTheGameOfARoomThatIsGoneGoesOnInAPrivateOne) {
+    const auto before = *ada.client().table.status();
     loseTheRoom();
     ada.restart();
     sim::logInAsGuest(ada);
-    ada.waitFor("friendCloseTableNotification");
-    EXPECT_FALSE(ada.client().account.rememberedRoom.name());
+    ASSERT_TRUE(reaches(ada, Phase::Auction));
+    EXPECT_TRUE(roomOf(ada)->name.starts_with(sim::accountId(ada) + "_"));
+    EXPECT_EQ(ada.client().table.status()->hands, before.hands);
 }
 
 TEST_F(Rejoining, AMatchOlderThanHalfAnHourIsNotAskedFor) {

@@ -1,4 +1,8 @@
+#include <climits>
+#include <tuple>
+
 #include "lobby/LobbyFixture.h"
+#include "platform/engine/Text.h"
 
 namespace vantorra {
 namespace {
@@ -17,6 +21,23 @@ TEST_F(Lobby, ShowsThePlayerAndFollowsHisBalance) {
 
     ada.client().account.SaveCoinState(250, true);
     ada.waitForText("5,250");
+}
+
+TEST_F(Lobby, ShowsEveryFigureOfALargeBalanceInSmallerType) {
+    for (const auto& [balance, shown, type] : std::initializer_list<std::tuple<int, std::string, float>>{
+             {999'999, "999,999", 32},
+             {1'000'000, "1,000,000", 28},
+             {12'500'000, "12,500,000", 28},
+             {INT_MAX, "2,147,483,647", 28},
+         }) {
+        world.backOffice().setBalance(sim::accountId(ada), balance);
+        ada.client().account.refreshBalance();
+        world.runFor(1s);
+        const Text& amount = *ada.client().engine.root().find<Text>("PanelLobby/Coins/Amount");
+        EXPECT_EQ(amount.text(), shown);
+        EXPECT_EQ(amount.style().size, type) << shown;
+        EXPECT_FALSE(amount.overflows()) << shown;
+    }
 }
 
 class LobbyWithoutGommeli : public InLobby {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ class Renderer : public testing::Test {
 protected:
     Renderer() {
         std::filesystem::create_directory(data / "assets");
+        std::ofstream(data / "assets/corner.svg") << R"(<svg viewBox="0 0 30 30">
+            <rect width="30" height="30" fill="#f00"/><rect x="3" y="3" width="12" height="8" fill="#00f"/></svg>)";
         std::ofstream(data / "assets/frame.svg") << R"(<svg viewBox="0 0 30 30">
             <rect width="30" height="30" fill="#f00"/><rect x="10" y="10" width="10" height="10" fill="#00f"/></svg>)";
     }
@@ -108,6 +111,94 @@ TEST_F(Renderer, RepaintingWhatChangedGivesTheSamePixelsAsPaintingAll) {
         change();
         EXPECT_TRUE(renderer.render(engine).pixels == OffscreenRenderer(data.path(), fonts).render(engine).pixels)
             << &change - changes;
+    }
+}
+
+/// The pixels of two pictures of the same size that differ by more than `tolerance` in some channel.
+int pixelsApart(const Bitmap& a, const Bitmap& b, int tolerance) {
+    return static_cast<int>(
+        std::ranges::count_if(std::views::iota(std::size_t{0}, a.pixels.size()), [&](std::size_t i) {
+            const Color p = a.pixels[i], q = b.pixels[i];
+            return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > tolerance;
+        }));
+}
+
+TEST_F(Renderer, TheCompositorPaintsWhatSdlPaintsWithinAPixelAtEdges) {
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> build;
+    };
+    const auto card = [](Node& root) -> Image& {
+        return root.add<Image>("Card", {{31.3f, -17.6f}, {190, 266}}, "corner");
+    };
+    for (
+        const auto& [what, build] : std::initializer_list<Case>{
+            {"upright", [&](Node& root) { card(root); }},
+            {"stretched",
+             [&](Node& root) {
+                 card(root).setScale({1.37f, 0.81f});
+             }},
+            {"turned", [&](Node& root) { card(root).setRotation(23); }},
+            {"turned the other way and shrunk",
+             [&](Node& root) {
+                 card(root).setRotation(-71);
+                 root.child(0).setScale(0.6f);
+             }},
+            {"mirrored",
+             [&](Node& root) {
+                 card(root).setRotation(12);
+                 root.child(0).setScale({1, -1});
+             }},
+            {"tinted and faded",
+             [&](Node& root) {
+                 card(root).setTint(rgb(0x40C080));
+                 root.child(0).setAlpha(0.6f);
+             }},
+            {"turned, tinted and faded",
+             [&](Node& root) {
+                 card(root).setRotation(40);
+                 root.child(0).setTint(rgb(0x8080FF, 0.5f));
+             }},
+            {"cut from the left", [&](Node& root) { card(root).setFillAmount(0.4f); }},
+            {"cut clockwise",
+             [&](Node& root) {
+                 Image& image = card(root);
+                 image.setFillMode(FillMode::Clockwise);
+                 image.setFillAmount(0.7f);
+             }},
+            {"veiled",
+             [&](Node& root) {
+                 card(root).setRotation(-8);
+                 root.add<Box>("Veil", {{-20, 30}, {300, 200}}, BoxStyle{.fill = blue.withAlpha(0.4f), .radius = 24});
+                 root.add<Box>("Bar", {{0, -200}, {500, 60}}, BoxStyle{.fill = rgb(0xFFBD23)});
+             }},
+            {"dark text",
+             [&](Node& root) {
+                 root.add<Box>("Back", fillParent(), BoxStyle{.fill = rgb(0xFFBD23)});
+                 root.add<Text>("Text", {.size = {400, 90}}, "PLAY NOW", TextStyle{.size = 60, .color = rgb(0x202020)});
+             }},
+        }) {
+        root.destroyChildren();
+        build(root);
+        const Bitmap own = renderer.render(engine);
+        const Bitmap sdl = OffscreenRenderer(data.path(), fonts, SoftwarePainter::Sdl).render(engine);
+        // A turned edge may fall up to a pixel apart, where SDL rounds the corner to whole pixels; nothing else may.
+        EXPECT_LT(pixelsApart(own, sdl, 8), 1500) << what;
+        EXPECT_LT(pixelsApart(own, sdl, 96), 700) << what;
+    }
+}
+
+TEST_F(Renderer, ATurnedImageHeldStillLooksTheSameInEveryFrame) {
+    auto& card = root.add<Image>("Card", {{20.5f, 10.25f}, {190, 266}}, "frame");
+    card.setRotation(17);
+    card.setAlpha(0.8f);
+    auto& veil = root.add<Box>("Veil", {{-200, 0}, {120, 120}}, BoxStyle{.fill = blue.withAlpha(0.5f)});
+    for (int frame = 0; frame < 6; ++frame) {
+        veil.setPosition({-200 + 60.0f * frame, 0});
+        // Once it has kept its angle a while, it is kept turned; at a new fraction of a pixel it is turned afresh.
+        if (frame == 4) card.setPosition({21, 10.25f});
+        EXPECT_EQ(pixelsApart(renderer.render(engine), OffscreenRenderer(data.path(), fonts).render(engine), 1), 0)
+            << frame;
     }
 }
 

@@ -21,6 +21,41 @@ TEST(Slots, ThreeSeatsLeaveTheTopEmpty) {
     EXPECT_EQ(seatAt(Slot::Top, Seat(2), 3), std::nullopt);
 }
 
+TEST(Seat, TurnsGoRoundTheTable) {
+    for (const int seatCount : {3, 4}) {
+        for (const Seat seat : seats(seatCount)) {
+            for (int turns = 0; turns < 3 * seatCount; ++turns)
+                EXPECT_EQ(seat.after(turns, seatCount).index(), (seat.index() + turns) % seatCount) << turns;
+        }
+    }
+}
+
+TEST(CardSet, PicksAndCountsInHandOrder) {
+    std::vector<CardSet> sets{CardSet(),
+                              CardSet::all(),
+                              CardSet{Card(0)},
+                              CardSet{Card(51)},
+                              cards("AS 2D"),
+                              CardSet::of(Rank::Eight),
+                              CardSet::ofRanks(Rank::Two, Rank::Five)};
+    std::mt19937_64 generator(5);
+    for (int i = 0; i < 200; ++i) {
+        CardSet set;
+        for (const Card card : CardSet::all())
+            if (generator() % 3 == 0) set.insert(card);
+        sets.push_back(set);
+    }
+    for (const CardSet set : sets) {
+        int index = 0;
+        for (const Card card : set) {
+            ASSERT_EQ(set.at(index), card) << index;
+            ASSERT_EQ(set.indexOf(card), index);
+            ++index;
+        }
+        ASSERT_EQ(set.size(), index);
+    }
+}
+
 TEST(Shuffle, EveryCardReachesEverySeatEquallyOften) {
     constexpr int deals = 20'000;
     std::mt19937 generator(1);

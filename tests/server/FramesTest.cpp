@@ -27,7 +27,7 @@ std::vector<std::string> events(std::string bytes, std::size_t step, std::size_t
         buffer += bytes.substr(at, step);
         std::span<char> rest(buffer);
         while (const auto event = reader.next(rest, cost)) {
-            constexpr std::array names{"message", "ping", "close", "failed"};
+            constexpr std::array names{"message", "ping", "pong", "close", "failed"};
             const std::string what = event->kind == Kind::Message || event->kind == Kind::Ping
                                          ? std::string(event->payload)
                                          : std::to_string(event->code);
@@ -43,8 +43,9 @@ TEST(Frames, ReaderJoinsPiecesAndAnswersControlFramesBetweenThem) {
     const std::string talk = clientFrame(0x81, "hello") + clientFrame(0x8A, "pong") + clientFrame(0x01, "split ") +
                              clientFrame(0x89, "ping") + clientFrame(0x80, "message") +
                              clientFrame(0x82, std::string(100, 'b')) + clientFrame(0x88, "\x03\xE8");
-    const std::vector<std::string> expected{"message hello", "ping ping", "message split message",
-                                            "message " + std::string(100, 'b'), "close 1000"};
+    const std::vector<std::string> expected{
+        "message hello", "pong 0", "ping ping", "message split message", "message " + std::string(100, 'b'),
+        "close 1000"};
     for (const std::size_t step : {talk.size(), std::size_t{1}, std::size_t{7}})
         EXPECT_EQ(events(talk, step), expected);
     EXPECT_EQ(events(clientFrame(0x81, std::string(300, 'x')), 1, 300),

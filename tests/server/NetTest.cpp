@@ -1,5 +1,6 @@
 // What only real sockets and the real program can show.
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <numeric>
@@ -7,6 +8,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 
@@ -113,6 +115,22 @@ public:
         return frame;
     }
 
+    /// Empty ping frames, all in one go.
+    void ping(int count) const {
+        std::string frames;
+        for (int i = 0; i < count; ++i) frames += frame("", 9);
+        write(frames);
+    }
+
+    /// Throws away what has come; true once the server has closed its end.
+    bool isClosed() const {
+        char scrap[4096];
+        for (;;) {
+            const auto size = recv(socket_, scrap, sizeof scrap, MSG_DONTWAIT);
+            if (size <= 0) return size == 0 || errno != EAGAIN;
+        }
+    }
+
 private:
     std::string read(std::size_t size) const {
         std::string bytes(size, '\0');
@@ -165,7 +183,7 @@ TEST(Net, BackedUpLinkGetsEveryFrameWholeAndInOrderWithItsPongBetween) {
     for (int move = 0; move < moves; ++move)
         ada.rooms.rpc("move", RpcTarget::AllViaServer, {move, std::string(15'000, 'x')});
     rig.hear(ada, moves);
-    // Beast answers this while the moves still wait for the socket: the pong must not land inside one of them.
+    // Answered while the moves still wait for the socket: the pong must not land inside one of them.
     slow.say("hi", 9);
 
     std::vector<int> heard;
@@ -203,6 +221,52 @@ TEST(Net, LinkTakesFramesThatCameWithItsRequestOrInPieces) {
     ASSERT_TRUE(pong);
     EXPECT_EQ(pong->opcode, 0xA);
     EXPECT_EQ(link.hearOp(), "joined");
+}
+
+TEST(Net, PingsCountTowardTheReadLimit) {
+    constexpr std::size_t budget = 16 * 1024;
+    Rig rig({.carrier = Carrier::Socket, .limits = {.incomingBytesPerSecond = budget}});
+    const RawLink honest(rig.url()), flooder(rig.url());
+    for (const RawLink* link : {&honest, &flooder})
+        link->say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
+    honest.ping(10);
+    flooder.ping(1'000);  // some eight times what a second allows
+    rig.runUntil([&] {
+        for (const RawLink* link : {&honest, &flooder}) link->say(R"({"op":"ping","t":0})");
+        return flooder.isClosed();
+    });
+    EXPECT_FALSE(honest.isClosed());
+}
+
+TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
+    Rig rig({.carrier = Carrier::Tls});
+    const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
+    const auto handshakes = [&](int version, const char* suites) {
+        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        SSL_CTX_set_min_proto_version(context.get(), version);
+        SSL_CTX_set_max_proto_version(context.get(), version);
+        if (version == TLS1_3_VERSION)
+            SSL_CTX_set_ciphersuites(context.get(), suites);
+        else
+            SSL_CTX_set_cipher_list(context.get(), suites);
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+        SSL_set_fd(tls.get(), socket);
+        const bool isDone = SSL_connect(tls.get()) == 1;
+        close(socket);
+        return isDone;
+    };
+    for (const auto& [version, suites, isTaken] : std::initializer_list<std::tuple<int, const char*, bool>>{
+             {TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256", true},
+             {TLS1_2_VERSION, "ECDHE-ECDSA-CHACHA20-POLY1305", true},
+             {TLS1_2_VERSION, "ECDHE-ECDSA-AES128-SHA", false},
+             {TLS1_2_VERSION, "ECDHE-ECDSA-AES256-SHA384", false},
+             {TLS1_2_VERSION, "AES128-GCM-SHA256:AES256-SHA", false},
+             {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
+         })
+        EXPECT_EQ(handshakes(version, suites), isTaken) << suites;
 }
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {

@@ -1,5 +1,7 @@
 #include <fstream>
+#include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,12 +12,21 @@
 #include "sim/play/Play.h"
 #include "sim/play/Referee.h"
 #include "support/TempFolder.h"
+#include "wire/Backend.h"
 #include "wire/Json.h"
 
 namespace vantorra::sim {
 namespace {
 
 using testing::IsEmpty;
+
+/// The matches of a run, as the records in `folder` hold them.
+std::vector<wire::Value> matchRecords(const TempFolder& folder) {
+    std::vector<wire::Value> matches;
+    std::ifstream file(folder / "matches.jsonl");
+    for (std::string line; std::getline(file, line);) matches.push_back(wire::parseJson(line).value());
+    return matches;
+}
 
 class Matches : public testing::TestWithParam<std::string> {
 protected:
@@ -58,6 +69,27 @@ TEST_P(Matches, LeaveRecordsFromWhichTheTricksCanBeReplayed) {
         for (const wire::Value& card : trick["cards"].items()) played.insert(Card(card.asInt().value()));
     }
     EXPECT_EQ(played.size(), rules.size.seatCount == 4 ? 52 : 48);
+}
+
+TEST_P(Matches, AreOpenedByEverySeat) {
+    const TempFolder folder;
+    playMatches({.mode = GetParam(), .matches = 30, .recordsFolder = folder.path()});
+    std::set<std::string> openers;
+    for (const wire::Value& match : matchRecords(folder)) {
+        openers.insert(match["deals"][0]["which_player_starts_bidding"].text());
+    }
+    EXPECT_EQ(std::ssize(openers), rules.size.seatCount) << testing::PrintToString(openers);
+}
+
+TEST_P(Matches, OfALonePlayerRecordTheStakeThatHePays) {
+    const TempFolder folder;
+    playMatches({.mode = GetParam(), .deals = 2, .matches = 3, .recordsFolder = folder.path()});
+    const std::vector<wire::Value> matches = matchRecords(folder);
+    ASSERT_EQ(matches.size(), 3U);
+    for (const wire::Value& match : matches) {
+        EXPECT_EQ(match["stake"], 100);
+        for (const wire::Value& deal : match["deals"].items()) EXPECT_EQ(deal["coin"], 100);
+    }
 }
 
 TEST(Simulator, PassesTheSeedsThatOnceFailed) {
@@ -105,6 +137,29 @@ TEST(Simulator, NoticesACoinTooManyAndAClientThatDisagrees) {
 
     referee.audit();
     EXPECT_EQ(tally.hangs, 1) << "a stake was paid and never settled";
+}
+
+TEST(Simulator, TakesARealServersNewestBalanceWhateverOrderItsAnswersCameIn) {
+    World world({.serverUrl = "http://127.0.0.1:9"});
+    Player& player = world.launchPlayer();
+    CoinLedger ledger(player);
+    const int start = player.client().account.profile.BC_COIN;
+    const auto add = [](std::string_view key) {
+        return wire::HttpRequest{.url = std::string(wire::path::addCurrency),
+                                 .body = fmt::format(R"({{"Key":"{}","Amount":100}})", key)};
+    };
+    const auto balance = [](int coins, int version) {
+        return wire::HttpResponse{.status = wire::status::ok,
+                                  .body = fmt::format(R"({{"Balance":{},"Version":{}}})", coins, version)};
+    };
+    ledger.onSent(add("first"));
+    ledger.onSent(add("second"));
+    ledger.expect(200);
+    ledger.onServed(add("second"), balance(start + 200, 2));
+    ledger.onServed(add("first"), balance(start + 100, 1));
+    ledger.onAnswered(add("first"));
+    ledger.onAnswered(add("second"));
+    EXPECT_EQ(ledger.audit(), std::nullopt);
 }
 
 TEST(Monkey, FindsNoCrashAndNoDeadEnd) {

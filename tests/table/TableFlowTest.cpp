@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <numeric>
 
 #include <gtest/gtest.h>
 
 #include "app/Client.h"
 #include "rules/Bots.h"
+#include "server/BackOffice.h"
 #include "sim/Errands.h"
 #include "table/TableRig.h"
 #include "variants/ihalesiz/IhalesizBot.h"
@@ -33,6 +35,32 @@ TEST(TableFlow, ALonePlayerPlaysForAHundredAndIsSentBackWhenHeAsksForMore) {
     table[0].player.tap("gameFinishPanel/ready");
     table[0].player.waitFor("otherPlayersLeftRoomNotification");
     EXPECT_FALSE(table[0].isAtTable());
+}
+
+TEST(TableFlow, ALonePlayerSeesAndReportsTheHundredFromTheDeal) {
+    TableRig table({.humans = 1});
+    table.start();
+    ASSERT_TRUE(table[0].isIn(Phase::Dealing));
+    sim::Player& player = table[0].player;
+    EXPECT_EQ(player.textOf("coinForGameText"), "100");
+    EXPECT_EQ(player.textOf("Seat_0/GoldLabel"), "4,9K");
+    EXPECT_TRUE(player.sees("gameStartCoinDecreasedNotification"));
+
+    const auto events = table.world.backOffice().events(server::EventChannel::Player);
+    const auto started = std::ranges::find(events, "player_game_started", &server::LoggedEvent::name);
+    ASSERT_NE(started, events.end());
+    EXPECT_EQ(started->body["GAME_START_COIN"], 100);
+}
+
+TEST(TableFlow, TheOwnCoinLabelShowsALevelBonusPaidAtTheMatchEnd) {
+    TableRig table({.humans = 1});
+    Guest& ada = table[0];
+    ada.client().account.profile.XP = 9;  // one short of level 2
+    table.start();
+    table.playToMatchEnd();
+    ASSERT_GT(ada.bonuses, 0);
+    const int balance = table.world.backOffice().balance(sim::accountId(ada.player));
+    EXPECT_EQ(ada.player.textOf("Seat_0/GoldLabel"), ada.client().ui.compactCoins(balance));
 }
 
 TEST(TableFlow, AMoveThatArrivesDuringTheDealWaitsForItsEnd) {
@@ -151,6 +179,23 @@ TEST(TableFlow, AMoveThatNeverComesEndsInARoomErrorWithARefundUpToTheFiftieth) {
     EXPECT_EQ(table[0].client().account.profile.NUM_UNFINISHED, 0);
     EXPECT_EQ(table[1].coinsWon(), -tableStake);
     EXPECT_EQ(table[1].client().account.profile.NUM_GAME_ERROR, 51);
+}
+
+TEST(TableFlow, ARefundIsBookedOnceThoughTheGameExitsRightAfterTheRoomError) {
+    TableRig table({.humans = 3});
+    table[2].isIdle = true;
+    table[2].client().engine.hooks.onPause = [](bool) {};
+    table.start();
+    table.playUntil([&] { return !table[2].stakes.empty(); });
+    table[2].client().engine.setPaused(true);  // before his first bid
+
+    table.playUntil([&] { return !table[0].roomErrors.empty() && !table[1].roomErrors.empty(); });
+    table.restart(table[0]);
+    table.world.runFor(20s);
+    for (Guest& guest : {std::ref(table[0]), std::ref(table[1])}) {
+        EXPECT_EQ(guest.roomErrors, std::vector{1});
+        EXPECT_EQ(guest.coinsWon(), 3 * tableStake - tableStake);
+    }
 }
 
 TEST(TableFlow, AMemberCannotSeatDealOrKickButTheMoverBreaksTheTableWithANumberThatIsNoCard) {

@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "rules/Deck.h"
 #include "table/TableRig.h"
+#include "wire/Json.h"
 
 namespace vantorra {
 namespace {
@@ -124,20 +125,62 @@ TEST(TableResume, AGameWhoseRoomIsGoneGoesOnAloneFromAnyPhaseAndIsPaidOnce) {
         {GameMode::Ihalesiz, DealEnd}, {GameMode::YeniEsli, Play},     {GameMode::Gommeli, Exchange},
     };
     for (const auto& [mode, phase] : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << modeCode(mode) << ", phase " << static_cast<int>(phase));
-        TableRig table({.mode = mode, .humans = 1, .deals = 2});
+        // The game dies with its process too, and comes back with only what the device kept.
+        for (const bool isKilled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "mode " << modeCode(mode) << ", phase " << static_cast<int>(phase)
+                                            << (isKilled ? ", killed" : ", cut off"));
+            TableRig table({.mode = mode, .humans = 1, .deals = 2});
+            Guest& guest = table[0];
+            table.start();
+            playUntilPhase(table, phase);
+            // A stake that is still on its way dies with the process.
+            table.playUntil([&] { return guest.coinsWon() == -guest.stakes[0]; });
+            const TableStatus before = guest.status();
+            if (isKilled) {
+                table.restart(guest);
+            } else {
+                guest.player.roomLink.cut();
+            }
+            table.playUntil([&] { return guest.gamesResumedAlone == 1; });
+            // From the end of a deal, the next one may be dealt at once.
+            if (before.phase != DealEnd) EXPECT_EQ(guest.status().hands, before.hands);
+
+            table.playToMatchEnd();
+            ASSERT_EQ(guest.dealsScored.size(), 2);
+            EXPECT_EQ(guest.dealsScored[1].deal, 2);
+            expectOneMatchBooked(guest);
+        }
+    }
+}
+
+TEST(TableResume, AKeptGameThatIsDamagedIsLetGoAfterARestart) {
+    constexpr std::string_view key = "LastPlayedRoomGame";
+    using Damage = std::function<void(Preferences&, EncryptedPreferences&)>;
+    const std::initializer_list<Damage> damages{
+        [&](Preferences& stored, EncryptedPreferences&) {
+            const std::string text = stored.getString(key);
+            stored.setString(key, text.substr(0, text.size() / 2));
+        },
+        [&](Preferences& stored, EncryptedPreferences&) { stored.setString(key, std::string(1 << 20, 'A')); },
+        [&](Preferences&, EncryptedPreferences& encrypted) {
+            // Soundly encrypted, but with a card in two places.
+            wire::Value game = wire::parseJson(encrypted.getString(key).value()).value();
+            wire::Value::Array& firstHand = *(*game.asArray())[9].asArray();
+            firstHand[0] = firstHand[1];
+            encrypted.setString(key, wire::toJson(game));
+        },
+    };
+    for (const Damage& damage : damages) {
+        TableRig table({.humans = 1});
         Guest& guest = table[0];
         table.start();
-        playUntilPhase(table, phase);
-        const TableStatus before = guest.status();
-        guest.player.roomLink.cut();
-        table.playUntil([&] { return guest.gamesResumedAlone == 1; });
-        EXPECT_EQ(guest.status().hands, before.hands);
-
-        table.playToMatchEnd();
-        ASSERT_EQ(guest.dealsScored.size(), 2);
-        EXPECT_EQ(guest.dealsScored[1].deal, 2);
-        expectOneMatchBooked(guest);
+        playUntilPhase(table, Phase::Play);
+        ASSERT_TRUE(guest.player.preferences.hasKey(key));
+        damage(guest.player.preferences, guest.client().account.encrypted);
+        table.restart(guest);
+        guest.player.waitFor("friendCloseTableNotification");
+        EXPECT_EQ(guest.gamesResumedAlone, 0);
+        EXPECT_FALSE(guest.player.preferences.hasKey(key));
     }
 }
 

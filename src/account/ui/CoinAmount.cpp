@@ -1,7 +1,10 @@
 #include "account/ui/CoinAmount.h"
 
+#include <algorithm>
+
 #include "account/ui/Buttons.h"
 #include "account/ui/Ui.h"
+#include "platform/engine/Engine.h"
 
 namespace vantorra {
 namespace {
@@ -46,6 +49,19 @@ void CoinAmount::setCaption(Caption caption) {
     layOut();
 }
 
+void CoinAmount::setTypeSize(float size) {
+    TextStyle style = label_.style();
+    style.size = size;
+    label_.setStyle(style);
+    layOut();
+}
+
+float CoinAmount::fullWidth() const {
+    const TextStyle& style = label_.style();
+    const Font font{.size = style.size, .weight = style.weight, .letterSpacing = style.letterSpacing};
+    return size().y * coinAndGap + engine().textMetrics().width(label_.text(), font);
+}
+
 void CoinAmount::layOut() {
     const float lead = size().y * coinAndGap;
     const float room = size().x - lead;
@@ -59,10 +75,21 @@ void CoinAmount::layOut() {
 CoinPill::CoinPill(NodeSetup setup, Ui& ui, std::function<void()> onPlus)
     : Box(std::move(setup), theme::pillBox),
       amount_(
-          add<CoinAmount>("Coins", amountInPill(size(), onPlus != nullptr), ui, onPlus ? Align::Left : Align::Centre)) {
+          add<CoinAmount>("Coins", amountInPill(size(), onPlus != nullptr), ui, onPlus ? Align::Left : Align::Centre)),
+      narrowest_(size().x),
+      hasPlus_(onPlus != nullptr) {
     if (onPlus)
         add<IconButton>("Plus", {.at = {-size().y / 2, 0}, .anchor = Anchor::Right}, ui, IconKind::Gold, "icons/plus",
                         std::move(onPlus));
+}
+
+void CoinPill::fitAmount(float widest) {
+    const float margins = size().x - amount_.size().x;
+    const float width = std::clamp(amount_.fullWidth() + margins, narrowest_, std::max(widest, narrowest_));
+    setPosition(position() - Vec2{(width - size().x) / 2, 0});
+    setSize({width, size().y});
+    amount_.setPlace(amountInPill(size(), hasPlus_));
+    amount_.layOut();
 }
 
 }  // namespace vantorra

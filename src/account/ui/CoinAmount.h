@@ -16,11 +16,15 @@ public:
     /// "5,0K".
     void setCompact(int coins);
     void setCaption(Caption caption);
+    /// In place of the size that goes with the coin's height.
+    void setTypeSize(float size);
     const Label& label() const { return label_; }
-
-private:
+    /// The width that shows the coin and the whole amount at the type's own size.
+    float fullWidth() const;
+    /// Places the coin and the amount again, after a change of size.
     void layOut();
 
+private:
     const Ui& ui_;
     Align align_;
     Image& coin_;
@@ -33,9 +37,14 @@ public:
     CoinPill(NodeSetup setup, Ui& ui, std::function<void()> onPlus = {});
 
     CoinAmount& amount() const { return amount_; }
+    /// Widens the pill, its right end staying in place, as far as the amount needs and `widest` allows; it is never
+    /// narrower than it was made.
+    void fitAmount(float widest);
 
 private:
     CoinAmount& amount_;
+    float narrowest_;
+    bool hasPlus_;
 };
 
 }  // namespace vantorra

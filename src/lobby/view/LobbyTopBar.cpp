@@ -1,5 +1,7 @@
 #include "lobby/view/LobbyTopBar.h"
 
+#include <algorithm>
+
 #include "account/AccountDataScript.h"
 #include "account/Levels.h"
 #include "account/OwnPhoto.h"
@@ -15,12 +17,27 @@ namespace {
 
 constexpr float middle = -LobbyTopBar::fixedHeight / 2;
 constexpr float textLeft = 126;
-/// Longer amounts do not fit the pill.
-constexpr int largestFullAmount = 9'999'999;
+constexpr float nameWidth = 240;
+/// Between the name and the coins.
+constexpr float nameGap = 10;
+/// The coins may take this much of the bar for the longest amounts, and the name gives way.
+constexpr float widestCoins = 360;
+/// From this balance on the amount is set smaller, so that its longer figure fits the pill.
+constexpr int largeAmount = 1'000'000;
+constexpr float amountType = 32;
+constexpr float largeAmountType = 28;
 
 /// A line beside the picture.
 constexpr Place line(float y, Vec2 size) {
     return {{textLeft + size.x / 2, middle + y}, size, Anchor::BottomLeft};
+}
+
+constexpr Place namePlace(float width) {
+    return line(-24, {width, 36});
+}
+
+constexpr Place levelPlace(float width) {
+    return line(10, {width, 30});
 }
 
 }  // namespace
@@ -30,9 +47,9 @@ LobbyTopBar::LobbyTopBar(NodeSetup setup, Ui& ui, AccountDataScript& account, Ow
     auto& picture = add<ClickButton>("Profile", {{68, middle}, {84, 84}, Anchor::BottomLeft}, ui,
                                      [&hooks] { hooks.openProfile(); });
     avatar_ = &picture.add<Avatar>("Picture", fillParent());
-    TextPlayerName = &add<Text>("TextPlayerName", line(-24, {240, 36}), "", theme::nameText);
+    TextPlayerName = &add<Text>("TextPlayerName", namePlace(nameWidth), "", theme::nameText);
     lobbyPlayerLevelText = &add<Label>(
-        "lobbyPlayerLevelText", line(10, {240, 30}), ui,
+        "lobbyPlayerLevelText", levelPlace(nameWidth), ui,
         [&ui, &account] { return ui.text("Seviye") + " " + std::to_string(account.profile.LEVEL); },
         theme::left(theme::captionText));
     levelBar_ = &add<ProgressBar>("LevelBar", line(36, {180, 10}));
@@ -53,11 +70,17 @@ void LobbyTopBar::refresh() {
     TextPlayerName->setText(profile.LABEL_DISPLAY_NAME);
     lobbyPlayerLevelText->refresh();
     levelBar_->setProgress(FindLevelBarVale(profile.XP));
-    if (profile.BC_COIN <= largestFullAmount) {
-        coins_->amount().setAmount(profile.BC_COIN);
-    } else {
-        coins_->amount().setCompact(profile.BC_COIN);
-    }
+    coins_->amount().setTypeSize(profile.BC_COIN < largeAmount ? amountType : largeAmountType);
+    coins_->amount().setAmount(profile.BC_COIN);
+    fitCoins();
+}
+
+void LobbyTopBar::fitCoins() {
+    coins_->fitAmount(widestCoins);
+    const float coinsLeft = size().x + coins_->position().x - coins_->size().x / 2;
+    const float width = std::min(nameWidth, coinsLeft - nameGap - textLeft);
+    TextPlayerName->setPlace(namePlace(width));
+    lobbyPlayerLevelText->setPlace(levelPlace(width));
 }
 
 void LobbyTopBar::showPicture() {

@@ -25,6 +25,8 @@ public:
 
 private:
     void refresh();
+    /// The coins take the room that their amount needs, and the name and level what is left beside them.
+    void fitCoins();
     void showPicture();
 
     const AccountDataScript& account_;

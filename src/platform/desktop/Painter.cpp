@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/desktop/Hash.h"
+#include "platform/desktop/Placement.h"
 #include "platform/engine/Engine.h"
 
 namespace vantorra {
@@ -19,11 +19,6 @@ bool isSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-bool isUpright(const Transform& transform) {
-    constexpr float negligible = 1e-4f;
-    return std::abs(transform.xAxis.y) < negligible && transform.xAxis.x > 0 && transform.yAxis.y > 0;
 }
 
 /// The colour of a box that is a plain upright rectangle, and so needs no texture.
@@ -45,18 +40,6 @@ Rect united(const Rect& a, const Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-/// How much the texture must be scaled along one axis; not at all, and so unblurred, within a pixel of its own size.
-float stretchOf(Vec2 axis, float units, int texturePixels) {
-    const float pixels = std::hypot(axis.x, axis.y) * units;
-    const auto own = static_cast<float>(texturePixels);
-    return std::abs(pixels - own) < 1 ? 1 : pixels / own;
-}
-
-Vec2 stretchOf(const DrawState& state, const Texture& texture) {
-    return {stretchOf(state.transform.xAxis, state.size.x, texture.size.width),
-            stretchOf(state.transform.yAxis, state.size.y, texture.size.height)};
-}
-
 /// All the pixels that painting an item can touch. The texture of a text is larger than its box.
 Rect reachOf(const DrawState& state, const Texture* texture) {
     Vec2 size = state.size;
@@ -69,36 +52,56 @@ Rect reachOf(const DrawState& state, const Texture* texture) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, std::string dataFolder, const Fonts& fonts)
-    : renderer_(renderer), keepsPixels_(isSoftware(renderer)), textures_(renderer, std::move(dataFolder), fonts) {
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    : renderer_(&renderer), keepsPixels_(isSoftware(renderer)), textures_(&renderer, std::move(dataFolder), fonts) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Rect Painter::paint(Engine& engine, Deadline deadline) {
+Painter::Painter(std::string dataFolder, const Fonts& fonts)
+    : renderer_(nullptr),
+      compositor_(std::in_place),
+      keepsPixels_(true),
+      textures_(nullptr, std::move(dataFolder), fonts) {}
+
+void Painter::useCanvas(const Canvas& canvas) {
+    if (compositor_->useCanvas(canvas)) forgetScreen();
+}
+
+PaintedFrame Painter::paint(Engine& engine, Deadline deadline) {
+    const auto start = std::chrono::steady_clock::now();
     engine.draw(list_);
     const Vec2 screen = engine.screenSize();
     auto strokes = prepare(deadline);
     const Rect area = changedArea(strokes, {0, 0, screen.x, screen.y});
     const SDL_Rect painted = pixelsOf(area);
+    const auto painting = std::chrono::steady_clock::now();
 
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (!SDL_RectEmpty(&painted)) SDL_RenderFillRect(&renderer_, &painted);
+    if (compositor_) {
+        compositor_->clear(painted);
+    } else if (!SDL_RectEmpty(&painted)) {
+        // Blending an opaque colour would only cost time.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(renderer_, &painted);
+    }
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const DrawItem& item = list_.items()[i];
         const SDL_Rect clip = pixelsOf(item.state.clip.intersection(area));
         if (SDL_RectEmpty(&clip) || !strokes[i].bounds.overlaps(area)) continue;
-        SDL_RenderSetClipRect(&renderer_, &clip);
+        if (renderer_) SDL_RenderSetClipRect(renderer_, &clip);
         if (strokes[i].texture)
-            paintTexture(item, *strokes[i].texture);
+            paintTexture(item, *strokes[i].texture, clip);
         else if (const auto color = flatColorOf(item))
-            paintFlat(item, *color);
+            paintFlat(item, *color, clip);
     }
-    SDL_RenderFlush(&renderer_);
-
+    if (renderer_)
+        SDL_RenderFlush(renderer_);
+    else
+        compositor_->endFrame();
     onScreen_ = std::move(strokes);
     const float screenBytes = std::max(screen.x * screen.y, referenceSize.x * referenceSize.y) * sizeof(Color);
     if (!textures_.endFrame(static_cast<std::size_t>(screensCached * screenBytes))) engine.requestRedraw();
-    return painted;
+    return {painted, painting - start, std::chrono::steady_clock::now() - painting};
 }
 
 std::vector<Painter::Stroke> Painter::prepare(Deadline deadline) {
@@ -137,42 +140,40 @@ Rect Painter::changedArea(const std::vector<Stroke>& strokes, const Rect& screen
     return area;
 }
 
-void Painter::paintFlat(const DrawItem& item, Color color) {
+void Painter::paintFlat(const DrawItem& item, Color color, const SDL_Rect& clip) {
     const SDL_Rect rect = pixelsOf(item.state.transform.bounds(item.state.size));
-    SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(&renderer_, &rect);
+    if (compositor_) return compositor_->fill(rect, color, clip);
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
-void Painter::paintTexture(const DrawItem& item, const Texture& texture) {
-    const auto& [transform, size, color, clip] = item.state;
-    SdlPtr<SDL_Texture> sector;
-    if (texture.keepsPixels && item.fillAmount < 1) {
-        Bitmap pixels = texture.pixels;
-        maskToSector(pixels, item.fillAmount, item.fillMode == FillMode::Clockwise);
-        sector = upload(renderer_, pixels);
+void Painter::paintTexture(const DrawItem& item, const Texture& texture, const SDL_Rect& clip) {
+    const bool isMasked = texture.keepsPixels && item.fillAmount < 1;
+    const Placement placement = placementOf(item, texture, isMasked);
+    const Color color = item.state.color;
+    std::optional<Bitmap> sector;
+    if (isMasked) {
+        sector = texture.pixels;
+        maskToSector(*sector, item.fillAmount, item.fillMode == FillMode::Clockwise);
     }
-    SDL_Texture* image = sector ? sector.get() : texture.image.get();
+    if (compositor_) {
+        const PixmanImage masked = sector ? premultiplied(*sector) : nullptr;
+        const Layer layer = masked ? Layer{*masked, 0, false}
+                                   : Layer{*texture.premultiplied, texture.id, texture.isOpaque,
+                                           texture.plainMiddle ? &*texture.plainMiddle : nullptr};
+        return compositor_->draw(layer, placement, color, clip);
+    }
+
+    const SdlPtr<SDL_Texture> masked = sector ? upload(*renderer_, *sector) : nullptr;
+    SDL_Texture* image = masked ? masked.get() : texture.image.get();
     SDL_SetTextureColorMod(image, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(image, color.a);
-
-    // An upright image leaves out the transparent border, so that its edges stay crisp when it is stretched.
-    const float inset = isUpright(transform) ? Rasteriser::border : 0;
-    const Vec2 whole = texture.imageSize + Vec2{1, 1} * (2 * (Rasteriser::border - inset));
-    const Vec2 shown{std::round(whole.x * (sector ? 1 : item.fillAmount)), whole.y};
-    const SDL_Rect source = pixelsOf({inset, inset, inset + shown.x, inset + shown.y});
-    const Vec2 stretch = stretchOf(item.state, texture);
-    const Vec2 pivot = whole * stretch / 2;
-    const Vec2 corner = transform.origin - pivot;
-    SDL_FRect target{corner.x, corner.y, shown.x * stretch.x, shown.y * stretch.y};
-
-    if (isUpright(transform)) {
-        target = {std::floor(target.x + 0.5f), std::floor(target.y + 0.5f), std::round(target.w), std::round(target.h)};
-        SDL_RenderCopyF(&renderer_, image, &source, &target);
+    if (placement.isUpright) {
+        SDL_RenderCopyF(renderer_, image, &placement.source, &placement.target);
     } else {
-        const SDL_FPoint centre{pivot.x, pivot.y};
-        const double degrees = std::atan2(transform.xAxis.y, transform.xAxis.x) * 180 / std::numbers::pi;
-        SDL_RenderCopyExF(&renderer_, image, &source, &target, degrees, &centre,
-                          transform.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, image, &placement.source, &placement.target, placement.degrees, &placement.centre,
+                          placement.isFlipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
 }
 

@@ -79,7 +79,7 @@ SdlPtr<SDL_Texture> upload(SDL_Renderer& renderer, const Bitmap& bitmap) {
     return texture;
 }
 
-TextureCache::TextureCache(SDL_Renderer& renderer, std::string dataFolder, const Fonts& fonts)
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string dataFolder, const Fonts& fonts)
     : renderer_(renderer), rasteriser_(std::move(dataFolder), fonts) {}
 
 Texture* TextureCache::exactly(std::uint64_t content, RasterSize size) {
@@ -96,7 +96,7 @@ Texture* TextureCache::nearest(std::uint64_t content, RasterSize size) {
         Texture& texture = entry->second;
         if (texture.pending.valid() && isReady(texture.pending, std::chrono::steady_clock::time_point{}))
             finish(texture);
-        if (texture.image && (!best || distance(texture) < distance(*best))) best = &texture;
+        if (texture.isReady() && (!best || distance(texture) < distance(*best))) best = &texture;
     }
     return best;
 }
@@ -125,7 +125,13 @@ void TextureCache::request(const DrawItem& item, bool mustBeSharp) {
 
 void TextureCache::finish(Texture& texture) {
     Bitmap bitmap = texture.pending.get();
-    texture.image = upload(renderer_, bitmap);
+    if (renderer_) {
+        texture.image = upload(*renderer_, bitmap);
+    } else {
+        texture.premultiplied = premultiplied(bitmap);
+        texture.isOpaque = isOpaqueWithin(bitmap, Rasteriser::border);
+        texture.plainMiddle = plainMiddleOf(bitmap);
+    }
     texture.imageSize = {static_cast<float>(bitmap.width - 2 * Rasteriser::border),
                          static_cast<float>(bitmap.height - 2 * Rasteriser::border)};
     if (texture.keepsPixels) texture.pixels = std::move(bitmap);
@@ -138,7 +144,7 @@ const Texture* TextureCache::get(const DrawItem& item, Deadline deadline) {
     if (texture) {
         texture->lastFrame = frame_;
         if (texture->pending.valid() && isReady(texture->pending, deadline)) finish(*texture);
-        if (texture->image) return texture;
+        if (texture->isReady()) return texture;
     }
     missedThisFrame_.insert(idOf(content, size));
     texture = nearest(content, size);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/desktop/PixmanImage.h"
 #include "platform/desktop/Rasteriser.h"
 #include "platform/desktop/Sdl.h"
 
@@ -20,11 +21,16 @@ struct Texture {
     std::uint64_t id = 0;
     RasterSize size;
     std::future<Bitmap> pending;
-    SdlPtr<SDL_Texture> image;  ///< Null while pending.
+    SdlPtr<SDL_Texture> image;  ///< For an SDL renderer; null while pending.
+    PixmanImage premultiplied;  ///< For the compositor; null while pending.
     Vec2 imageSize;             ///< Without the border. Differs from `size` for text, which has margins.
-    bool keepsPixels = false;   ///< For a radial fill, which masks them afresh on each frame.
+    bool isOpaque = false;      ///< Within the border.
+    std::optional<PlainPart> plainMiddle;
+    bool keepsPixels = false;  ///< For a radial fill, which masks them afresh on each frame.
     Bitmap pixels;
     std::uint64_t lastFrame = 0;
+
+    bool isReady() const { return image || premultiplied; }
 };
 
 SdlPtr<SDL_Texture> upload(SDL_Renderer& renderer, const Bitmap& bitmap);
@@ -33,7 +39,8 @@ SdlPtr<SDL_Texture> upload(SDL_Renderer& renderer, const Bitmap& bitmap);
 /// near enough stands in; the sharp one is made once it has kept its size for two frames.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer& renderer, std::string dataFolder, const Fonts& fonts);
+    /// Textures are made for `renderer`, or without one for the compositor.
+    TextureCache(SDL_Renderer* renderer, std::string dataFolder, const Fonts& fonts);
 
     /// Starts making the item's texture if need be. With `mustBeSharp` nothing may stand in.
     void request(const DrawItem& item, bool mustBeSharp);
@@ -49,7 +56,7 @@ private:
     bool hasStandIn(std::uint64_t content, RasterSize size) const;
     void finish(Texture& texture);
 
-    SDL_Renderer& renderer_;
+    SDL_Renderer* renderer_;
     Rasteriser rasteriser_;
     std::unordered_multimap<std::uint64_t, Texture> textures_;  ///< By the hash of what they show.
     std::unordered_set<std::uint64_t> missedLastFrame_;

@@ -34,14 +34,14 @@ bool hasGraphicsCard() {
 }
 
 struct Video {
-    Video() {
+    explicit Video(bool isSoftware) {
         // Left to itself, SDL would fall back on a driver that shows nothing.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                                 SDL_HINT_DEFAULT);
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!hasGraphicsCard()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        if (isSoftware) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("open a display");
         SDL_DisableScreenSaver();
     }
@@ -79,18 +79,38 @@ SdlPtr<SDL_Renderer> openRenderer(SDL_Window& window) {
     return owned(renderer ? renderer : SDL_CreateRenderer(&window, -1, 0), "draw in the window");
 }
 
+/// The window's own pixels, if the compositor can paint them.
+SDL_Surface* compositableSurface(SDL_Window& window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(&window);
+    if (!surface) return nullptr;
+    const auto format = surface->format->format;
+    return format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+}
+
+Canvas canvasOf(SDL_Surface& surface) {
+    return {surface.pixels, surface.w, surface.h, surface.pitch};
+}
+
 }  // namespace
 
 class Window::Display {
 public:
     Display(const WindowOptions& options, const Fonts& fonts)
-        : window_(openWindow(options)),
-          renderer_(openRenderer(*window_)),
-          painter_(*renderer_, options.dataFolder, fonts) {}
+        : video_(!hasGraphicsCard()), window_(openWindow(options)), onFrameDrawn_(options.onFrameDrawn) {
+        if (!hasGraphicsCard() && options.painter == SoftwarePainter::Compositor && compositableSurface(*window_)) {
+            painter_ = std::make_unique<Painter>(options.dataFolder, fonts);
+        } else {
+            renderer_ = openRenderer(*window_);
+            painter_ = std::make_unique<Painter>(*renderer_, options.dataFolder, fonts);
+        }
+    }
 
     Vec2 pixelSize() const {
         int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        if (renderer_)
+            SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        else
+            SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
         return {static_cast<float>(width), static_cast<float>(height)};
     }
 
@@ -100,7 +120,7 @@ public:
                 event.type == SDL_WINDOWEVENT &&
                 (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
             if (isScreenLost) {
-                painter_.forgetScreen();
+                painter_->forgetScreen();
                 engine.setScreenSize(pixelSize());
             }
             forwardEvent(event, *window_, engine);
@@ -119,19 +139,29 @@ public:
 
     void draw(Engine& engine) {
         const auto wait = std::exchange(hasDrawn_, true) ? artWait : firstArtWait;
-        const SDL_Rect painted = painter_.paint(engine, SteadyClock::now() + wait);
-        if (SDL_RectEmpty(&painted)) return;
-        if (painter_.keepsPixels())
-            SDL_UpdateWindowSurfaceRects(window_.get(), &painted, 1);
+        if (!renderer_) {
+            // A new size gives the window new pixels.
+            SDL_Surface* surface = compositableSurface(*window_);
+            if (!surface) throwSdlError("paint the window");
+            painter_->useCanvas(canvasOf(*surface));
+        }
+        const PaintedFrame frame = painter_->paint(engine, SteadyClock::now() + wait);
+        if (SDL_RectEmpty(&frame.area)) return;
+        const auto presenting = SteadyClock::now();
+        if (painter_->keepsPixels())
+            SDL_UpdateWindowSurfaceRects(window_.get(), &frame.area, 1);
         else
             SDL_RenderPresent(renderer_.get());
+        if (onFrameDrawn_)
+            onFrameDrawn_({frame.prepare, frame.paint, SteadyClock::now() - presenting, frame.area.w, frame.area.h});
     }
 
 private:
     Video video_;
     SdlPtr<SDL_Window> window_;
-    SdlPtr<SDL_Renderer> renderer_;
-    Painter painter_;
+    std::function<void(const DrawnFrame&)> onFrameDrawn_;
+    SdlPtr<SDL_Renderer> renderer_;  ///< None for the compositor, which paints the window's own pixels.
+    std::unique_ptr<Painter> painter_;
     bool hasDrawn_ = false;
 };
 

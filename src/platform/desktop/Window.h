@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/Canvas.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Time.h"
 
@@ -13,10 +14,23 @@ namespace vantorra {
 class Engine;
 class Fonts;
 
+/// What drawing a frame took.
+struct DrawnFrame {
+    Seconds prepare;  ///< The draw list, the art and the changed area.
+    Seconds paint;
+    Seconds present;  ///< Handing the pixels to the display.
+    int width = 0;    ///< Of the part of the window that was painted.
+    int height = 0;
+};
+
 struct WindowOptions {
     std::string title;
     std::string dataFolder;    ///< Holds assets/.
     std::optional<Vec2> size;  ///< By default, the reference shape fitted to the desktop's height.
+    /// Without a graphics card.
+    SoftwarePainter painter = SoftwarePainter::Compositor;
+    /// Told of each frame that was drawn, if set.
+    std::function<void(const DrawnFrame&)> onFrameDrawn;
 };
 
 /// The game's resizable window and its frame loop. The screen stays awake while it is open.

@@ -84,7 +84,7 @@ std::optional<FrameReader::Event> FrameReader::next(std::span<char>& bytes, std:
         cost += headBytes + size;
         const std::string_view text(payload.data(), payload.size());
 
-        if (opcode == Opcode::Pong) continue;
+        if (opcode == Opcode::Pong) return Event{Kind::Pong};
         if (opcode == Opcode::Ping) return Event{Kind::Ping, text};
         if (opcode == Opcode::Close) {
             const std::uint16_t code = text.size() >= 2 ? (byteAt(payload, 0) << 8 | byteAt(payload, 1)) : 0;

@@ -44,18 +44,20 @@ std::string acceptKey(std::string_view clientKey);
 class FrameReader {
 public:
     struct Event {
-        enum class Kind { Message, Ping, Close, Failed };
+        enum class Kind { Message, Ping, Pong, Close, Failed };
 
         Kind kind;
         std::string_view payload;  ///< a message's text, or a ping's payload
         std::uint16_t code = 0;    ///< why it closed, or why it failed
+
+        bool isControl() const { return kind == Kind::Ping || kind == Kind::Pong; }
     };
 
     explicit FrameReader(std::size_t maxMessageBytes) : maxMessageBytes_(maxMessageBytes) {}
 
     /// The next event from the start of `bytes`, which it unmasks in place and takes off the front; empty while they
-    /// hold no whole frame. A pong is passed over. What an event points to stays until the next call; `cost` grows by
-    /// every frame's size. After a failure it reads nothing more.
+    /// hold no whole frame. What an event points to stays until the next call; `cost` grows by the size of every
+    /// frame read. After a failure it reads nothing more.
     std::optional<Event> next(std::span<char>& bytes, std::size_t& cost);
 
 private:

@@ -115,16 +115,20 @@ private:
         }
         bool goesOn = true;
         while (goesOn && phase_ != Phase::Aborted) {
-            if (spentBytes_ >= site_.limits.incomingBytesPerSecond) {
-                pauseUntilTheSecondIsOver();
-                goesOn = false;
-                break;
-            }
             std::size_t cost = 0;
             const auto event = reader_.next(bytes, cost);
-            if (cost > 0) spentBytes_ += std::max(cost, leastMessageCost);
             if (!event) break;
+            spentBytes_ += std::max(cost, leastMessageCost);
+            if (event->isControl() && spentBytes_ >= 2 * site_.limits.incomingBytesPerSecond) {
+                // Control frames do not wait for the budget, as a message does: one who floods with them is dropped.
+                abort();
+                break;
+            }
             goesOn = handle(*event);
+            if (goesOn && !event->isControl() && spentBytes_ >= site_.limits.incomingBytesPerSecond) {
+                pauseUntilTheSecondIsOver();
+                goesOn = false;
+            }
         }
         // The thread's buffer is read into again by the next link, so what is left of a frame is copied out.
         if (isPending) {
@@ -142,6 +146,7 @@ private:
             case Kind::Message:
                 if (phase_ == Phase::Open) connection_->receive(event.payload);
                 return true;
+            case Kind::Pong: return true;
             case Kind::Ping:
                 if (phase_ == Phase::Open)
                     transport_.send(FrameHead(Opcode::Pong, event.payload.size()).view(),

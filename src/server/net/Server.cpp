@@ -1,5 +1,6 @@
 #include "server/net/Server.h"
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "server/DiskThread.h"
 #include "server/SecureRandom.h"
@@ -18,6 +20,14 @@ namespace vantorra::server {
 namespace {
 
 using asio::ip::tcp;
+
+constexpr const char* tls12Suites =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
+constexpr const char* tls13Suites = "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256";
+
+/// The allocator keeps what closed links freed; this many closing since the last return hands it back.
+constexpr std::size_t linksClosedBeforeTrim = 256;
 
 tcp::endpoint resolve(asio::io_context& io, const std::string& address) {
     const std::size_t colon = address.rfind(':');
@@ -42,12 +52,19 @@ tcp::acceptor listenOn(asio::io_context& io, const std::string& address) {
 std::optional<asio::ssl::context> loadTls(const ServerOptions& options) {
     if (options.certificateFile.empty() && options.keyFile.empty()) return std::nullopt;
     asio::ssl::context tls(asio::ssl::context::tls_server);
-    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    SSL_CTX* const context = tls.native_handle();
+    SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
+    // Forward-secret key exchange and authenticated encryption only; TLS 1.3 knows no other kind.
+    SSL_CTX_set_cipher_list(context, tls12Suites);
+    SSL_CTX_set_ciphersuites(context, tls13Suites);
+    SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION);
+    // An idle link then holds no record buffers, which are most of what it costs.
+    SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
     ErrorCode error;
     if (tls.use_certificate_chain_file(options.certificateFile, error))
         throw std::runtime_error(fmt::format("cannot read a PEM certificate from {}", options.certificateFile));
     if (tls.use_private_key_file(options.keyFile, asio::ssl::context::pem, error) ||
-        SSL_CTX_check_private_key(tls.native_handle()) != 1)
+        SSL_CTX_check_private_key(context) != 1)
         throw std::runtime_error(fmt::format("cannot read the certificate's PEM key from {}", options.keyFile));
     return tls;
 }
@@ -140,9 +157,18 @@ private:
         ticker_.expires_after(Core::tickInterval);
         ticker_.async_wait([this](ErrorCode) {
             core_.tick();
+            giveBackMemory();
             if (acceptor_.is_open() && std::exchange(isAcceptPaused_, false)) accept();
             if (acceptor_.is_open() || !site_.channels.empty()) tick();
         });
+    }
+
+    void giveBackMemory() {
+        const std::size_t open = site_.channels.size();
+        channelsSinceTrim_ = std::max(channelsSinceTrim_, open);
+        if (channelsSinceTrim_ - open < linksClosedBeforeTrim) return;
+        malloc_trim(0);
+        channelsSinceTrim_ = open;
     }
 
     /// Other threads only post to it, so its sockets need no locks.
@@ -156,6 +182,7 @@ private:
     asio::steady_timer ticker_{io_};
     asio::signal_set signals_{io_};
     bool isAcceptPaused_ = false;
+    std::size_t channelsSinceTrim_ = 0;  ///< the most that were open since memory was last given back
 };
 
 Server::Server(ServerOptions options) : loop_(std::make_unique<Loop>(std::move(options))) {}

@@ -7,11 +7,12 @@
 namespace vantorra {
 
 PhotonInGameGommeliScript::PhotonInGameGommeliScript()
-    : PhotonInGameScript({.messagePrefix = "PhotonRPCGommeli_",
-                          .recordFolder = "gommeli",
-                          .titleKey = "GÖMMELİ",
-                          .confirmFrom = 14,
-                          .firstSpeakerDraws = 2}) {}
+    : PhotonInGameScript({
+          .messagePrefix = "PhotonRPCGommeli_",
+          .recordFolder = "gommeli",
+          .titleKey = "GÖMMELİ",
+          .confirmFrom = 14,
+      }) {}
 
 const VariantRules& PhotonInGameGommeliScript::rules() const {
     return gommeliRules();

@@ -42,7 +42,11 @@ void CoinLedger::onServed(const wire::HttpRequest& request, const wire::HttpResp
     if (subtraction) unservedSubtractions_ -= subtraction->coins;
     if (!response.ok() || !(add || subtraction)) return;
     if (add) booked_.insert(add->key);
-    lastAnsweredBalance_ = wire::parseJson(response.body).value()["Balance"].asInt().value();
+    const wire::Value answer = wire::parseJson(response.body).value();
+    const std::int64_t version = answer["Version"].asInt64().value();
+    if (version <= lastAnsweredVersion_) return;
+    lastAnsweredVersion_ = version;
+    lastAnsweredBalance_ = answer["Balance"].asInt().value();
 }
 
 void CoinLedger::onAnswered(const wire::HttpRequest& request) {

@@ -37,7 +37,9 @@ private:
 
     const Player& player_;
     std::int64_t due_;
+    /// The newest balance that the backend has answered: answers may overtake each other, but its version only rises.
     int lastAnsweredBalance_;
+    std::int64_t lastAnsweredVersion_ = -1;
     std::int64_t unservedSubtractions_ = 0;
     int unansweredSubtractions_ = 0;
     // Adds, by their keys.

@@ -64,8 +64,6 @@ void Referee::onLaunched() {
 
 void Referee::onKilled() {
     ledger_.onKilled();
-    // With his memory went the means to play on alone, should the room be gone.
-    excuseAbsence();
 }
 
 void Referee::excuseAbsence() {

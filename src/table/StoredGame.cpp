@@ -1,0 +1,147 @@
+#include "table/StoredGame.h"
+
+#include <limits>
+
+#include "rules/VariantRules.h"
+#include "table/PhotonInGameScript.h"
+#include "table/StateBlock.h"
+#include "wire/Json.h"
+
+namespace vantorra {
+namespace {
+
+using wire::Value;
+
+/// Raised whenever the values change, so that a game kept by an older build is left alone.
+constexpr int format = 1;
+constexpr ArgumentReader::Range cardOrNone{noCardID, cardCount - 1};
+constexpr int allSuitsMask = (1 << suitCount) - 1;
+
+Value cardIDs(const auto& cards, std::size_t length) {
+    Value::Array ids;
+    for (const Card card : cards) ids.emplace_back(card.cardID());
+    ids.resize(length, noCardID);
+    return ids;
+}
+
+Value handValue(const Hand& hand, int handSize) {
+    Value::Array ids;
+    for (int slot = 0; slot < handSize; ++slot) ids.emplace_back(hand.at(slot) ? hand.at(slot)->cardID() : noCardID);
+    return ids;
+}
+
+/// A seat cuts whole suits only.
+int suitMask(CardSet cards) {
+    int mask = 0;
+    for (const Suit suit : allSuits) {
+        if (cards.contains(*CardSet::of(suit).begin())) mask |= 1 << static_cast<int>(suit);
+    }
+    return mask;
+}
+
+CardSet suitsOf(int mask) {
+    CardSet cards;
+    for (const Suit suit : allSuits) {
+        if (mask & (1 << static_cast<int>(suit))) cards = cards | CardSet::of(suit);
+    }
+    return cards;
+}
+
+std::optional<Value::Array> parseArray(std::string_view text) {
+    auto json = wire::parseJson(text);
+    if (!json || !json->asArray()) return std::nullopt;
+    return std::move(*json->asArray());
+}
+
+}  // namespace
+
+std::string storedGameText(const SavedGame& saved) {
+    const GameState& game = saved.game;
+    const Deal& deal = game.deal;
+    const Auction& auction = deal.auction;
+    Value::Array values{format,
+                        modeCode(saved.alone_game_mode),
+                        saved.alone_game_start_coin,
+                        saved.alone_player_seat_number.index(),
+                        static_cast<int>(game.phase),
+                        game.numOfPlayedGame,
+                        game.finishNum,
+                        Value::arrayOf(game.playersTotalPoints),
+                        Value::arrayOf(game.playerGiftIndex)};
+    for (const Seat seat : seats(game.seatCount()))
+        values.push_back(handValue(deal.playerCards[seat], deal.size.handSize));
+    PerSeat<int> cuts{};
+    for (const Seat seat : allSeats) cuts[seat] = suitMask(deal.playerKartCakar[seat]);
+    values.insert(
+        values.end(),
+        {cardIDs(deal.lastFourCards, leftOverCount), auction.isIhale, auction.ihaleOrderPlayer.index(),
+         auction.ihaleCount, auction.tempMaxIhale, auction.tempMaxPlayer.index(), Value::arrayOf(auction.isClickedPass),
+         auction.isBidIncreased, Value::arrayOf(auction.playerIhaleDatas), kozCode(deal.koz), deal.isKozAtildi,
+         deal.numOfhand, deal.firstThrowPlayer.index(), cardIDs(deal.cardsOnDesk, maxSeats),
+         Value::arrayOf(deal.playersTempPoints), Value::arrayOf(cuts)});
+    return wire::toJson(std::move(values));
+}
+
+std::optional<GameMode> storedGameMode(std::string_view text) {
+    const auto values = parseArray(text);
+    if (!values || values->size() < 2 || (*values)[0].asInt() != format) return std::nullopt;
+    return gameModeFromCode((*values)[1].asInt64().value_or(-1));
+}
+
+std::optional<SavedGame> readStoredGame(std::string_view text, const PhotonInGameScript& script) {
+    const auto values = parseArray(text);
+    if (!values) return std::nullopt;
+    const VariantRules& rules = script.rules();
+    const TableSize size = rules.size;
+    ArgumentReader reader(*values, size.seatCount);
+    reader.require(reader.number() == format && reader.number() == modeCode(rules.mode));
+
+    SavedGame saved{.alone_game_mode = rules.mode, .game = {.deal = rules.arrangeTheCards(orderedDeck())}};
+    GameState& game = saved.game;
+    Deal& deal = game.deal;
+    Auction& auction = deal.auction;
+    saved.alone_game_start_coin = reader.number({0, std::numeric_limits<int>::max()});
+    saved.alone_player_seat_number = reader.seat();
+    game.phase =
+        static_cast<Phase>(reader.number({static_cast<int>(Phase::Dealing), static_cast<int>(Phase::DealEnd)}));
+    game.numOfPlayedGame = reader.number({1, mostDeals});
+    game.finishNum = reader.number({1, mostDeals});
+    game.playersTotalPoints = reader.numberPerSeat({});
+    game.playerGiftIndex = reader.numberPerSeat({.lowest = noGift});
+    for (const Seat seat : seats(size.seatCount)) {
+        const auto hand = Hand::fromIDs(reader.numbers(size.handSize, cardOrNone));
+        reader.require(hand.has_value());
+        deal.playerCards[seat] = hand.value_or(Hand());
+    }
+    const std::vector<int> leftOver = reader.numbers(leftOverCount, cardOrNone);
+    for (int index = 0; index < leftOverCount; ++index) {
+        if (const auto card = Card::fromID(leftOver[index])) deal.lastFourCards[index] = *card;
+    }
+
+    auction.isIhale = reader.flag();
+    auction.ihaleOrderPlayer = reader.seat();
+    auction.ihaleCount = reader.number({0, size.seatCount});
+    auction.tempMaxIhale = reader.number({0, rules.bidding.pass()});
+    auction.tempMaxPlayer = reader.seat();
+    auction.isClickedPass = reader.flagPerSeat();
+    auction.isBidIncreased = reader.flag();
+    auction.playerIhaleDatas = reader.numberPerSeat({0, rules.bidding.highestBid});
+
+    deal.koz = *trumpFromCode(reader.number({0, suitCount}));
+    deal.isKozAtildi = reader.flag();
+    deal.numOfhand = reader.number({1, size.handSize + 1});
+    deal.firstThrowPlayer = reader.seat();
+    for (const int cardID : reader.numbers(maxSeats, cardOrNone)) {
+        const auto card = Card::fromID(cardID);
+        if (card && deal.cardsOnDesk.size() < size.seatCount - 1) deal.cardsOnDesk.add(*card);
+    }
+    deal.playersTempPoints = reader.numberPerSeat({0, size.handSize});
+    const PerSeat<int> cuts = reader.numberPerSeat({0, allSuitsMask});
+    for (const Seat seat : allSeats) deal.playerKartCakar[seat] = suitsOf(cuts[seat]);
+
+    reader.require(areCardsConsistent(deal) && (game.phase != Phase::Auction || auction.isIhale));
+    if (!reader.isComplete()) return std::nullopt;
+    return saved;
+}
+
+}  // namespace vantorra
