@@ -95,14 +95,15 @@ private:
     void read() {
         for (;;) {
             ErrorCode error;
-            const std::span<char> bytes = transport_.receive(error);
-            if (error == asio::error::would_block)
+            bool isAll = false;
+            const std::span<char> bytes = transport_.receive(error, isAll);
+            if (error && error != asio::error::would_block) return abort();
+            if (!error && !takeIn(bytes)) return;
+            if (error || isAll)
                 return transport_.awaitBytes([this, self = shared_from_this()](ErrorCode failed) {
                     if (failed) return abort();
                     if (phase_ == Phase::Open || phase_ == Phase::Closing) read();
                 });
-            if (error) return abort();
-            if (!takeIn(bytes)) return;
         }
     }
 

@@ -152,9 +152,11 @@ void Transport::consume(std::size_t sent) {
     }
 }
 
-std::span<char> Transport::receive(ErrorCode& error) {
+std::span<char> Transport::receive(ErrorCode& error, bool& isAll) {
     error = {};
     if (tls_) {
+        // The next wait hands over at once what the TLS layer still holds.
+        isAll = true;
         if (tls_->received == 0) error = asio::error::would_block;
         return std::span(tls_->input).first(std::exchange(tls_->received, 0));
     }
@@ -162,7 +164,11 @@ std::span<char> Transport::receive(ErrorCode& error) {
     thread_local std::array<char, readBytes> input;
     for (;;) {
         const ssize_t size = ::recv(plain_.native_handle(), input.data(), input.size(), MSG_DONTWAIT);
-        if (size > 0) return std::span(input).first(static_cast<std::size_t>(size));
+        if (size > 0) {
+            // Waiting re-arms the socket with the poller, which then tells at once if more has come.
+            isAll = static_cast<std::size_t>(size) < input.size();
+            return std::span(input).first(static_cast<std::size_t>(size));
+        }
         if (size == 0) {
             error = asio::error::eof;
         } else if (errno == EINTR) {

@@ -12,7 +12,6 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/beast/core/role.hpp>
 #include <sys/uio.h>
 
 #include "server/Peer.h"
@@ -71,9 +70,10 @@ public:
     std::size_t unsentBytes() const { return unsentBytes_; }
 
     /// What has come in, without waiting: valid until the next call on this thread. Empty with `would_block` when
-    /// nothing has, and with another error once the stream has ended or failed.
-    std::span<char> receive(ErrorCode& error);
-    /// Calls `handler(ErrorCode)` once `receive` has something to tell.
+    /// nothing has, and with another error once the stream has ended or failed. `isAll` is set when there is most
+    /// likely nothing more for now, so that asking again would only cost a call.
+    std::span<char> receive(ErrorCode& error, bool& isAll);
+    /// Calls `handler(ErrorCode)` once `receive` has something to tell, at once if it has already.
     template <class Handler>
     void awaitBytes(Handler handler) {
         if (tls_) return awaitTls(copyable(std::move(handler)));
@@ -86,13 +86,6 @@ public:
         asio::buffer_copy(prepareRecord(asio::buffer_size(buffers)), buffers);
         writeRecord(copyable(std::move(handler)));
     }
-
-    template <class Handler>
-    friend void async_teardown(boost::beast::role_type, Transport& transport, Handler&& handler) {
-        transport.linger(copyable(std::forward<Handler>(handler)));
-    }
-
-    friend void beast_close_socket(Transport& transport) { transport.abort(); }
 
 private:
     using Transferred = std::function<void(ErrorCode, std::size_t)>;
