@@ -46,7 +46,7 @@ public:
 
 private:
     struct Inbox final : server::Peer {
-        void send(server::Outgoing message) override {
+        void send(const server::Outgoing& message) override {
             if (isOpen) events.push_back({Event::Kind::Message, *message});
         }
         void close() override {

@@ -23,6 +23,7 @@ Connection::~Connection() {
 void Connection::receive(std::string_view text) {
     if (hasEnded_) return;
     silence_ = {};
+    if (session_ && session_->relay(text)) return;
     auto request = wire::parseJson(text, wire::clientMessageLimits);
     if (!request || !wire::isName((*request)["op"])) {
         refuse({}, Refusal::Malformed);

@@ -20,7 +20,7 @@ public:
     virtual ~Peer() = default;
 
     /// Never waits. A peer that has fallen too far behind closes itself.
-    virtual void send(Outgoing message) = 0;
+    virtual void send(const Outgoing& message) = 0;
     /// Ends the link after what has been sent, and hands the core nothing more.
     virtual void close() = 0;
 };

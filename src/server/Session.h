@@ -28,6 +28,9 @@ public:
     virtual const std::string& account() const = 0;
     /// A refused request has changed nothing. What is relayed may be moved out of `request`.
     virtual Verdict handle(std::string_view op, wire::Value& request) = 0;
+    /// Carries out a request straight from its text, when that is enough to judge it; false to have it parsed and
+    /// handed to `handle`, whatever the text is. It is the same either way: this only spares the parsing.
+    virtual bool relay(std::string_view /*text*/) { return false; }
     /// What the service adds to a welcome and to every pong.
     virtual wire::Value::Object status() const { return {}; }
     virtual std::chrono::milliseconds silenceLimit() const { return wire::silenceLimit; }

@@ -86,7 +86,8 @@ std::size_t sequenceLength(std::string_view text) {
     return length;
 }
 
-/// How many bytes at the start of `text` go into a JSON string as they are.
+}  // namespace
+
 std::size_t plainLength(std::string_view text) {
     std::size_t length = 0;
     while (length < text.size()) {
@@ -98,6 +99,8 @@ std::size_t plainLength(std::string_view text) {
     }
     return length;
 }
+
+namespace {
 
 void appendEscape(std::string& out, unsigned char byte) {
     constexpr std::string_view hex = "0123456789abcdef";

@@ -25,6 +25,9 @@ std::optional<Value> parseJsonObject(std::string_view text);
 /// Compact JSON, members sorted by key. Always well-formed: bytes that are not UTF-8 become U+FFFD, and a number that
 /// is not finite becomes null.
 std::string toJson(const Value& value);
+/// How many bytes at the start of `text` go into a JSON string as they are: well-formed UTF-8, with nothing that needs
+/// escaping.
+std::size_t plainLength(std::string_view text);
 void appendJson(std::string& out, const Value& value);
 
 }  // namespace vantorra::wire

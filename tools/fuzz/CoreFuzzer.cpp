@@ -67,7 +67,7 @@ public:
         if (isOpen_) connection_.receive(text);
     }
 
-    void send(Outgoing text) override {
+    void send(const Outgoing& text) override {
         const auto message = wire::parseJson(*text, wire::serverMessageLimits);
         require(message.has_value(), *text);
         const std::string& op = (*message)["op"].text();

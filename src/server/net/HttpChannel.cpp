@@ -68,7 +68,8 @@ private:
 
     void serve(BeastRequest request) {
         if (boost::beast::websocket::is_upgrade(request) && std::string_view(request.target()) == wire::linkPath)
-            return startLinkChannel(site_, std::move(transport_), request);
+            return startLinkChannel(site_, std::move(transport_), request,
+                                    {static_cast<const char*>(buffer_.data().data()), buffer_.size()});
         isAnswering_ = true;
         timer_.cancel();
         // An answer to HEAD has a body here too, which must not be taken for the next answer.

@@ -2,133 +2,193 @@
 
 #include <algorithm>
 #include <optional>
-#include <queue>
 
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket/stream.hpp>
+#include <fmt/core.h>
 
 #include "server/Connection.h"
+#include "server/net/Frames.h"
+#include "wire/Protocol.h"
 
 namespace vantorra::server {
 namespace {
 
-namespace websocket = boost::beast::websocket;
+namespace http = boost::beast::http;
 using namespace std::chrono_literals;
 
 /// Even the shortest message takes work.
 constexpr std::size_t leastMessageCost = 128;
-/// A read buffer that a long message has grown beyond this is given back.
-constexpr std::size_t keptBufferBytes = 2048;
+/// The only version of the WebSocket protocol that there is.
+constexpr std::string_view linkVersion = "13";
+/// A client's key is 16 random bytes in base64.
+constexpr std::size_t clientKeyBytes = 24;
+
+Outgoing frame(Opcode opcode, std::string_view payload) {
+    return std::make_shared<const std::string>(std::string(FrameHead(opcode, payload.size()).view()) +
+                                               std::string(payload));
+}
 
 class LinkChannel final : public Channel, private Peer {
 public:
     LinkChannel(Site& site, Transport transport)
-        : Channel(site, transport.get_executor()), stream_(std::move(transport)) {
-        stream_.read_message_max(wire::clientMessageLimits.maxBytes);
-        stream_.auto_fragment(false);
-        stream_.control_callback(
-            [this](websocket::frame_type, boost::beast::string_view payload) { spendOnControlFrame(payload.size()); });
+        : Channel(site, transport.get_executor()),
+          transport_(std::move(transport)),
+          reader_(wire::clientMessageLimits.maxBytes) {}
+
+    /// `alreadyRead` is what came in behind the request.
+    void start(const BeastRequest& upgrade, std::string_view alreadyRead) {
+        transport_.startLink(weak_from_this());
+        const std::string_view key = upgrade[http::field::sec_websocket_key];
+        if (upgrade[http::field::sec_websocket_version] != linkVersion)
+            return refuse("426 Upgrade Required", fmt::format("Sec-WebSocket-Version: {}\r\n", linkVersion));
+        if (key.size() != clientKeyBytes) return refuse("400 Bad Request", {});
+        transport_.send({}, std::make_shared<const std::string>(fmt::format(
+                                "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                "Sec-WebSocket-Accept: {}\r\n\r\n",
+                                acceptKey(key))));
+        phase_ = Phase::Open;
+        connection_.emplace(site_.core, static_cast<Peer&>(*this));
+        pending_.assign(alreadyRead);
+        if (takeIn({})) read();
     }
 
-    void start(const BeastRequest& upgrade) {
-        setDeadline(closeLimit);
-        stream_.async_accept(upgrade, [this, self = shared_from_this()](ErrorCode error) {
-            if (error || phase_ != Phase::Accepting) return;
-            timer_.cancel();
-            phase_ = Phase::Open;
-            connection_.emplace(site_.core, static_cast<Peer&>(*this));
-            read();
-        });
-    }
-
-    void stop() override { phase_ == Phase::Accepting ? abort() : close(); }
+    void stop() override { close(); }
 
 private:
-    enum class Phase { Accepting, Open, Closing, Aborted };
+    enum class Phase { Opening, Open, Closing, Aborted };
 
-    void send(Outgoing message) override {
+    /// The frame goes to the socket at once; the queue keeps only what it does not take.
+    void send(const Outgoing& message) override {
         if (phase_ != Phase::Open) return;
-        if (unsentBytes_ > site_.limits.maxUnsentBytes) return abort();
-        unsentBytes_ += message->size();
-        unsent_.push(std::move(message));
-        if (unsent_.size() == 1) write();
+        if (transport_.unsentBytes() > site_.limits.maxUnsentBytes) return abort();
+        transport_.send(FrameHead(Opcode::Text, message->size()).view(), message);
     }
 
-    void close() override {
-        if (phase_ != Phase::Open) return;
-        phase_ = Phase::Closing;
-        setDeadline(closeLimit);
-        if (unsent_.empty()) sayGoodbye();
-    }
+    /// The goodbye is queued after what is still unsent; the client's answer then ends the link.
+    void close() override { sayGoodbye(closeCode::goingAway); }
 
     void abort() override {
         phase_ = Phase::Aborted;
         timer_.cancel();
-        stream_.next_layer().abort();
+        transport_.abort();
+    }
+
+    void refuse(std::string_view status, std::string_view headers) {
+        transport_.send({}, std::make_shared<const std::string>(fmt::format(
+                                "HTTP/1.1 {}\r\n{}Content-Length: 0\r\nConnection: close\r\n\r\n", status, headers)));
+        linger();
+    }
+
+    void sayGoodbye(std::uint16_t code) {
+        if (phase_ != Phase::Open) return;
+        phase_ = Phase::Closing;
+        setDeadline(closeLimit);
+        transport_.send({}, frame(Opcode::Close, closePayload(code)));
+    }
+
+    /// Sends what is queued, and closes once the client has too.
+    void linger() {
+        phase_ = Phase::Closing;
+        setDeadline(closeLimit);
+        transport_.linger([this, self = shared_from_this()](ErrorCode) { abort(); });
     }
 
     void read() {
-        stream_.async_read(buffer_, [this, self = shared_from_this()](ErrorCode error, std::size_t size) {
-            if (error) return abort();
-            if (phase_ != Phase::Open) return;
-            connection_->receive({static_cast<const char*>(buffer_.data().data()), size});
-            buffer_.clear();
-            if (buffer_.capacity() > keptBufferBytes) buffer_.shrink_to_fit();
-            if (phase_ == Phase::Open) readWithinBudget(std::max(size, leastMessageCost));
-        });
+        for (;;) {
+            ErrorCode error;
+            bool isAll = false;
+            const std::span<char> bytes = transport_.receive(error, isAll);
+            if (error && error != asio::error::would_block) return abort();
+            if (!error && !takeIn(bytes)) return;
+            if (error || isAll)
+                return transport_.awaitBytes([this, self = shared_from_this()](ErrorCode failed) {
+                    if (failed) return abort();
+                    if (phase_ == Phase::Open || phase_ == Phase::Closing) read();
+                });
+        }
     }
 
-    void readWithinBudget(std::size_t cost) {
-        spentBytes_ += cost;
-        if (spentBytes_ < site_.limits.incomingBytesPerSecond) return read();
+    /// Handles the whole frames of what is pending and `bytes`, and keeps the rest. False when reading is to stop.
+    bool takeIn(std::span<char> bytes) {
+        const bool isPending = !pending_.empty();
+        if (isPending) {
+            pending_.append(bytes.data(), bytes.size());
+            bytes = pending_;
+        }
+        bool goesOn = true;
+        while (goesOn && phase_ != Phase::Aborted) {
+            std::size_t cost = 0;
+            const auto event = reader_.next(bytes, cost);
+            if (!event) break;
+            spentBytes_ += std::max(cost, leastMessageCost);
+            if (event->isControl() && spentBytes_ >= 2 * site_.limits.incomingBytesPerSecond) {
+                // Control frames do not wait for the budget, as a message does: one who floods with them is dropped.
+                abort();
+                break;
+            }
+            goesOn = handle(*event);
+            if (goesOn && !event->isControl() && spentBytes_ >= site_.limits.incomingBytesPerSecond) {
+                pauseUntilTheSecondIsOver();
+                goesOn = false;
+            }
+        }
+        // The thread's buffer is read into again by the next link, so what is left of a frame is copied out.
+        if (isPending) {
+            pending_.erase(0, pending_.size() - bytes.size());
+            if (pending_.empty()) pending_.shrink_to_fit();  // an idle link holds no buffer
+        } else {
+            pending_.assign(bytes.data(), bytes.size());
+        }
+        return goesOn && phase_ != Phase::Aborted;
+    }
+
+    bool handle(const FrameReader::Event& event) {
+        using Kind = FrameReader::Event::Kind;
+        switch (event.kind) {
+            case Kind::Message:
+                if (phase_ == Phase::Open) connection_->receive(event.payload);
+                return true;
+            case Kind::Pong: return true;
+            case Kind::Ping:
+                if (phase_ == Phase::Open)
+                    transport_.send(FrameHead(Opcode::Pong, event.payload.size()).view(),
+                                    std::make_shared<const std::string>(event.payload));
+                return true;
+            case Kind::Close:
+                // His goodbye, or his answer to ours.
+                if (phase_ == Phase::Open)
+                    transport_.send({}, frame(Opcode::Close, event.code ? closePayload(event.code) : ""));
+                linger();
+                return false;
+            case Kind::Failed:
+                sayGoodbye(event.code);
+                linger();
+                return false;
+        }
+        return false;
+    }
+
+    void pauseUntilTheSecondIsOver() {
         spentBytes_ = 0;
         budgetStart_ = std::max(budgetStart_ + 1s, std::chrono::steady_clock::now());
         timer_.expires_at(budgetStart_);
         timer_.async_wait([this, self = shared_from_this()](ErrorCode) {
-            if (phase_ == Phase::Open) read();
+            if (phase_ == Phase::Open && takeIn({})) read();
         });
     }
 
-    /// Pings and pongs are taken inside a read, where it cannot pause: a link that spends a second's budget more on
-    /// them than it has is dropped.
-    void spendOnControlFrame(std::size_t size) {
-        spentBytes_ += std::max(size, leastMessageCost);
-        if (phase_ != Phase::Aborted && spentBytes_ >= 2 * site_.limits.incomingBytesPerSecond) abort();
-    }
-
-    void write() {
-        const auto message = asio::buffer(*unsent_.front());
-        stream_.async_write(message, [this, self = shared_from_this()](ErrorCode error, std::size_t) {
-            // What he sent before he went is still to be read, and the reading then fails by itself.
-            if (error) return;
-            unsentBytes_ -= unsent_.front()->size();
-            unsent_.pop();
-            if (!unsent_.empty())
-                write();
-            else if (phase_ == Phase::Closing)
-                sayGoodbye();
-        });
-    }
-
-    void sayGoodbye() {
-        stream_.async_close(websocket::close_code::going_away,
-                            [this, self = shared_from_this()](ErrorCode) { abort(); });
-    }
-
-    websocket::stream<Transport, /*deflateSupported=*/false> stream_;
-    boost::beast::flat_buffer buffer_;
-    std::queue<Outgoing> unsent_;  ///< the first is being written
-    std::size_t unsentBytes_ = 0;
+    Transport transport_;
+    FrameReader reader_;
+    std::string pending_;  ///< bytes that came in, but do not make a whole frame yet
     std::size_t spentBytes_ = 0;
     std::chrono::steady_clock::time_point budgetStart_ = std::chrono::steady_clock::now();
-    Phase phase_ = Phase::Accepting;
+    Phase phase_ = Phase::Opening;
     std::optional<Connection> connection_;
 };
 
 }  // namespace
 
-void startLinkChannel(Site& site, Transport transport, const BeastRequest& upgrade) {
-    std::make_shared<LinkChannel>(site, std::move(transport))->start(upgrade);
+void startLinkChannel(Site& site, Transport transport, const BeastRequest& upgrade, std::string_view alreadyRead) {
+    std::make_shared<LinkChannel>(site, std::move(transport))->start(upgrade, alreadyRead);
 }
 
 }  // namespace vantorra::server

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core/role.hpp>
+#include <boost/asio/post.hpp>
+#include <sys/uio.h>
+
+#include "server/Peer.h"
+#include "server/net/LeanQueue.h"
 
 namespace boost::asio::ssl {
 class context;
@@ -22,6 +30,11 @@ using Socket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::execut
 
 /// A TCP stream, with or without TLS. It is one type, so that HTTP and WebSocket are compiled once and not twice.
 /// Completions run on the socket's own executor. The snake-case names are the ones that Beast asks for.
+///
+/// A link does without Beast, and reads and writes bytes itself: what it sends goes into one queue, whole and in order,
+/// so that a frame is never split by another; a plain socket is given each at once without blocking, and only what it
+/// does not take is kept. What comes in is read without waiting into one buffer of the thread's, so that an idle link
+/// holds none.
 class Transport {
 public:
     using executor_type = Socket::executor_type;
@@ -51,6 +64,24 @@ public:
         readTls(first, copyable(std::move(handler)));
     }
 
+    /// `owner` holds this transport, and must be gone before it is; it is not kept alive by waiting.
+    void startLink(std::weak_ptr<const void> owner) { owner_ = std::move(owner); }
+    /// Queues `head` (copied) and then `body` (shared, not copied).
+    void send(std::string_view head, const Outgoing& body);
+    /// Queued but not yet taken by the socket.
+    std::size_t unsentBytes() const { return unsentBytes_; }
+
+    /// What has come in, without waiting: valid until the next call on this thread. Empty with `would_block` when
+    /// nothing has, and with another error once the stream has ended or failed. `isAll` is set when there is most
+    /// likely nothing more for now, so that asking again would only cost a call.
+    std::span<char> receive(ErrorCode& error, bool& isAll);
+    /// Calls `handler(ErrorCode)` once `receive` has something to tell, at once if it has already.
+    template <class Handler>
+    void awaitBytes(Handler handler) {
+        if (tls_) return awaitTls(copyable(std::move(handler)));
+        plain_.async_wait(Socket::wait_read, std::move(handler));
+    }
+
     template <class Buffers, class Handler>
     void async_write_some(const Buffers& buffers, Handler handler) {
         if (!tls_) return plain_.async_write_some(buffers, std::move(handler));
@@ -58,16 +89,21 @@ public:
         writeRecord(copyable(std::move(handler)));
     }
 
-    template <class Handler>
-    friend void async_teardown(boost::beast::role_type, Transport& transport, Handler&& handler) {
-        transport.linger(copyable(std::forward<Handler>(handler)));
-    }
-
-    friend void beast_close_socket(Transport& transport) { transport.abort(); }
-
 private:
     using Transferred = std::function<void(ErrorCode, std::size_t)>;
     struct Tls;
+
+    /// A queued write: a short head of its own, then a body that may be shared with other links.
+    struct Piece {
+        static constexpr std::size_t maxHeadBytes = 14;
+
+        std::array<char, maxHeadBytes> head;
+        std::uint8_t headBytes = 0;
+        Outgoing body;
+        std::size_t sent = 0;  ///< of head and body together
+
+        std::size_t size() const { return headBytes + body->size(); }
+    };
 
     template <class Handler>
     static auto copyable(Handler handler) {
@@ -75,6 +111,17 @@ private:
     }
 
     Socket& socket();
+    void flush();
+    void flushPlain();
+    /// What the socket took of `parts` without waiting; empty once it has failed.
+    std::optional<std::size_t> sendNow(std::span<iovec> parts);
+    void flushTls();
+    /// Calls `flush` once the socket can take more.
+    void awaitWritable();
+    void consume(std::size_t sent);
+    void awaitTls(Done done);
+    /// Drops what is queued, and sends nothing more.
+    void fail();
     void drain(Done done);
     void readTls(asio::mutable_buffer buffer, Transferred done);
     asio::mutable_buffer prepareRecord(std::size_t size);
@@ -82,6 +129,12 @@ private:
 
     Socket plain_;  ///< moved into `tls_` when there is one
     std::unique_ptr<Tls> tls_;
+    std::weak_ptr<const void> owner_;
+    LeanQueue<Piece> unsent_;
+    std::size_t unsentBytes_ = 0;
+    bool isWaiting_ = false;  ///< for the socket, or for a TLS write
+    bool isBroken_ = false;   ///< a write failed: nothing more is sent
+    Done afterFlush_;         ///< a linger that waits for the queue
 };
 
 }  // namespace vantorra::server

@@ -49,9 +49,12 @@ void Room::remove(Member& member) {
 }
 
 void Room::broadcast(const wire::Value& message, const Member* except) const {
-    const Outgoing text = outgoing(message);
+    broadcast(outgoing(message), except);
+}
+
+void Room::broadcast(const Outgoing& message, const Member* except) const {
     for (Member* member : members_)
-        if (member != except) member->peer.send(text);
+        if (member != except) member->peer.send(message);
 }
 
 wire::Value Room::snapshot() const {

@@ -45,6 +45,7 @@ public:
     void setProperties(const wire::Properties& changes) { wire::merge(options_.properties, changes); }
 
     void broadcast(const wire::Value& message, const Member* except = nullptr) const;
+    void broadcast(const Outgoing& message, const Member* except = nullptr) const;
 
 private:
     wire::Value snapshot() const;

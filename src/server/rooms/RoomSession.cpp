@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/rooms/RoomFilter.h"
+#include "wire/RelayedRpc.h"
 
 namespace vantorra::server {
 
@@ -66,6 +67,16 @@ Verdict RoomSession::handle(std::string_view op, Value& request) {
         if ((route->needs == Needs::Room) != (member_.room != nullptr)) return Refusal::OutOfOrder;
     }
     return (this->*route->handle)(request);
+}
+
+bool RoomSession::relay(std::string_view text) {
+    // Moves are nearly all that a room hears, and a client writes them as the server would.
+    if (!member_.room || member_.player.name.empty()) return false;
+    const auto rpc = wire::scanRpc(text, wire::clientMessageLimits);
+    if (!rpc) return false;
+    member_.room->broadcast(std::make_shared<const std::string>(wire::relayedRpc(*rpc, member_.player.actor)),
+                            rpc->isForOthersOnly ? &member_ : nullptr);
+    return true;
 }
 
 Value::Object RoomSession::status() const {

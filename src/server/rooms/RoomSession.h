@@ -16,6 +16,7 @@ public:
 
     const std::string& account() const override { return member_.player.name; }
     Verdict handle(std::string_view op, wire::Value& request) override;
+    bool relay(std::string_view text) override;
     wire::Value::Object status() const override;
     std::chrono::milliseconds silenceLimit() const override;
 
