@@ -42,6 +42,13 @@ TEST_F(EngineScene, FindTakesAnyDepthAndPrefersWhatIsShown) {
     EXPECT_EQ(root.find("Bar/Shop/Close"), nullptr);
     EXPECT_EQ(shop.find("Shop/Close"), nullptr);
     EXPECT_EQ(hidden.path(), "Shop/Bar/Close");
+
+    root.add("Later").add("Close").setActive(false);
+    EXPECT_EQ(root.findShown("Close"), &shown);
+    EXPECT_EQ(root.findShown("Shop/Close"), nullptr);
+    shown.setActive(false);
+    EXPECT_EQ(root.find("Close"), &hidden) << "of the hidden, the first drawn";
+    EXPECT_EQ(root.findShown("Close"), nullptr);
 }
 
 TEST_F(EngineScene, DestructionEmptiesHandlesAtOnceOrAfterItsDelay) {
