@@ -9,7 +9,9 @@
 namespace vantorra::sim {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A phone's screen with a bar at the top, on which each test lays out a few things.
@@ -81,6 +83,15 @@ TEST_F(LayoutCheck, NamesTheNodeAndWhatIsWrongWithIt) {
             for (Node* node : layer->children())
                 if (node != &bar) node->destroy();
     }
+}
+
+TEST_F(LayoutCheck, ATextInAButtonStaysOnOneLineAndClearOfItsBadge) {
+    auto& play = screen.add<TextButton>("PlayNow", {{0, 0}, theme::halfButton}, ui, ButtonKind::Secondary,
+                                        verbatim("JOUER IMMÉDIATEMENT, TOUT DE SUITE"));
+    play.add<Box>("Badge", {{-30, 0}, {40, 40}, Anchor::Right}, theme::pillBox);
+    const std::vector<std::string> found = findings();
+    EXPECT_THAT(found, Contains(HasSubstr("PlayNow/Label breaks into")));
+    EXPECT_THAT(found, Contains(HasSubstr("PlayNow/Label runs into Screens/Screen/PlayNow/Badge")));
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ inline constexpr float bottomBarHeight = 146;
 /// What a tall phone's notch and home bar take, at the top and at the bottom.
 inline constexpr float tallTopInset = 60;
 inline constexpr float tallBottomInset = 30;
+/// Between a dialog and the bars around it.
+inline constexpr float dialogMargin = 14;
+/// From the top of the lobby's content area to the bottom of the offer's strip, which stands there on its days.
+inline constexpr float offerStripBottom = 114;
 inline constexpr float dialogWidth = 660;
 /// The width of what stands in a dialog.
 inline constexpr float rowWidth = 580;
@@ -96,6 +100,16 @@ constexpr TextStyle right(TextStyle style) {
 
 constexpr TextStyle wrapped(TextStyle style) {
     style.wrap = true;
+    return style;
+}
+
+/// For what a button or a picker says: it shrinks to stay on one line, down to the smallest type, and breaks only if
+/// even that is too wide.
+inline constexpr float oneLineFloor = smallestTextSize;
+
+constexpr TextStyle onOneLine(TextStyle style) {
+    style.wrap = true;
+    style.oneLineDownTo = oneLineFloor;
     return style;
 }
 

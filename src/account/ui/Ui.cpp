@@ -39,6 +39,13 @@ Dialog* Ui::topDialog() const {
     return top;
 }
 
+void Ui::showTopDialogAlone() {
+    const Dialog* top = topDialog();
+    for (const Node* layer : layers_)
+        for (Node* node : layer->children())
+            if (auto* dialog = dynamic_cast<Dialog*>(node)) dialog->setCovered(dialog != top && dialog->isOpen());
+}
+
 void Ui::CloseAllPanels() {
     for (Node* node : layer(Layer::Dialogs).children())
         if (dynamic_cast<PanelAnimator*>(node)) node->setActive(false);

@@ -50,6 +50,8 @@ public:
 
     /// The open dialog that is furthest in front, if any.
     Dialog* topDialog() const;
+    /// Hides every open dialog behind the one in front; one that is sliding away no longer hides those behind it.
+    void showTopDialogAlone();
     /// Takes every sliding panel of the dialogs' layer away at once.
     void CloseAllPanels();
     /// At least twice as high as wide.

@@ -8,7 +8,8 @@ namespace vantorra {
 namespace {
 
 constexpr Seconds slideTime = 500ms;
-constexpr float awayStakeScale = 0.66f;
+/// As small as the stake gets while the bar is away: its amount stays at the smallest type.
+constexpr float awayStakeScale = 0.72f;
 constexpr float stakeFromEdge = 78;
 constexpr Vec2 buttonFromLineEnd{-52, 78};
 
