@@ -23,6 +23,7 @@ struct WebOptions {
     /// The work of hashing a password, as a power of two. Each hash remembers its own, so it can be changed at any
     /// time; tests use 1.
     int passwordCost = 15;
+    /// What one address may ask for, and how wrong passwords are held back.
     ThrottleOptions throttle;
 };
 
@@ -32,7 +33,8 @@ struct WebOptions {
 /// sign-in's password is hashed aside, between two transactions, so that it holds up no other request.
 class WebServices {
 public:
-    /// Beyond this many sign-ins waiting at once, from all addresses together, they are turned away.
+    /// Beyond this many sign-ins waiting at once, from all addresses together, they are turned away: each holds the
+    /// hashing thread for a while.
     static constexpr int maxWaitingSignIns = 32;
     /// How soon a ban or a block that the operator writes into the database takes hold.
     static constexpr std::chrono::seconds operatorLookInterval{2};
@@ -46,7 +48,7 @@ public:
     /// Looks for the operator's writes now and then. On the core's thread, as often as `Core::tick`.
     void tick();
 
-    // These two never wait for the disk.
+    // These three never wait for the disk.
     /// The backend id of the account that this unexpired session ticket belongs to, unless it is banned.
     std::optional<std::string> accountOf(std::string_view ticket) const;
     bool isBanned(std::string_view accountId) const;

@@ -104,12 +104,15 @@ void Throttle::forgetOld(Time now) {
     };
     forgetWhere(addressFailures_, isSpent);
     forgetWhere(accountFailures_, isSpent);
-    for (const auto& [buckets, allowance] :
-         {std::pair{&signIns_, options_.signIns}, {&accounts_, options_.newAccounts}, {&mails_, options_.supportMails}})
-        forgetWhere(*buckets,
-                    [&](const Bucket& bucket) { return tokensOf(bucket, allowance, now) >= allowance.burst; });
-    for (auto& [account, known] : knownAddresses_)
-        std::erase_if(known, [&](const KnownAddress& entry) { return now - entry.lastSignIn > trustMemory; });
+    // A full bucket is as good as none.
+    const auto forgetFull = [&](Buckets& buckets, const Allowance& allowance) {
+        forgetWhere(buckets, [&](const Bucket& bucket) { return tokensOf(bucket, allowance, now) >= allowance.burst; });
+    };
+    forgetFull(signIns_, options_.signIns);
+    forgetFull(accounts_, options_.newAccounts);
+    forgetFull(mails_, options_.supportMails);
+    for (auto& entry : knownAddresses_)
+        std::erase_if(entry.second, [&](const KnownAddress& known) { return now - known.lastSignIn > trustMemory; });
     forgetWhere(knownAddresses_, [](const std::vector<KnownAddress>& known) { return known.empty(); });
 }
 
