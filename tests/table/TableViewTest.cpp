@@ -294,6 +294,16 @@ TEST_P(TableViewOnEachScreen, EveryGiftButtonIsWholeOnTheScreenAndClearOfThePict
     }
 }
 
+TEST_P(TableViewOnEachScreen, TheStakeStaysReadableWhenTheBarMakesWayForTheOpenRow) {
+    screen.topBar().showStake(500);
+    OpenHandView openHand(screen);
+    openHand.placeRow(thirteen, Trump::Spades);
+    openHand.offer(thirteen.cards(), [](Card) {});
+    world.runFor(1s);
+    for (const std::string& finding : sim::checkLayout(ada.client().ui))
+        EXPECT_EQ(finding.find("coinForGameText"), std::string::npos) << finding;
+}
+
 TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnTheDeskInSight) {
     const Rect canvas = Rect::around({}, ada.client().engine.canvasSize());
     for (const Slot side : {Right, Left}) {
