@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "account/ui/CardImage.h"
 #include "app/Client.h"
 #include "platform/engine/Button.h"
 #include "sim/World.h"
+#include "sim/shots/LayoutCheck.h"
 #include "support/Cards.h"
 #include "table/view/SeatView.h"
 #include "variants/esli/OpenHandView.h"
@@ -16,6 +18,7 @@ namespace vantorra {
 namespace {
 
 using enum Slot;
+using testing::IsEmpty;
 
 const TableLayout fourSeats{.titleKey = "İHALELİ", .bidding = {.lowestBid = 5, .highestBid = 13}, .confirmFrom = 11};
 const TableLayout threeSeats{.titleKey = "GÖMMELİ", .seats = 3, .handSize = 16};
@@ -267,6 +270,38 @@ TEST_P(TableViewOnEachScreen, TheCardsToExchangeKeepClearOfTheSideSeats) {
                 EXPECT_GE(clearance(frame->worldRect(), seat.find(part)->worldRect()), 24) << part;
         }
     }
+}
+
+TEST_P(TableViewOnEachScreen, EveryGiftButtonIsWholeOnTheScreenAndClearOfThePicture) {
+    const auto giftFindings = [&] {
+        world.runFor(1s);
+        std::vector<std::string> found;
+        for (const std::string& finding : sim::checkLayout(ada.client().ui))
+            if (finding.find("sendGift") != std::string::npos) found.push_back(finding);
+        return found;
+    };
+    for (const TableLayout* layout : {&fourSeats, &threeSeats}) {
+        sitDown(*layout);
+        for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+        EXPECT_THAT(giftFindings(), IsEmpty()) << layout->titleKey;
+    }
+    for (const Slot dummy : {Left, Right}) {
+        sitDown(fourSeats);
+        for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+        OpenHandView openHand(screen);
+        openHand.openColumn(dummy, thirteen);
+        EXPECT_THAT(giftFindings(), IsEmpty()) << indexOf(dummy);
+    }
+}
+
+TEST_P(TableViewOnEachScreen, TheStakeStaysReadableWhenTheBarMakesWayForTheOpenRow) {
+    screen.topBar().showStake(500);
+    OpenHandView openHand(screen);
+    openHand.placeRow(thirteen, Trump::Spades);
+    openHand.offer(thirteen.cards(), [](Card) {});
+    world.runFor(1s);
+    for (const std::string& finding : sim::checkLayout(ada.client().ui))
+        EXPECT_EQ(finding.find("coinForGameText"), std::string::npos) << finding;
 }
 
 TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnTheDeskInSight) {

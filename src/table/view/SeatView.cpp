@@ -56,7 +56,9 @@ constexpr SeatPlaces stacked{.plate = {{0, 89}, {154, 66}},
                              .badgeRightLimit = 80,
                              .total = {0, 143},
                              .payment = {0, 194},
-                             .giftButton = {-52, -46},
+                             // Above the picture: a side seat has the edge of the screen on one side and the
+                             // desk on the other. Its tap area just meets the picture's, and the badge stays clear.
+                             .giftButton = {-14, -(pictureSize.y + theme::touchSize) / 2},
                              .gift = {-50, 16}};
 
 constexpr SeatPlaces inlineLayout{.pictureScale = 0.8f,
@@ -69,17 +71,26 @@ constexpr SeatPlaces inlineLayout{.pictureScale = 0.8f,
                                   .badgeRightLimit = 302,
                                   .total = {348, 0},
                                   .payment = {0, -60},
-                                  .giftButton = {-76, 0},
+                                  .giftButton = {-(pictureSize.x * 0.8f + theme::touchSize) / 2, 0},
                                   .gift = {-44, -34}};
+
+/// Beside the picture, on the side of `towards`.
+constexpr Vec2 besidePicture(float towards) {
+    return {towards * (pictureSize.x + theme::touchSize) / 2, 0};
+}
 
 constexpr SeatPlaces placesOf(SeatForm form, Slot slot) {
     if (form == SeatForm::Inline) return inlineLayout;
     SeatPlaces places = stacked;
     if (slot == Slot::Top) {
-        // What the side seats have below them would lie on the desk here.
+        // What the side seats have below them would lie on the desk here, and above them is the bar.
         places.total = {118, 89};
         places.payment = {140, 20};
         places.gift.x = -72;
+        places.giftButton = besidePicture(-1);
+    } else if (form == SeatForm::PictureOnly) {
+        // The open cards lie below the picture: the button goes beside it, towards the desk.
+        places.giftButton = besidePicture(slot == Slot::Left ? 1 : -1);
     }
     return places;
 }

@@ -8,9 +8,9 @@ namespace vantorra {
 namespace {
 
 constexpr Seconds slideTime = 500ms;
-/// As small as the stake gets while the bar is away: its amount stays at the smallest type.
+/// As small as the stake's type allows.
 constexpr float awayStakeScale = 0.72f;
-constexpr float stakeFromEdge = 78;
+constexpr float stakeFromEdge = 84;
 constexpr Vec2 buttonFromLineEnd{-52, 78};
 
 }  // namespace
