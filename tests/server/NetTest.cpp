@@ -147,6 +147,34 @@ private:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
 
+/// Everything that the server says to `request` on a new connection, until it closes.
+std::string answerTo(const std::string& url, const std::string& request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(url).port));
+    const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    std::array<char, 4096> bytes;
+    for (ssize_t size; (size = recv(socket, bytes.data(), bytes.size(), 0)) > 0;)
+        answer.append(bytes.data(), static_cast<std::size_t>(size));
+    close(socket);
+    return answer;
+}
+
+TEST(Net, UnsoundUpgradeIsAnsweredAndClosed) {
+    Rig rig({.carrier = Carrier::Socket});
+    const auto upgrade = [](const std::string& key, const std::string& version) {
+        return "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\nSec-WebSocket-Key: " +
+               key + "\r\nSec-WebSocket-Version: " + version + "\r\n\r\n";
+    };
+    EXPECT_TRUE(answerTo(rig.url(), upgrade("AAAAAAAAAAAAAAAAAAAAAA==", "8"))
+                    .starts_with("HTTP/1.1 426 Upgrade Required\r\nSec-WebSocket-Version: 13\r\n"));
+    EXPECT_TRUE(answerTo(rig.url(), upgrade("short", "13")).starts_with("HTTP/1.1 400 Bad Request\r\n"));
+}
+
 TEST(Net, ClientThatStopsReadingIsDropped) {
     Rig rig({.carrier = Carrier::Socket, .limits = {.incomingBytesPerSecond = 1 << 30, .maxUnsentBytes = 64 * 1024}});
     const Account account = rig.newAccount();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/write.hpp>
@@ -62,7 +61,7 @@ void Transport::send(std::string_view head, const Outgoing& body) {
     }
     Piece& piece =
         unsent_.emplace_back(Piece{.headBytes = static_cast<std::uint8_t>(head.size()), .body = body, .sent = sent});
-    std::memcpy(piece.head.data(), head.data(), head.size());
+    std::ranges::copy(head, piece.head.begin());
     unsentBytes_ += size - sent;
     if (!isWaiting_) flush();
 }
