@@ -49,11 +49,14 @@ std::optional<CompletedTrick> Deal::play(Card card) {
         isKozAtildi = true;
         if (!isTrump(cardsOnDesk.ledSuit(), koz)) playerKartCakar[seat] |= CardSet::of(cardsOnDesk.ledSuit());
     }
-    // One object on every path, built where the caller wants it: a copy of the trick through the stack stalls.
+    // One object on every path, filled in where the caller wants it: a copy of the trick through the stack stalls.
     std::optional<CompletedTrick> completed;
     if (turnCount() < size.seatCount) return completed;
-    completed.emplace(cardsOnDesk, firstThrowPlayer, whoWillPlayNext(*this));
-    collectTrick(*this, completed->winner);
+    CompletedTrick& trick = completed.emplace();
+    trick.cards = cardsOnDesk;
+    trick.leader = firstThrowPlayer;
+    trick.winner = whoWillPlayNext(*this);
+    collectTrick(*this, trick.winner);
     return completed;
 }
 
