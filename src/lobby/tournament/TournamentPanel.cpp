@@ -63,7 +63,7 @@ TournamentPanel::TournamentPanel(NodeSetup setup, Ui& ui, int tournamentPlayerSi
       bracket_(content().add<ScrollView>("tournamentContent", between(206, 264, theme::rowWidth))),
       playerCount_(content().add<Label>("playerCountText", {{0, -168}, {theme::rowWidth, 40}, Anchor::Bottom}, ui,
                                         Caption{}, theme::valueText)) {
-    content().add<Spinner>("Spinner", {{0, -222}, {52, 52}, Anchor::Bottom});
+    content().add<Spinner>("Spinner", {{0, -236}, {52, 52}, Anchor::Bottom});
     content().add<TextButton>("Leave", {{0, -82}, theme::halfButton, Anchor::Bottom}, ui, ButtonKind::Secondary,
                               sceneKey::exit, [this] { dismiss(); });
 }

@@ -22,6 +22,8 @@ namespace {
 
 /// Positions are floats worked out through several transforms: less than this is no overlap and no overhang.
 constexpr float slack = 0.5f;
+/// What a text needs between itself and a badge beside it, to read apart from it.
+constexpr float clearance = 8;
 
 bool holds(const Rect& outer, const Rect& inner) {
     return inner.left >= outer.left - slack && inner.top >= outer.top - slack && inner.right <= outer.right + slack &&
@@ -157,8 +159,9 @@ private:
             if (!dynamic_cast<const Graphic*>(*sibling) || !isInSight(**sibling)) continue;
             const auto* other = dynamic_cast<const Text*>(*sibling);
             if (other && other->text().empty()) continue;
-            if (meets(other ? inkOf(*other) : (*sibling)->worldRect(), ink))
-                report(text, "runs into " + (*sibling)->path());
+            Rect room = other ? inkOf(*other) : (*sibling)->worldRect();
+            room = {room.left - clearance, room.top - clearance, room.right + clearance, room.bottom + clearance};
+            if (meets(room, ink)) report(text, "runs into " + (*sibling)->path());
         }
     }
 
