@@ -82,12 +82,15 @@ void movingScene(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dealFrames);
 }
 
-BENCHMARK_CAPTURE(paint, software / lobby_slide, SoftwarePainter::Sdl, Scene::LobbySlide)->Apply(stillScene);
-BENCHMARK_CAPTURE(paint, compositor / lobby_slide, SoftwarePainter::Compositor, Scene::LobbySlide)->Apply(stillScene);
-BENCHMARK_CAPTURE(paint, software / deal, SoftwarePainter::Sdl, Scene::Deal)->Apply(movingScene);
-BENCHMARK_CAPTURE(paint, compositor / deal, SoftwarePainter::Compositor, Scene::Deal)->Apply(movingScene);
-BENCHMARK_CAPTURE(paint, software / table, SoftwarePainter::Sdl, Scene::Table)->Apply(stillScene);
-BENCHMARK_CAPTURE(paint, compositor / table, SoftwarePainter::Compositor, Scene::Table)->Apply(stillScene);
+// The names keep their slashes bare.
+// clang-format off
+BENCHMARK_CAPTURE(paint, software/lobby_slide, SoftwarePainter::Sdl, Scene::LobbySlide)->Apply(stillScene);
+BENCHMARK_CAPTURE(paint, compositor/lobby_slide, SoftwarePainter::Compositor, Scene::LobbySlide)->Apply(stillScene);
+BENCHMARK_CAPTURE(paint, software/deal, SoftwarePainter::Sdl, Scene::Deal)->Apply(movingScene);
+BENCHMARK_CAPTURE(paint, compositor/deal, SoftwarePainter::Compositor, Scene::Deal)->Apply(movingScene);
+BENCHMARK_CAPTURE(paint, software/table, SoftwarePainter::Sdl, Scene::Table)->Apply(stillScene);
+BENCHMARK_CAPTURE(paint, compositor/table, SoftwarePainter::Compositor, Scene::Table)->Apply(stillScene);
+// clang-format on
 
 }  // namespace
 }  // namespace vantorra::sim

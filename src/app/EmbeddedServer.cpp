@@ -93,10 +93,12 @@ private:
 class EmbeddedServer::FrameHost final : public server::Host {
 public:
     FrameHost(const Clock& clock, Log log, std::optional<std::uint64_t> seed) : clock_(clock), log_(std::move(log)) {
-        if (seed)
+        if (seed) {
             random_.emplace(*seed);
-        else
+        } else {
             disk_.emplace();
+            aside_.emplace();
+        }
     }
 
     void update(std::chrono::microseconds elapsed) {
@@ -105,6 +107,7 @@ public:
     }
 
     void finishDiskWork() {
+        if (aside_) aside_->finish();
         if (disk_) disk_->finish();
     }
 
@@ -122,6 +125,13 @@ public:
     void runOnDisk(Job job) override {
         if (disk_)
             disk_->run(std::move(job));
+        else
+            job();
+    }
+
+    void runAside(Job job) override {
+        if (aside_)
+            aside_->run(std::move(job));
         else
             job();
     }
@@ -155,6 +165,7 @@ private:
     std::vector<Job> posted_;
     std::optional<Random> random_;
     std::optional<server::DiskThread> disk_;
+    std::optional<server::DiskThread> aside_;
 };
 
 EmbeddedServer::EmbeddedServer(const Clock& clock, Log log, Options options)

@@ -81,10 +81,15 @@ void SignInDialog::refuse(const ServiceError& error) {
         InputField& field;
     };
     setBusy(false);
-    for (const Refusal& refusal : {Refusal{wire::error::invalidEmail, "signIn.invalidEmail", email_},
-                                   {wire::error::passwordTooShort, "signIn.passwordTooShort", password_},
-                                   {wire::error::wrongPassword, "signIn.wrongPassword", password_},
-                                   {wire::error::nameRequired, "signIn.nameRequired", name_}}) {
+    // The server answers a new address without a name as it answers a wrong password, so as not to show which
+    // addresses it knows: without a name, either may be meant.
+    const bool isNameless = name_.text().empty();
+    for (const Refusal& refusal :
+         {Refusal{wire::error::invalidEmail, "signIn.invalidEmail", email_},
+          {wire::error::passwordTooShort, "signIn.passwordTooShort", password_},
+          {wire::error::wrongPassword, isNameless ? "signIn.wrongPasswordOrNew" : "signIn.wrongPassword",
+           isNameless ? name_ : password_},
+          {wire::error::tooManyRequests, "signIn.tooManyTries", password_}}) {
         if (refusal.name != error.name) continue;
         problem_.setCaption(refusal.textKey);
         return refusal.field.focus();

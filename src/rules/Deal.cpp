@@ -14,7 +14,7 @@ void collectTrick(Deal& deal, Seat winner) {
     if (deal.isPartnered) ++deal.playersTempPoints[winner.partner()];
     ++deal.numOfhand;
     deal.firstThrowPlayer = winner;
-    deal.cardsOnDesk = {};
+    deal.cardsOnDesk.clear();
 }
 
 }  // namespace

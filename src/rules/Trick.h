@@ -21,6 +21,13 @@ public:
         cards_.insert(card);
     }
 
+    /// Field by field: a whole empty trick is copied through the stack, whose overlapping reads stall every trick.
+    constexpr void clear() {
+        cards_ = {};
+        order_ = {};
+        size_ = 0;
+    }
+
     constexpr bool empty() const { return size_ == 0; }
     constexpr int size() const { return size_; }
     constexpr Card operator[](int index) const { return order_[static_cast<std::size_t>(index)]; }

@@ -22,6 +22,11 @@ struct Call {
     std::string accountId;
     /// The JSON object of a POST.
     wire::Value body;
+    /// The caller's network address, as the server sees it.
+    std::string peerAddress;
+    /// Whether the address may make another account now; the handler that makes one says so in the other.
+    bool mayCreateAccount = true;
+    mutable bool hasCreatedAccount = false;
 };
 
 struct Route {
@@ -47,6 +52,10 @@ const std::string& requireText(const wire::Value& object, std::string_view key, 
 const std::string& optionalText(const wire::Value& object, std::string_view key, std::size_t maxLength = maxShortText);
 int requireInt(const wire::Value& object, std::string_view key);
 const wire::Value& requireObject(const wire::Value& object, std::string_view key);
+
+/// A name as others will see it: without blanks at either end. Refuses with "InvalidParams" a name that holds a control
+/// character, or one that is invisible or turns the direction of the text around it.
+std::string shownName(std::string_view name, std::string_view what);
 
 /// The characters of UTF-8 text.
 std::size_t lengthOf(std::string_view text);

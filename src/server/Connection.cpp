@@ -6,6 +6,13 @@ namespace vantorra::server {
 
 using wire::Refusal;
 
+namespace {
+
+/// A link has this long to say hello, which costs an honest client one trip.
+constexpr std::chrono::milliseconds helloLimit{5'000};
+
+}  // namespace
+
 Connection::Connection(Core& core, Peer& peer)
     : core_(core), peer_(peer), place_(core.connections_.insert(core.connections_.end(), this)) {}
 
@@ -39,7 +46,7 @@ void Connection::receive(std::string_view text) {
 void Connection::countSilence(std::chrono::milliseconds elapsed) {
     if (hasEnded_) return;
     silence_ += elapsed;
-    if (silence_ > (session_ ? session_->silenceLimit() : wire::silenceLimit)) end();
+    if (silence_ > (session_ ? session_->silenceLimit() : helloLimit)) end();
 }
 
 void Connection::endIfBanned() {

@@ -16,10 +16,12 @@ Core::Core(Host& host, CoreOptions options)
     : host_(host),
       web_(host, std::move(options.web)),
       rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers),
+      chat_(std::bind_front(&WebServices::hasBlocked, &web_)),
       lastSweep_(host.uptime()) {}
 
 void Core::tick() {
     const auto elapsed = host_.uptime() - lastSweep_;
+    web_.tick();
     if (elapsed < tickInterval) return;
     lastSweep_ += elapsed;
     for (Connection* connection : connections_) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,8 +22,8 @@
 
 namespace vantorra::server {
 
-/// Everything the web services keep. It is touched only inside `transact`, apart from `Sessions::accountOf` and
-/// `Bans::contains`.
+/// Everything the web services keep. It is touched only inside `transact`, apart from `Sessions::accountOf`,
+/// `Bans::contains` and `Friends::hasBlocked`.
 struct Stores {
     Stores(Host& host, Database opened, TitleData titleData, int passwordCost)
         : host(host),
@@ -34,10 +36,17 @@ struct Stores {
     void transact(Work work) {
         const std::scoped_lock lock(mutex);
         Transaction transaction(database);
-        bans.followOperator();
+        followOperatorAlone();
         statistics.startWeekOf(host.now());
         work();
         transaction.commit();
+    }
+
+    /// The operator bans and unblocks from outside, in the database: this reads what is mirrored again if another
+    /// program has written.
+    void followOperator() {
+        const std::scoped_lock lock(mutex);
+        followOperatorAlone();
     }
 
     Host& host;
@@ -53,9 +62,20 @@ struct Stores {
     Statistics statistics{database};
     Friends friends{database};
 
+    std::optional<std::int64_t> dataVersion;
+
     Archive archive{database, host};
     Pushes pushes{database};
     SignInProvider signIn;
+
+private:
+    void followOperatorAlone() {
+        const auto version = database.value("PRAGMA data_version").asInt64();
+        if (version == dataVersion) return;
+        bans.reload();
+        friends.reloadBlocks();
+        dataVersion = version;
+    }
 };
 
 }  // namespace vantorra::server

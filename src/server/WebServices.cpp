@@ -1,6 +1,8 @@
 #include "server/WebServices.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 
 #include <fmt/core.h>
 
@@ -27,6 +29,7 @@ int statusOf(std::string_view error) {
     if (error == wire::error::accountBanned) return wire::status::forbidden;
     if (error == wire::error::notFound) return wire::status::notFound;
     if (error == wire::error::serviceUnavailable) return wire::status::unavailable;
+    if (error == wire::error::tooManyRequests) return wire::status::tooManyRequests;
     return wire::status::badRequest;
 }
 
@@ -59,15 +62,40 @@ const Route& findRoute(std::string_view method, Call& call) {
 Call readHead(const wire::HttpRequest& request) {
     auto target = request.url.size() <= wire::maxHttpHeaderBytes ? wire::parseTarget(request.url) : std::nullopt;
     if (!target) throw Refusal(wire::error::invalidParams, "The address is malformed.");
-    Call call{.target = std::move(*target)};
+    Call call{.target = std::move(*target), .peerAddress = request.peerAddress};
     if (request.authorization.starts_with(wire::bearerPrefix))
         call.bearer = request.authorization.substr(wire::bearerPrefix.size());
     return call;
 }
 
-bool isSignIn(const wire::HttpRequest& request) {
+/// What the throttle looks at.
+enum class Errand { SignIn, Login, SupportMail, Other };
+
+Errand errandOf(const wire::HttpRequest& request) {
     const auto target = wire::parseTarget(request.url);
-    return target && target->path == wire::path::signIn;
+    if (!target) return Errand::Other;
+    if (request.method == "POST" && target->path == wire::path::signIn) return Errand::SignIn;
+    if (request.method == "POST" && target->path == wire::path::login) return Errand::Login;
+    if (request.method == "GET" && target->path == wire::path::support) return Errand::SupportMail;
+    return Errand::Other;
+}
+
+/// The account that a sign-in names, in the database's case; empty when it names none. A body longer than any sign-in
+/// of the documented sizes is not read on the core's thread: it is refused later all the same.
+std::string accountNamedBy(const wire::HttpRequest& request) {
+    constexpr std::size_t longestSignIn = 4096;
+    if (request.body.size() > longestSignIn) return {};
+    const auto body = wire::parseJson(request.body, bodyLimits);
+    std::string email = body ? (*body)["Email"].text() : "";
+    std::ranges::transform(email, email.begin(), [](unsigned char c) { return std::tolower(c); });
+    return email;
+}
+
+wire::HttpResponse tooManyRequests(std::chrono::milliseconds wait) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(wait).count();
+    return errorAnswer(wire::error::tooManyRequests, seconds > 0
+                                                         ? fmt::format("Too many tries; wait {} s.", seconds)
+                                                         : "Too many requests from this address; try again later.");
 }
 
 wire::Value readBody(const wire::HttpRequest& request) {
@@ -77,8 +105,11 @@ wire::Value readBody(const wire::HttpRequest& request) {
     return std::move(*body);
 }
 
-wire::HttpResponse dispatch(Stores& stores, const wire::HttpRequest& request) {
-    Call call = readHead(request);
+/// Fills in `call`, but for what the throttle has said of it.
+wire::HttpResponse dispatch(Stores& stores, const wire::HttpRequest& request, Call& call) {
+    const bool mayCreateAccount = call.mayCreateAccount;
+    call = readHead(request);
+    call.mayCreateAccount = mayCreateAccount;
     const Route& route = findRoute(request.method, call);
     if (route.access == Route::Access::Player) {
         const auto accountId = stores.sessions.accountOf(call.bearer);
@@ -95,14 +126,17 @@ wire::HttpResponse dispatch(Stores& stores, const wire::HttpRequest& request) {
     return response;
 }
 
-wire::HttpResponse answer(Stores& stores, const wire::HttpRequest& request) {
+/// Runs `work`, which answers, and turns what it throws into the answer.
+template <class Work>
+WebServices::Outcome attempt(Stores& stores, Work work) {
     try {
-        return dispatch(stores, request);
+        return {work()};
     } catch (const Refusal& refusal) {
-        return errorAnswer(refusal.name(), refusal.what());
+        return {errorAnswer(refusal.name(), refusal.what()), refusal.name()};
     } catch (const std::exception& failure) {
         stores.host.log(LogLevel::Error, fmt::format("a request failed and was undone: {}", failure.what()));
-        return errorAnswer(wire::error::serviceUnavailable, "The server could not do this; nothing was changed.");
+        return {errorAnswer(wire::error::serviceUnavailable, "The server could not do this; nothing was changed."),
+                wire::error::serviceUnavailable};
     }
 }
 
@@ -110,12 +144,17 @@ wire::HttpResponse answer(Stores& stores, const wire::HttpRequest& request) {
 
 struct WebServices::Services {
     Services(Host& host, WebOptions options)
-        : stores(host, openDatabase(options.dataFolder), std::move(options.titleData), options.passwordCost) {}
+        : stores(host, openDatabase(options.dataFolder), std::move(options.titleData), options.passwordCost),
+          throttle(options.throttle) {}
 
     Stores stores;
     BackOffice backOffice{stores};
     std::atomic<std::size_t> backlogBytes = 0;
-    int waitingSignIns = 0;  ///< belongs to the core's thread
+    // The rest belongs to the core's thread.
+    Throttle throttle;
+    int waitingSignIns = 0;
+    std::chrono::milliseconds lastLook{};
+    bool isLooking = false;
 };
 
 WebServices::WebServices(Host& host, WebOptions options)
@@ -124,28 +163,110 @@ WebServices::WebServices(Host& host, WebOptions options)
 WebServices::~WebServices() = default;
 
 void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) {
-    const int signIns = isSignIn(request) ? 1 : 0;
-    const bool isTooBusy =
-        services_->backlogBytes > maxBacklogBytes || services_->waitingSignIns + signIns > maxWaitingSignIns;
-    const int admittedSignIns = isTooBusy ? 0 : signIns;
-    services_->waitingSignIns += admittedSignIns;
+    Services& services = *services_;
+    Throttle& throttle = services.throttle;
+    const auto now = host_.uptime();
+    const Errand errand = errandOf(request);
+    const std::string address = request.peerAddress;
+    const std::string account = errand == Errand::SignIn ? accountNamedBy(request) : "";
+    const bool isSignIn = errand == Errand::SignIn;
+
+    std::optional<wire::HttpResponse> refusal;
+    if (services.backlogBytes > maxBacklogBytes || (isSignIn && services.waitingSignIns >= maxWaitingSignIns)) {
+        refusal = errorAnswer(wire::error::serviceUnavailable, "The server is too busy.");
+    } else if (isSignIn) {
+        // A sign-in that is held back costs no hash, so a stranger's guesses cost the server next to nothing.
+        if (const auto wait = throttle.holdSignIn(address, account, now)) refusal = tooManyRequests(*wait);
+    } else if (errand == Errand::SupportMail && !throttle.takeSupportMail(address, now)) {
+        refusal = tooManyRequests({});
+    }
 
     // `respond` is moved along, never copied, so that what it holds dies on the core's thread.
-    auto finish = [this, admittedSignIns, respond = std::move(respond)](wire::HttpResponse response) mutable {
-        host_.post([this, admittedSignIns, respond = std::move(respond), response = std::move(response)]() mutable {
-            services_->waitingSignIns -= admittedSignIns;
-            respond(std::move(response));
-        });
+    if (refusal) {
+        return host_.post(
+            [respond = std::move(respond), response = std::move(*refusal)]() mutable { respond(std::move(response)); });
+    }
+    if (isSignIn) ++services.waitingSignIns;
+    auto finish = [this, isSignIn, address, account, respond = std::move(respond)](Outcome outcome) mutable {
+        host_.post(
+            [this, isSignIn, address, account, respond = std::move(respond), outcome = std::move(outcome)]() mutable {
+                Services& services = *services_;
+                const auto now = host_.uptime();
+                if (isSignIn) {
+                    --services.waitingSignIns;
+                    const bool isWrong = outcome.error == wire::error::wrongPassword;
+                    const bool tells = outcome.response.ok() || isWrong;
+                    services.throttle.countSignIn(address, account, tells ? std::optional(isWrong) : std::nullopt, now);
+                }
+                if (outcome.hasCreatedAccount) services.throttle.countNewAccount(address, now);
+                respond(std::move(outcome.response));
+            });
     };
-    if (isTooBusy) return finish(errorAnswer(wire::error::serviceUnavailable, "The server is too busy."));
+    if (isSignIn) return signIn(std::move(request), std::move(finish));
 
+    const bool mayCreateAccount = errand != Errand::Login || throttle.mayCreateAccount(address, now);
     const std::size_t weight =
         requestOverheadBytes + request.url.size() + request.authorization.size() + request.body.size();
-    services_->backlogBytes += weight;
-    host_.runOnDisk([this, weight, request = std::move(request), finish = std::move(finish)]() mutable {
-        wire::HttpResponse response = answer(services_->stores, request);
-        services_->backlogBytes -= weight;
-        finish(std::move(response));
+    services.backlogBytes += weight;
+    host_.runOnDisk(
+        [this, weight, mayCreateAccount, request = std::move(request), finish = std::move(finish)]() mutable {
+            Stores& stores = services_->stores;
+            Call call{.mayCreateAccount = mayCreateAccount};
+            Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
+            outcome.hasCreatedAccount = call.hasCreatedAccount;
+            services_->backlogBytes -= weight;
+            finish(std::move(outcome));
+        });
+}
+
+void WebServices::signIn(wire::HttpRequest request, std::function<void(Outcome)> finish) {
+    // Whatever a step throws becomes its answer, and ends the sign-in.
+    host_.runOnDisk([this, request = std::move(request), finish = std::move(finish)]() mutable {
+        Stores& stores = services_->stores;
+        auto check = std::make_shared<PasswordCheck>();
+        Outcome prepared = attempt(stores, [&] {
+            Call call = readHead(request);
+            call.body = readBody(request);
+            stores.transact([&] { *check = prepareSignIn(stores, call); });
+            return wire::HttpResponse{wire::status::ok};
+        });
+        if (!prepared.response.ok()) return finish(std::move(prepared));
+
+        host_.runAside([this, check, finish = std::move(finish)]() mutable {
+            Stores& stores = services_->stores;
+            Outcome hashed = attempt(stores, [&] {
+                check->attempt = check->stored.digestOf(check->password);
+                check->password.clear();
+                return wire::HttpResponse{wire::status::ok};
+            });
+            if (!hashed.response.ok()) return finish(std::move(hashed));
+
+            host_.runOnDisk([this, check, finish = std::move(finish)]() mutable {
+                Stores& stores = services_->stores;
+                finish(attempt(stores, [&] {
+                    wire::HttpResponse response;
+                    stores.transact([&] { response = finishSignIn(stores, *check); });
+                    return response;
+                }));
+            });
+        });
+    });
+}
+
+void WebServices::tick() {
+    Services& services = *services_;
+    const auto now = host_.uptime();
+    if (services.isLooking || now - services.lastLook < operatorLookInterval) return;
+    services.lastLook = now;
+    services.isLooking = true;
+    services.throttle.forgetOld(now);
+    host_.runOnDisk([this] {
+        Stores& stores = services_->stores;
+        attempt(stores, [&] {
+            stores.followOperator();
+            return wire::HttpResponse{wire::status::ok};
+        });
+        host_.post([this] { services_->isLooking = false; });
     });
 }
 
@@ -156,6 +277,10 @@ std::optional<std::string> WebServices::accountOf(std::string_view ticket) const
 
 bool WebServices::isBanned(std::string_view accountId) const {
     return services_->stores.bans.contains(accountId);
+}
+
+bool WebServices::hasBlocked(std::string_view accountId, std::string_view senderId) const {
+    return services_->stores.friends.hasBlocked(accountId, senderId);
 }
 
 BackOffice& WebServices::backOffice() {

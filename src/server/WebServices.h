@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "server/backend/Throttle.h"
 #include "server/backend/TitleData.h"
 #include "wire/Http.h"
 
@@ -20,16 +23,21 @@ struct WebOptions {
     /// The work of hashing a password, as a power of two. Each hash remembers its own, so it can be changed at any
     /// time; tests use 1.
     int passwordCost = 15;
+    /// What one address may ask for, and how wrong passwords are held back.
+    ThrottleOptions throttle;
 };
 
 /// Everything the server answers over HTTP: accounts, coins, cloud, sign-in and support.
 ///
-/// Each request is one transaction on the host's disk thread, and is answered only once that has been committed.
+/// Each request is one transaction on the host's disk thread, and is answered only once that has been committed. A
+/// sign-in's password is hashed aside, between two transactions, so that it holds up no other request.
 class WebServices {
 public:
-    /// Anybody may ask for a sign-in, and hashing its password holds up the disk thread: beyond this many waiting at
-    /// once they are turned away, so that coins are still booked in time.
-    static constexpr int maxWaitingSignIns = 8;
+    /// Beyond this many sign-ins waiting at once, from all addresses together, they are turned away: each holds the
+    /// hashing thread for a while.
+    static constexpr int maxWaitingSignIns = 32;
+    /// How soon a ban or a block that the operator writes into the database takes hold.
+    static constexpr std::chrono::seconds operatorLookInterval{2};
 
     /// Throws `std::runtime_error`, with one clear line, when the database cannot be used.
     WebServices(Host& host, WebOptions options);
@@ -37,16 +45,29 @@ public:
 
     /// `respond` is called exactly once, through `Host::post`.
     void handle(wire::HttpRequest request, wire::HttpCallback respond);
+    /// Looks for the operator's writes now and then. On the core's thread, as often as `Core::tick`.
+    void tick();
 
-    // These two never wait for the disk.
+    // These three never wait for the disk.
     /// The backend id of the account that this unexpired session ticket belongs to, unless it is banned.
     std::optional<std::string> accountOf(std::string_view ticket) const;
     bool isBanned(std::string_view accountId) const;
+    /// Whether `accountId` has blocked `senderId`.
+    bool hasBlocked(std::string_view accountId, std::string_view senderId) const;
 
     BackOffice& backOffice();
 
+    /// A request's answer, and what the throttle learns from it.
+    struct Outcome {
+        wire::HttpResponse response;
+        std::string_view error;
+        bool hasCreatedAccount = false;
+    };
+
 private:
     struct Services;
+
+    void signIn(wire::HttpRequest request, std::function<void(Outcome)> finish);
 
     Host& host_;
     std::unique_ptr<Services> services_;

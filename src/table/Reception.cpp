@@ -48,7 +48,9 @@ void Reception::onSeatUpdated(const SeatUpdate& update) {
 
 void Reception::onLateArrival(const wire::Player& player) {
     const auto seat = findFirstSeat(seating_.room(), player.name, game_.seatCount());
-    if (!seat || game_.isGameFinishScreen()) return channel_.send(KickPlayer{player.name});
+    // Only the account that sat there comes back to a seat, never past a player who is still in it.
+    const bool isTaken = seat && seating_.playerAt(*seat) && seating_.playerAt(*seat) != player.name;
+    if (!seat || isTaken || game_.isGameFinishScreen()) return channel_.send(KickPlayer{player.name});
     addReconnectedPlayerToScreen(player, *seat);
 }
 

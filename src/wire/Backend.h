@@ -64,9 +64,10 @@ inline constexpr std::string_view limitExceeded = "LimitExceeded";
 inline constexpr std::string_view invalidParams = "InvalidParams";
 inline constexpr std::string_view notFound = "NotFound";
 inline constexpr std::string_view serviceUnavailable = "ServiceUnavailable";
+inline constexpr std::string_view tooManyRequests =
+    "TooManyRequests";  ///< from this address or for this account, for now
 
 inline constexpr std::string_view invalidEmail = "InvalidEmail";
-inline constexpr std::string_view nameRequired = "NameRequired";  ///< the address is new, and no name came with it
 inline constexpr std::string_view passwordTooShort = "PasswordTooShort";
 inline constexpr std::string_view wrongPassword = "WrongPassword";
 

@@ -26,6 +26,7 @@ inline constexpr int unauthorized = 401;
 inline constexpr int forbidden = 403;
 inline constexpr int notFound = 404;
 inline constexpr int payloadTooLarge = 413;
+inline constexpr int tooManyRequests = 429;
 inline constexpr int internalError = 500;
 inline constexpr int unavailable = 503;
 }  // namespace status
@@ -36,6 +37,8 @@ struct HttpRequest {
     std::string authorization;  ///< the header's whole value; empty for none
     std::string contentType;
     std::string body;
+    /// The client's network address as the server sees it; the server fills it in, and a client leaves it empty.
+    std::string peerAddress;
 };
 
 struct HttpResponse {

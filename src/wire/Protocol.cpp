@@ -16,8 +16,9 @@ constexpr auto refusalNames = std::to_array<std::string_view>({
     "RoomNotFound",
     "RoomFull",
     "NoMatch",
+    "NotMaster",
 });
-static_assert(refusalNames.size() == static_cast<std::size_t>(Refusal::NoMatch) + 1);
+static_assert(refusalNames.size() == static_cast<std::size_t>(Refusal::NotMaster) + 1);
 
 }  // namespace
 

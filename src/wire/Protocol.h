@@ -71,6 +71,7 @@ enum class Refusal {
     RoomNotFound,
     RoomFull,
     NoMatch,
+    NotMaster,
 };
 
 std::string_view nameOf(Refusal refusal);

@@ -57,6 +57,25 @@ bool Room::hasPlayer(std::string_view playerName) const {
     return std::ranges::find(players, playerName, &Player::name) != players.end();
 }
 
+bool isSeatKey(std::string_view key) {
+    constexpr std::string_view firstSeat = "FIRST_ID_", seat = "SEAT", coins = "_BC_COIN";
+    const bool isFirstSeat = key.starts_with(firstSeat);
+    if (isFirstSeat) key.remove_prefix(firstSeat.size());
+    if (!key.starts_with(seat)) return false;
+    key.remove_prefix(seat.size());
+    const auto digits = std::ranges::find_if_not(key, [](char c) { return c >= '0' && c <= '9'; });
+    const std::string_view rest(digits, key.end());
+    if (digits == key.begin()) return false;
+    return rest.empty() || (!isFirstSeat && rest.starts_with('_') && rest != coins);
+}
+
+bool isPrivateRoom(const Properties& properties) {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"PRIVATE", "C2"}, [&](std::string_view key) {
+        const Value& value = lookUp(properties, key);
+        return value.asInt64() == 1 || value.text() == "1";
+    });
+}
+
 void merge(Properties& properties, const Properties& changes) {
     for (const auto& [key, value] : changes) properties.insert_or_assign(key, value);
 }

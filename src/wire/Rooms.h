@@ -70,6 +70,14 @@ struct RoomListing {
     const Value& property(std::string_view key) const;
 };
 
+/// Whether the key says who sits where, or who may come back to a seat: `SEAT<n>` and its companions, and
+/// `FIRST_ID_SEAT<n>`. Only the master writes those. A seat's coins are not among them, since every player writes his
+/// own.
+bool isSeatKey(std::string_view key);
+
+/// Whether a room made with these properties is private: it is then joined by its name alone.
+bool isPrivateRoom(const Properties& properties);
+
 /// Sets every key of `changes`, and keeps the others.
 void merge(Properties& properties, const Properties& changes);
 

@@ -15,13 +15,14 @@
 #include "platform/device/Preferences.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
+#include "support/UiRig.h"
 
 namespace vantorra {
 namespace {
 
-class UiKit : public testing::Test {
+class UiKit : public testing::Test, protected UiRig {
 protected:
-    UiKit() {
+    UiKit() : UiRig("tr") {
         texts.hooks.ChangeRemainingTextsToSelectedLang = [this] { ui.relabel(); };
     }
 
@@ -32,13 +33,6 @@ protected:
         return point.has_value();
     }
 
-    Preferences preferences;
-    LocalizationManager texts{preferences, "tr"};
-    ApproximateTextMetrics metrics;
-    Engine engine{referenceSize, metrics};
-    SilentAudio audio;
-    bool isGameSound = true;
-    Ui ui{engine, texts, audio, isGameSound};
     Node& screen = ui.layer(Layer::Screens).add("Screen", fillParent());
 };
 

@@ -15,6 +15,17 @@ TEST_F(LobbyLink, ComesBackAfterAShortOutage) {
     sim::playNow(ada, GameMode::Ihaleli);
 }
 
+TEST_F(LobbyLink, APlayerWhoseLobbyTurnsBackToTheFirstVariantOnAReconnectSwipesAgain) {
+    bool isCut = false;
+    world.eachFrame = [&] {
+        if (isCut || ada.client().lobby.screen.selectedMode() != GameMode::YeniEsli) return;
+        isCut = true;
+        ada.roomLink.cut();
+    };
+    sim::openTable(ada, GameMode::YeniEsli, 1);
+    EXPECT_TRUE(isCut);
+}
+
 TEST_F(LobbyLink, LogsOutWithAReasonWhenTheRetriesRunOutAndCanTryAgain) {
     ada.setOffline(true);
     ada.waitForText("Please check your internet connection.");

@@ -101,7 +101,7 @@ TEST_P(WebContract, SigningInChecksTheFormAndThePassword) {
         return ada.call(&SignInClient::signIn, SignInProvider::Facebook, form);
     };
     EXPECT_EQ(signIn({"nobody", "Ada", "secret1"}).error, "InvalidEmail");
-    EXPECT_EQ(signIn({"a@b.de", "  ", "secret1"}).error, "NameRequired");
+    EXPECT_EQ(signIn({"a@b.de", "  ", "secret1"}).error, "WrongPassword");  // a stranger learns nothing of the address
     EXPECT_EQ(signIn({"a@b.de", "Ada", "şifre"}).error, "PasswordTooShort");
     *signIn({"a@b.de", " Ada  King Lovelace ", "secret1"});
     EXPECT_EQ(signIn({"a@b.de", "Eve", "secret2"}).error, "WrongPassword");

@@ -161,32 +161,14 @@ TEST_F(WebServicesTest, AFloodOfSignInsIsTurnedAwayAndCoinsAreNot) {
     WebUser ada = user("ada");
     ada.logIn();
     int turnedAway = 0;
-    for (int i = 0; i < server::WebServices::maxWaitingSignIns + 5; ++i) {
+    for (int i = 0; i < server::ThrottleOptions{}.waitingSignIns + 5; ++i) {
         ada.http->send(
             {.method = "POST", .url = i % 2 ? "/sign-in" : "/sign%2Din?", .body = "{}"},
-            [&](const wire::HttpResponse& answer) { turnedAway += answer.status == wire::status::unavailable; });
+            [&](const wire::HttpResponse& answer) { turnedAway += answer.status == wire::status::tooManyRequests; });
     }
     EXPECT_EQ(*ada.call(&BackendClient::addCoins, 1, ""), 5001);
     EXPECT_EQ(turnedAway, 5);
     EXPECT_FALSE(ada.token(SignInProvider::Facebook).empty());
-}
-
-TEST_F(WebServicesTest, TheOldestMailsAndDealRecordsMakeWay) {
-    WebUser ada = user("ada");
-    ada.logIn();
-    const auto handIn = [&](const std::string& name) {
-        *ada.call(&CloudClient::upload, "gs://bucket/" + name, "{}");
-        *ada.call(&CloudClient::sendSupportMail, SupportMail{"ada@example.com", name, "Hello"});
-    };
-    handIn("oldest");
-    handIn("older");
-    server::Database shell = server::openDatabase(folder / "data");
-    shell.execute("UPDATE objects SET rowid = ? WHERE name = 'older'", {server::Archive::maxObjects});
-    shell.execute("UPDATE mails SET id = ? WHERE subject = 'older'", {server::Archive::maxMails});
-    handIn("new");
-
-    EXPECT_THAT(office().storedObjects(), ElementsAre(::testing::Key("new"), ::testing::Key("older")));
-    EXPECT_EQ(office().mails().at(0).subject, "older");
 }
 
 TEST_F(WebServicesTest, AWriteThatFailsIsNeitherBookedNorReportedAsDone) {
@@ -208,6 +190,28 @@ TEST_F(WebServicesTest, ADatabaseThatIsNotOursStopsTheStart) {
 
     std::ofstream(folder / "data/vantorra.db") << std::string(4096, 'x');
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("not a database")));
+}
+
+TEST(Database, OnlyItsOwnerReadsItWhateverTheFolderAllows) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    fs::create_directories(folder / "data");
+    fs::permissions(folder / "data", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    const auto expectPrivate = [&] {
+        for (const char* name : {"vantorra.db", "vantorra.db-wal", "vantorra.db-shm"})
+            EXPECT_EQ(fs::status(folder / "data" / name).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                      fs::perms::none)
+                << name;
+    };
+    {
+        server::Database database = server::openDatabase(folder / "data");
+        database.runScript("CREATE TABLE t (x); INSERT INTO t VALUES (1)");
+        expectPrivate();
+    }
+    fs::permissions(folder / "data/vantorra.db", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    const server::Database reopened = server::openDatabase(folder / "data");
+    expectPrivate();
 }
 
 TEST_F(WebServicesTest, NobodyIsCalledOnceTheOwnerOrTheClientIsGone) {

@@ -33,7 +33,8 @@ TEST_F(Ads, VideoPaysOnceAfterTwoLoginsOnEitherNetwork) {
         ada.waitForText("500 YOU WON COINS!");
         EXPECT_EQ(coinsGained(), 500 * ++videos);
         EXPECT_EQ(timesLogged(EventChannel::Attribution, "rewarded_complete"), videos);
-        EXPECT_TRUE(ada.sees("inAppPurchasePanel"));
+        ada.tap("InAppPurchaseCompletedPanel/Confirm");
+        ada.waitFor("inAppPurchasePanel");  // the shop stayed open behind the reward
     }
 }
 

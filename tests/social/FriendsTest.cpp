@@ -72,9 +72,11 @@ TEST_F(Friendship, ABlockMovesTheRowAndIsUndoneIfItFails) {
     ada.tap("BlockFriendBtn");
     ada.tap("youCantRemoveFaceFriendsPanel/Confirm");
     EXPECT_EQ(ada.textOf("BlockFriendBtn"), "BLOCK");
-    EXPECT_TRUE(ada.sees("MyFriendsContent/0"));
+    ada.tap("specificFriendPanel/Close");
+    ada.waitFor("MyFriendsContent/0");
 
     ada.http.fate = {};
+    ada.tap(friendRow(ada, canId) + "/Profile");
     ada.tap("BlockFriendBtn");
     EXPECT_EQ(ada.textOf("BlockFriendBtn"), "REMOVE BLOCK");
     ada.tap("specificFriendPanel/Close");

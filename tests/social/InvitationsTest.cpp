@@ -77,7 +77,7 @@ TEST_P(Evening, StrangersBecomeFriendsAndPlayAMatchAsPartners) {
 INSTANTIATE_TEST_SUITE_P(Invitation, Evening, testing::Bool(),
                          [](const auto& info) { return info.param ? "ByPush" : "ByChat"; });
 
-TEST_F(Invited, ABlockedFriendIsRefusedUnseenStraightAfterALogin) {
+TEST_F(Invited, ABlockedFriendsInvitationNeverReachesHimStraightAfterALogin) {
     can.tap("PanelLobby/Friends");
     can.tap(friendRow(can, adaId) + "/Profile");
     can.tap("BlockFriendBtn");
@@ -87,8 +87,9 @@ TEST_F(Invited, ABlockedFriendIsRefusedUnseenStraightAfterALogin) {
     world.runFor(2s);
     openPrivateTable(ada);
     inviteToTable(ada, canId);
-    ada.waitFor("friendRejectedInvitationPanel");
+    world.runFor(10s);
     EXPECT_FALSE(can.sees("gameInvitationPanel"));
+    EXPECT_FALSE(ada.sees("friendRejectedInvitationPanel"));  // nor is the one he blocked told of it
 }
 
 TEST_F(Invited, ARefusalReachesTheInviterWhateverHisRoomIsCalled) {

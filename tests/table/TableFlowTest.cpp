@@ -7,6 +7,7 @@
 #include "rules/Bots.h"
 #include "server/BackOffice.h"
 #include "sim/Errands.h"
+#include "table/SeatProperties.h"
 #include "table/TableRig.h"
 #include "variants/ihalesiz/IhalesizBot.h"
 #include "wire/Json.h"
@@ -271,6 +272,23 @@ TEST(TableFlow, AStrangerIsSentAwayFromARunningMatch) {
     table.join(stranger);
     stranger.player.waitFor("roomClosedNotification");
     EXPECT_FALSE(stranger.isAtTable());
+    EXPECT_EQ(stranger.coinsWon(), 0);
+}
+
+TEST(TableFlow, AStrangerNamedForATakenSeatDoesNotTakeItFromItsPlayer) {
+    TableRig table({});
+    table.start();
+    Guest& stranger = table.addGuest();
+    RoomClient& master = table[0].client().rooms;
+    const std::string victim = table[1].client().rooms.playerName();
+    const Seat seat =
+        *std::ranges::find_if(allSeats, [&](Seat seat) { return master.room()->property(seatKey(seat)) == victim; });
+    master.setRoomProperties({{firstSeatKey(seat), stranger.client().rooms.playerName()}});
+    table.join(stranger);
+    stranger.player.waitFor("roomClosedNotification");
+    EXPECT_EQ(master.room()->property(seatKey(seat)), wire::Value(victim));
+    table.playToMatchEnd();
+    EXPECT_EQ(table[1].matches.size(), 1U);
     EXPECT_EQ(stranger.coinsWon(), 0);
 }
 

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <string>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "account/ui/CardImage.h"
 #include "app/Client.h"
 #include "platform/engine/Button.h"
 #include "sim/World.h"
+#include "sim/shots/LayoutCheck.h"
 #include "support/Cards.h"
 #include "table/view/SeatView.h"
 #include "variants/esli/OpenHandView.h"
@@ -13,6 +18,7 @@ namespace vantorra {
 namespace {
 
 using enum Slot;
+using testing::IsEmpty;
 
 const TableLayout fourSeats{.titleKey = "İHALELİ", .bidding = {.lowestBid = 5, .highestBid = 13}, .confirmFrom = 11};
 const TableLayout threeSeats{.titleKey = "GÖMMELİ", .seats = 3, .handSize = 16};
@@ -175,6 +181,20 @@ TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
         return set;
     };
     EXPECT_EQ(marked(), gained);
+    // Each mark shows a tag, whose middle no card that lies over its own covers.
+    const std::vector<Node*> drawn = ada.client().engine.root().descendants();
+    for (const HeldCard* held : screen.hand().cards()) {
+        const Node* tag = held->find("NewTag");
+        if (!tag) continue;
+        for (const HeldCard* other : screen.hand().cards()) {
+            const Rect card = Rect::around({}, other->image.size());
+            const Vec2 onCard = other->image.worldTransform().unapply(tag->worldPosition());
+            if (std::ranges::find(drawn, other) > std::ranges::find(drawn, held))
+                EXPECT_FALSE(card.contains(onCard)) << held->card.cardID() << " under " << other->card.cardID();
+        }
+    }
+    EXPECT_EQ(std::ranges::count_if(screen.hand().cards(), [](const HeldCard* held) { return held->find("NewTag"); }),
+              4);
     EXPECT_TRUE(ada.sees("DiscardedCard_14"));
 
     exchange.DestroyCardMarks();
@@ -234,6 +254,56 @@ TEST_P(TableViewOnEachScreen, EveryCardOfAFullOrAClosedUpRowIsOnTheScreen) {
     expectCardsOnTheScreen();
 }
 
+TEST_P(TableViewOnEachScreen, TheCardsToExchangeKeepClearOfTheSideSeats) {
+    sitDown(threeSeats);
+    ExchangeView exchange(screen);
+    exchange.open([] {});
+    const auto clearance = [](const Rect& a, const Rect& b) {
+        return std::max(std::max(a.left - b.right, b.left - a.right), std::max(a.top - b.bottom, b.top - a.bottom));
+    };
+    const Node& panel = *ada.client().engine.root().find("gommeliChangeCardsPanel");
+    for (const Node* frame : panel.children()) {
+        if (frame->name() != "Frame") continue;
+        for (const Slot side : {Left, Right}) {
+            const SeatView& seat = screen.seats()[side];
+            for (const std::string part : {std::string("Plate"), "ProfilePicture_" + std::to_string(indexOf(side))})
+                EXPECT_GE(clearance(frame->worldRect(), seat.find(part)->worldRect()), 24) << part;
+        }
+    }
+}
+
+TEST_P(TableViewOnEachScreen, EveryGiftButtonIsWholeOnTheScreenAndClearOfThePicture) {
+    const auto giftFindings = [&] {
+        world.runFor(1s);
+        std::vector<std::string> found;
+        for (const std::string& finding : sim::checkLayout(ada.client().ui))
+            if (finding.find("sendGift") != std::string::npos) found.push_back(finding);
+        return found;
+    };
+    for (const TableLayout* layout : {&fourSeats, &threeSeats}) {
+        sitDown(*layout);
+        for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+        EXPECT_THAT(giftFindings(), IsEmpty()) << layout->titleKey;
+    }
+    for (const Slot dummy : {Left, Right}) {
+        sitDown(fourSeats);
+        for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+        OpenHandView openHand(screen);
+        openHand.openColumn(dummy, thirteen);
+        EXPECT_THAT(giftFindings(), IsEmpty()) << indexOf(dummy);
+    }
+}
+
+TEST_P(TableViewOnEachScreen, TheStakeStaysReadableWhenTheBarMakesWayForTheOpenRow) {
+    screen.topBar().showStake(500);
+    OpenHandView openHand(screen);
+    openHand.placeRow(thirteen, Trump::Spades);
+    openHand.offer(thirteen.cards(), [](Card) {});
+    world.runFor(1s);
+    for (const std::string& finding : sim::checkLayout(ada.client().ui))
+        EXPECT_EQ(finding.find("coinForGameText"), std::string::npos) << finding;
+}
+
 TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnTheDeskInSight) {
     const Rect canvas = Rect::around({}, ada.client().engine.canvasSize());
     for (const Slot side : {Right, Left}) {
@@ -249,7 +319,7 @@ TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnThe
         const Node* column = root.find("player_" + std::to_string(indexOf(side)) + "_esCardsParent");
         ASSERT_TRUE(column);
         const Rect columnRect = column->worldRect();
-        expectAcrossTheScreen(*column);
+        EXPECT_GE(std::min(columnRect.left - canvas.left, canvas.right - columnRect.right), 8) << "off the edge";
         EXPECT_GE(columnRect.top, canvas.top + screen.geometry().topBarHeight);
 
         const std::vector<Node*> drawn = root.descendants();
@@ -279,6 +349,38 @@ TEST_P(TableViewOnEachScreen, TheDummysColumnLeavesTheOtherNamesAndTheCardsOnThe
             EXPECT_FALSE(columnRect.overlaps(node->worldRect())) << node->path();
             if (node->name() == "Plate") expectAcrossTheScreen(*node);
         }
+    }
+}
+
+TEST_F(TableView, ThePlayedCardsOfTheDummysColumnLeaveNoGaps) {
+    OpenHandView openHand(screen);
+    openHand.openColumn(Right, thirteen);
+    world.runFor(1s);
+    const Node& column = *ada.client().engine.root().find("player_1_esCardsParent");
+    const auto places = [&] {
+        std::vector<Vec2> at;
+        for (const Node* card : column.children()) at.push_back(card->position());
+        return at;
+    };
+    const std::vector<Vec2> dealt = places();
+    for (const Card card : cards("KS QH")) openHand.removeCard(card);
+    world.runFor(1s);
+    EXPECT_EQ(places(), std::vector(dealt.begin(), dealt.end() - 2));
+}
+
+TEST_F(TableView, ADefenderIsShownTheDummysTurnAtHisColumn) {
+    for (const Slot dummy : {Right, Left}) {
+        OpenHandView openHand(screen);
+        openHand.openColumn(dummy, thirteen);
+        openHand.showDummyToMove(dummy, 21s);
+        world.runFor(1s);
+        const Node& root = ada.client().engine.root();
+        const Rect column = root.find("player_" + std::to_string(indexOf(dummy)) + "_esCardsParent")->worldRect();
+        const Rect arrow = root.find("esliArrow")->worldRect();
+        EXPECT_TRUE(arrow.top > column.top && arrow.bottom < column.bottom) << indexOf(dummy);
+        EXPECT_LT(std::min(std::abs(arrow.right - column.left), std::abs(column.right - arrow.left)), 40)
+            << indexOf(dummy);
+        openHand.clear();
     }
 }
 

@@ -43,6 +43,7 @@ public:
         for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>((noise_ = noise_ * 48271 % 0x7FFFFFFF));
     }
     void runOnDisk(Job job) override { job(); }
+    void runAside(Job job) override { job(); }
     void post(Job job) override { posted_.push_back(std::move(job)); }
     void log(LogLevel level, std::string_view message) override { require(level != LogLevel::Error, message); }
 

@@ -40,15 +40,23 @@ void tapFacebookInSettings(Player& player) {
 }
 
 void tapOnVariant(Player& player, GameMode mode, const std::string& button) {
-    // On its days the offer opens over the first lobby, and is put away first.
-    if (player.sees("discountPanel")) player.tap("discountPanel/Close");
+    const std::string target = std::string(ModeCard::nodeName(mode)) + "/" + button;
     const auto pageOf = [](GameMode shown) { return std::ranges::find(playableModes, shown); };
-    for (auto swipes = pageOf(mode) - pageOf(player.client().lobby.screen.selectedMode()); swipes != 0;
-         swipes += swipes > 0 ? -1 : 1) {
-        player.drag("gameModesScrollView", {(swipes > 0 ? -0.6f : 0.6f) * ModeCard::fixedSize.x, 0});
-        player.world().runFor(500ms);
-    }
-    player.tap(std::string(ModeCard::nodeName(mode)) + "/" + button);
+    // The lobby turns back to its first variant whenever it is entered anew, as after a lost connection, and
+    // then he swipes again.
+    const auto isInReach = [&] {
+        // On its days the offer opens over the first lobby, and is put away first.
+        if (player.sees("discountPanel")) player.tryTap("discountPanel/Close");
+        const auto swipes = pageOf(mode) - pageOf(player.client().lobby.screen.selectedMode());
+        if (swipes != 0 && player.canTap("gameModesScrollView")) {
+            player.drag("gameModesScrollView", {(swipes > 0 ? -0.6f : 0.6f) * ModeCard::fixedSize.x, 0});
+            player.world().runFor(500ms);
+        }
+        return player.canTap(target);
+    };
+    // Out of reach all that time, the tap fails with what the screen shows.
+    const bool isReached = player.world().runUntil(isInReach);
+    player.tap(target, isReached ? Player::patience : World::frame);
 }
 
 void playNow(Player& player, GameMode mode) {

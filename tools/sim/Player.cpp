@@ -107,8 +107,12 @@ Node* Player::find(std::string_view path) const {
     return client().engine.root().find(path);
 }
 
+Node* Player::findShown(std::string_view path) const {
+    return client().engine.root().findShown(path);
+}
+
 bool Player::sees(std::string_view path) const {
-    const Node* node = find(path);
+    const Node* node = findShown(path);
     return node && isInSight(*node);
 }
 
@@ -156,12 +160,12 @@ void Player::waitUntilGone(std::string_view path, Seconds limit) {
 }
 
 bool Player::canTap(std::string_view path) const {
-    const Node* node = find(path);
+    const Node* node = findShown(path);
     return node && tapPoint(*node);
 }
 
 bool Player::tryTap(std::string_view path) {
-    const Node* node = find(path);
+    const Node* node = findShown(path);
     return node && tryTap(*node);
 }
 
@@ -174,8 +178,8 @@ bool Player::tryTap(const Node& node) {
 Vec2 Player::waitToReach(std::string_view path, Seconds limit) {
     std::optional<Vec2> point;
     const auto isInReach = [&] {
-        const Node* node = find(path);
-        if (!node || !node->isShown()) return false;
+        const Node* node = findShown(path);
+        if (!node) return false;
         point = tapPoint(*node);
         if (!point) scrollIntoView(*node);
         return point.has_value();

@@ -101,6 +101,8 @@ private:
     void pumpNetwork();
     void update(Seconds elapsed);
     Node* find(std::string_view path) const;
+    /// What he can see or touch is shown, and so are all its ancestors: the rest of the scene is not searched.
+    Node* findShown(std::string_view path) const;
     Vec2 waitToReach(std::string_view path, Seconds limit);
     void waitUntil(const std::function<bool()>& holds, Seconds limit, const std::string& what);
 

@@ -13,8 +13,8 @@ namespace {
 
 /// The buttons below the node at `path` that take taps, and whose names pass the test.
 std::vector<Node*> liveButtons(const Player& player, std::string_view path, bool (*isWanted)(std::string_view name)) {
-    const Node* parent = player.client().engine.root().find(path);
-    if (!parent || !parent->isShown()) return {};
+    const Node* parent = player.client().engine.root().findShown(path);
+    if (!parent) return {};
     std::vector<Node*> nodes = parent->descendants();
     std::erase_if(nodes, [isWanted](const Node* node) {
         if (!isWanted(node->name())) return true;
@@ -73,10 +73,12 @@ bool tapTowardsMove(Player& player, Random& random) {
 
 bool waveAway(Player& player) {
     constexpr std::array<std::string_view, 3> waysOut{"Close", "Cancel", "Confirm"};
-    const std::vector<Node*> buttons = buttonsInReach(player.client().engine);
+    // Only buttons by these names are tried for a tap, which is what costs: the first within reach wins.
+    const std::vector<Node*> shown = shownNodes(player.client().engine);
     for (const std::string_view name : waysOut) {
-        const auto button = std::ranges::find(buttons, name, &Node::name);
-        if (button != buttons.end()) return player.tryTap(**button);
+        for (Node* node : shown) {
+            if (node->name() == name && dynamic_cast<const Button*>(node) && player.tryTap(*node)) return true;
+        }
     }
     return false;
 }

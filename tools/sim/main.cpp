@@ -78,6 +78,9 @@ void addShots(CLI::App& app, Verdict& verdict) {
     command.add_option("--language", options->language)->check(CLI::IsMember({"tr", "en", "de", "fr"}));
     command.add_option("--out", options->folder, "The folder for the pictures")->type_name("DIR")->required();
     command.add_option("--tour", options->tour, "Only the tours whose names begin so");
+    command.add_flag("--check", options->checksLayout,
+                     "Fail on cut-off texts, small or overlapping tap targets, things off the screen or its safe area, "
+                     "and dialogs over the bars");
     command.callback([options, &verdict] { verdict.hasPassed = takeShots(*options); });
 }
 

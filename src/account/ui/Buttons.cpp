@@ -11,7 +11,8 @@ constexpr float captionIconSize = 38;
 constexpr float captionIconRoom = 52;
 
 TextStyle captionStyle(ButtonKind kind, float height) {
-    TextStyle style{.size = 26, .weight = Weight::Bold, .wrap = true, .letterSpacing = 0.5f, .lineHeight = 1.15f};
+    TextStyle style =
+        theme::onOneLine({.size = 26, .weight = Weight::Bold, .letterSpacing = 0.5f, .lineHeight = 1.15f});
     if (kind == ButtonKind::Tile) style.size = 32;
     if (kind == ButtonKind::Primary) {
         style.size = height >= largeButtonHeight ? 36 : 29;
@@ -35,8 +36,9 @@ Label& addLook(Node& button, Ui& ui, ButtonKind kind, Caption caption) {
     if (kind == ButtonKind::Primary)
         button.add<Box>("Lip", {.at = {0, lipHeight}, .stretch = Stretch::Both}, theme::goldLipBox);
     button.add<Box>("Face", fillParent(), faceOf(kind));
-    // Two lines of a large button's big letters would touch its rim.
-    const Vec2 margins{kind == ButtonKind::Tile ? 28.0f : 40.0f, button.size().y >= largeButtonHeight ? 30.0f : 12.0f};
+    // Two lines of a large button's big letters would touch its rim. A line reaches well into a pill's round ends
+    // before it comes near the rim.
+    const Vec2 margins{kind == ButtonKind::Tile ? 28.0f : 24.0f, button.size().y >= largeButtonHeight ? 30.0f : 12.0f};
     return button.add<Label>("Label", {.size = -margins, .stretch = Stretch::Both}, ui, std::move(caption),
                              captionStyle(kind, button.size().y));
 }

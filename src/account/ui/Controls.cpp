@@ -3,8 +3,9 @@
 namespace vantorra {
 namespace {
 
-constexpr float stepperWidth = 370;
-constexpr float arrowWidth = 76;
+/// Wide enough for the longest value of every language on one line.
+constexpr float stepperWidth = 420;
+constexpr float arrowWidth = theme::touchSize;
 constexpr float knobTravel = 18;
 constexpr float tabInset = 6;
 
@@ -27,8 +28,9 @@ StepperRow::StepperRow(NodeSetup setup, Ui& ui, Caption caption, std::function<v
                ui, std::move(caption), theme::wrapped(theme::left(theme::captionText)));
     auto& pill =
         add<Box>("Pill", {{-stepperWidth / 2, 0}, {stepperWidth, 0}, Anchor::Right, Stretch::Height}, theme::pillBox);
-    value_ = &pill.add<Label>("Value", {.size = {-2 * arrowWidth + 12, -20}, .stretch = Stretch::Both}, ui, Caption{},
-                              theme::wrapped(theme::valueText));
+    // The value may reach over the inner part of each arrow's target, beside its chevron.
+    value_ = &pill.add<Label>("Value", {.size = {-2 * arrowWidth + 24, -20}, .stretch = Stretch::Both}, ui, Caption{},
+                              theme::onOneLine(theme::valueText));
     left_ = &addArrow(pill, ui, -1, onStep);
     right_ = &addArrow(pill, ui, +1, onStep);
 }

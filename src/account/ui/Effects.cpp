@@ -38,7 +38,7 @@ Spinner::Spinner(NodeSetup setup) : HourGlass(std::move(setup), "pictures/spinne
 }
 
 BusyOverlay::BusyOverlay(NodeSetup setup, Ui& ui, Caption status)
-    : Box(std::move(setup), {.fill = theme::bar.withAlpha(0.95f)}),
+    : Box(std::move(setup), {.fill = theme::bar}),
       status_(add<Label>("Status", {{0, 90}, {theme::rowWidth, 160}}, ui, std::move(status))) {
     add<Spinner>("Spinner", {{0, -40}, {96, 96}});
     setBlocksInput(true);

@@ -34,7 +34,7 @@ public:
     explicit Spinner(NodeSetup setup);
 };
 
-/// Darkens and blocks what is behind it, with a spinner and its "Status". It starts switched off.
+/// Hides and blocks what is behind it, with a spinner and its "Status". It starts switched off.
 class BusyOverlay : public Box {
 public:
     BusyOverlay(NodeSetup setup, Ui& ui, Caption status = {});

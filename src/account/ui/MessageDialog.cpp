@@ -56,7 +56,7 @@ void MessageDialog::layOut() {
     text_.setSize({theme::rowWidth, mostTextHeight});
     const float height = std::max(text_.textSize().y + 1, leastTextHeight);
     text_.setPlace({{0, top + height / 2}, {theme::rowWidth, height}, Anchor::Top});
-    content().setSize({theme::dialogWidth, top + height + buttonsHeight});
+    setHeight(top + height + buttonsHeight);
 
     const bool isPair = !message_.cancel.isEmpty();
     cancel_.setActive(isPair);

@@ -1,17 +1,17 @@
 #include "account/ui/NotificationPanel.h"
 
 #include "account/ui/Ui.h"
+#include "platform/engine/Engine.h"
 
 namespace vantorra {
 namespace {
 
 constexpr Seconds slideTime = 750ms;
-/// As wide as the top bar that it covers, but for a margin.
+/// As wide as the screen, but for a margin.
 constexpr Vec2 fixedSize{-24, 96};
 constexpr Vec2 firstPos{0, -80};
-constexpr Vec2 referanceToNotifications{0, 56};
-/// Below the notch.
-constexpr Vec2 referanceToNotificationsIphoneX{0, 120};
+/// Between the banner and the top bar, whose stake, trump and name it leaves in sight.
+constexpr float belowTheBar = 10;
 
 Label& addLook(Node& banner, Ui& ui, const BannerLook& look) {
     BoxStyle frame = theme::dialogBox;
@@ -61,7 +61,8 @@ void NotificationPanel::shownChanged(bool isShown) {
 }
 
 void NotificationPanel::slideIn() {
-    const Vec2 aim = ui_.isTallScreen() ? referanceToNotificationsIphoneX : referanceToNotifications;
+    const float barBottom = ui_.contentArea().top - Rect::around({}, ui_.engine.canvasSize()).top;
+    const Vec2 aim{0, barBottom + belowTheBar + fixedSize.y / 2};
     tweens_.restart("slide").append(moveTo(child, aim, slideTime));
     tasks_.restart("wait").after(waitTime, [this] { SendItBackToFirstPos(); });
 }

@@ -26,6 +26,7 @@ void PanelAnimator::open() {
     bringToFront();
     if (isLeaving_) slideIn();
     setActive(true);
+    openChanged();  // it may have come in front of another that was open
 }
 
 void PanelAnimator::shownChanged(bool isShown) {
@@ -37,6 +38,12 @@ void PanelAnimator::shownChanged(bool isShown) {
     child.setPosition(motion_.firstPos);
     // Hidden with its screen in mid-slide: it must not come back with that screen.
     if (wasLeaving) setActive(false);
+    openChanged();
+}
+
+void PanelAnimator::setRestingPosition(Vec2 position) {
+    motion_.referancePos = position;
+    if (isOpen()) slideIn();
 }
 
 void PanelAnimator::slideIn() {
@@ -59,6 +66,7 @@ void PanelAnimator::leaveTo(Vec2 position) {
 void PanelAnimator::setLeaving(bool isLeaving) {
     isLeaving_ = isLeaving;
     child.setIgnoresInput(isLeaving);
+    openChanged();
 }
 
 }  // namespace vantorra

@@ -32,9 +32,13 @@ public:
     /// Slides the content away, deaf to taps, and then switches the panel off.
     void SendItDown() { leaveTo(motion_.sendDownPosition); }
     void SendItBackToFirstPos() { leaveTo(motion_.firstPos); }
+    /// Where the content rests while the panel is open; an open panel goes there at once.
+    void setRestingPosition(Vec2 position);
 
 protected:
     void shownChanged(bool isShown) override;
+    /// After `isOpen` may have changed.
+    virtual void openChanged() {}
 
 private:
     void slideIn();

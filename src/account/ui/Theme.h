@@ -17,8 +17,6 @@ inline constexpr Color ink = rgb(0x1B1F27);
 inline constexpr Color red = rgb(0xD1293D);
 inline constexpr Color wine = rgb(0x8E1B2E);
 inline constexpr Color green = rgb(0x35C28A);
-/// Marks a card that is new to the hand.
-inline constexpr Color orange = rgb(0xFF8E00);
 inline constexpr Color quiet = rgb(0x9DB8BA);
 /// Red that can be read on the dark backgrounds.
 inline constexpr Color alert = rgb(0xFF7A85);
@@ -29,6 +27,16 @@ inline constexpr Color avatars[] = {rgb(0x3F7CB4), rgb(0xB5651D), rgb(0x7A5CB0),
                                     rgb(0x2E9273), rgb(0xB5486B), rgb(0x2B8CA0)};
 
 inline constexpr float touchSize = 72;
+/// The lobby's bars; the table's top bar is lower, so what keeps clear of these keeps clear of it too.
+inline constexpr float topBarHeight = 132;
+inline constexpr float bottomBarHeight = 146;
+/// What a tall phone's notch and home bar take, at the top and at the bottom.
+inline constexpr float tallTopInset = 60;
+inline constexpr float tallBottomInset = 30;
+/// Between a dialog and the bars around it.
+inline constexpr float dialogMargin = 14;
+/// From the top of the lobby's content area to the bottom of the offer's strip, which stands there on its days.
+inline constexpr float offerStripBottom = 114;
 inline constexpr float dialogWidth = 660;
 /// The width of what stands in a dialog.
 inline constexpr float rowWidth = 580;
@@ -44,6 +52,8 @@ inline constexpr BoxStyle offerBox{.fill = wine, .radius = 24, .border = gold.wi
 /// A dark hollow that holds a value.
 inline constexpr BoxStyle pillBox{.fill = bar.withAlpha(0.62f), .radius = fullyRound};
 inline constexpr BoxStyle plateBox{.fill = bar.withAlpha(0.62f), .radius = 16};
+/// As a plate looks on the felt, but solid, so that nothing drawn on the table shows through a seat.
+inline constexpr BoxStyle seatPlateBox{.fill = rgb(0x0A2C2D), .radius = 16};
 inline constexpr BoxStyle rowBox{.fill = white.withAlpha(0.055f), .radius = 18};
 /// The player's own row, or the chosen one.
 inline constexpr BoxStyle ownRowBox{.fill = gold.withAlpha(0.15f), .radius = 18};
@@ -90,6 +100,16 @@ constexpr TextStyle right(TextStyle style) {
 
 constexpr TextStyle wrapped(TextStyle style) {
     style.wrap = true;
+    return style;
+}
+
+/// For what a button or a picker says: it shrinks to stay on one line, down to the smallest type, and breaks only if
+/// even that is too wide.
+inline constexpr float oneLineFloor = smallestTextSize;
+
+constexpr TextStyle onOneLine(TextStyle style) {
+    style.wrap = true;
+    style.oneLineDownTo = oneLineFloor;
     return style;
 }
 

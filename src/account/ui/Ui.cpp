@@ -3,6 +3,7 @@
 #include "account/text/CoinFormat.h"
 #include "account/text/LocalizationManager.h"
 #include "account/ui/Dialog.h"
+#include "account/ui/Theme.h"
 #include "platform/device/Locale.h"
 #include "platform/engine/Engine.h"
 
@@ -38,6 +39,13 @@ Dialog* Ui::topDialog() const {
     return top;
 }
 
+void Ui::showTopDialogAlone() {
+    const Dialog* top = topDialog();
+    for (const Node* layer : layers_)
+        for (Node* node : layer->children())
+            if (auto* dialog = dynamic_cast<Dialog*>(node)) dialog->setCovered(dialog != top && dialog->isOpen());
+}
+
 void Ui::CloseAllPanels() {
     for (Node* node : layer(Layer::Dialogs).children())
         if (dynamic_cast<PanelAnimator*>(node)) node->setActive(false);
@@ -45,6 +53,22 @@ void Ui::CloseAllPanels() {
 
 bool Ui::isTallScreen() const {
     return MatchWidthAndHeightIfItsAnIphone(engine.screenSize().x, engine.screenSize().y);
+}
+
+Rect Ui::safeArea() const {
+    Rect area = Rect::around({}, engine.canvasSize());
+    if (isTallScreen()) {
+        area.top += theme::tallTopInset;
+        area.bottom -= theme::tallBottomInset;
+    }
+    return area;
+}
+
+Rect Ui::contentArea() const {
+    Rect area = safeArea();
+    area.top += theme::topBarHeight;
+    area.bottom -= theme::bottomBarHeight;
+    return area;
 }
 
 std::string Ui::text(std::string_view key) const {

@@ -16,6 +16,9 @@ namespace vantorra {
 class Dialog;
 class LocalizationManager;
 
+/// Marks the bars of a screen, which dialogs and banners leave clear.
+inline constexpr std::string_view barTag = "Bar";
+
 /// From back to front, over the felt.
 enum class Layer {
     Screens,   ///< Login, lobby and table.
@@ -47,10 +50,16 @@ public:
 
     /// The open dialog that is furthest in front, if any.
     Dialog* topDialog() const;
+    /// Hides every open dialog behind the one in front; one that is sliding away no longer hides those behind it.
+    void showTopDialogAlone();
     /// Takes every sliding panel of the dialogs' layer away at once.
     void CloseAllPanels();
     /// At least twice as high as wide.
     bool isTallScreen() const;
+    /// The canvas, less a tall phone's notch and home bar: what is read or tapped stays inside it.
+    Rect safeArea() const;
+    /// The safe area between the lobby's top bar and its bottom bar, where dialogs and banners stand.
+    Rect contentArea() const;
 
     std::string text(std::string_view key) const;
     /// With the thousands separators of the current language: "5,000".

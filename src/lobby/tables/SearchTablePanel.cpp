@@ -18,7 +18,8 @@ constexpr auto anyChoice = "FARKETMEZ";
 
 constexpr Vec2 panelSize{theme::dialogWidth, 1150};
 constexpr float wellPadding = 10;
-constexpr Place resultsArea{{0, 698}, {theme::rowWidth - 2 * wellPadding, 580}, Anchor::Top};
+/// Below the filters and above the buttons; a short screen takes from it.
+constexpr Place resultsArea = between(408, 162, theme::rowWidth - 2 * wellPadding);
 constexpr float resultHeight = 100;
 
 constexpr Place filterRow(int index) {

@@ -11,7 +11,9 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 buttonPosition{310, 478};
+/// Beside the dots below the cards, from the bottom of the lobby's body, which a tall screen's larger cards reach
+/// lower.
+constexpr Vec2 buttonPosition{310, -50};
 constexpr Seconds waitInFullRoom = 2s;
 constexpr auto playerCountTask = "ShowPlayerCountBeforeGameStart";
 
@@ -34,8 +36,8 @@ TournamentManager::~TournamentManager() {
 }
 
 void TournamentManager::addButton(Node& lobbyBody) {
-    lobbyBody.add<IconButton>("Tournament", {.at = buttonPosition}, ui_, IconKind::Round, "icons/crown",
-                              [this] { PlayTournament(); });
+    lobbyBody.add<IconButton>("Tournament", {.at = buttonPosition, .anchor = Anchor::Bottom}, ui_, IconKind::Round,
+                              "icons/crown", [this] { PlayTournament(); });
 }
 
 void TournamentManager::PlayTournament() {

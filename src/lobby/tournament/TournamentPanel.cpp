@@ -60,7 +60,7 @@ TournamentPanel::TournamentPanel(NodeSetup setup, Ui& ui, int tournamentPlayerSi
                                   theme::valueText)),
       roomName_(
           content().add<Text>("RoomName", {{0, 168}, {theme::rowWidth, 30}, Anchor::Top}, "", theme::captionText)),
-      bracket_(content().add<ScrollView>("tournamentContent", {{0, 546}, {theme::rowWidth, 680}, Anchor::Top})),
+      bracket_(content().add<ScrollView>("tournamentContent", between(206, 264, theme::rowWidth))),
       playerCount_(content().add<Label>("playerCountText", {{0, -168}, {theme::rowWidth, 40}, Anchor::Bottom}, ui,
                                         Caption{}, theme::valueText)) {
     content().add<Spinner>("Spinner", {{0, -222}, {52, 52}, Anchor::Bottom});

@@ -7,20 +7,21 @@
 #include "lobby/view/LobbyTopBar.h"
 #include "lobby/view/ModeCard.h"
 #include "platform/engine/Carousel.h"
+#include "platform/engine/Engine.h"
 
 namespace vantorra {
 namespace {
 
-constexpr float bottomBarHeight = 146;
-/// A tall phone keeps its notch and its home bar clear.
-constexpr float tallTopInset = 60;
-constexpr float tallBottomInset = 30;
+constexpr float bottomBarHeight = theme::bottomBarHeight;
 
 constexpr float cardsY = 30;
-/// On a phone the neighbouring cards show only their frames, none of their buttons.
-constexpr float cardPitch = ModeCard::fixedSize.x + 60;
+/// How much of each neighbouring card is seen, on every screen: only its frame, none of its buttons.
+constexpr float sideCardSliver = 45;
+/// The room between the bars for which the cards are made; a taller screen shows them larger, up to this.
+constexpr float cardsRoomHeight = referenceSize.y - theme::topBarHeight - theme::bottomBarHeight;
+constexpr float largestCardScale = 1.12f;
 constexpr float sideCardAlpha = 0.4f;
-constexpr float dotsY = cardsY + ModeCard::fixedSize.y / 2 + 42;
+constexpr float dotsBelowCards = 42;
 constexpr float dotPitch = 30;
 constexpr float tabPitch = 240;
 
@@ -29,12 +30,17 @@ constexpr float tabPitch = 240;
 LobbyScreen::LobbyScreen(Ui& ui, AccountDataScript& account, OwnPhoto& photo, const LobbyHooks& hooks,
                          std::function<void(GameMode)> playNow)
     : ui_(ui), root_(ui.layer(Layer::Screens).add("PanelLobby", fillParent())), tweens_(root_) {
-    const float top = LobbyTopBar::fixedHeight + (ui.isTallScreen() ? tallTopInset : 0);
-    const float bottom = bottomBarHeight + (ui.isTallScreen() ? tallBottomInset : 0);
+    // A tall phone's bars reach over its notch and its home bar.
+    const Rect canvas = Rect::around({}, ui.engine.canvasSize());
+    const Rect content = ui.contentArea();
+    const float top = content.top - canvas.top;
+    const float bottom = canvas.bottom - content.bottom;
     body_ = &root_.add("Body", {.at = {0, (top - bottom) / 2}, .size = {0, -top - bottom}, .stretch = Stretch::Both});
     buildCarousel(hooks, std::move(playNow));
-    root_.add<LobbyTopBar>("topBarInLobby", {{0, top / 2}, {0, top}, Anchor::Top, Stretch::Width}, ui, account, photo,
-                           hooks);
+    root_
+        .add<LobbyTopBar>("topBarInLobby", {{0, top / 2}, {0, top}, Anchor::Top, Stretch::Width}, ui, account, photo,
+                          hooks)
+        .setTag(std::string(barTag));
     buildBottomBar(hooks, bottom);
     ui.fades.addPanel(FadePanel::Lobby, {root_});
 }
@@ -43,9 +49,16 @@ void LobbyScreen::buildCarousel(const LobbyHooks& hooks, std::function<void(Game
     const ModeActions actions{.playNow = std::move(playNow),
                               .openTable = [&hooks](GameMode mode) { hooks.openTable(mode); },
                               .searchTable = [&hooks](GameMode mode) { hooks.searchTable(mode); }};
-    gameModesScrollView = &body_->add<Carousel>(
-        "gameModesScrollView", {.at = {0, cardsY}, .size = {0, ModeCard::fixedSize.y + 56}, .stretch = Stretch::Width},
-        cardPitch);
+    const float width = ui_.engine.canvasSize().x;
+    cardScale_ = std::clamp(body_->size().y / cardsRoomHeight, 1.0f, largestCardScale);
+    const float pitch = (width / 2 - sideCardSliver) / cardScale_ + ModeCard::fixedSize.x / 2;
+    // As wide as the screen once scaled.
+    gameModesScrollView = &body_->add<Carousel>("gameModesScrollView",
+                                                {.at = {0, cardsY * cardScale_},
+                                                 .size = {width / cardScale_ - width, ModeCard::fixedSize.y + 56},
+                                                 .stretch = Stretch::Width},
+                                                pitch);
+    gameModesScrollView->setScale(cardScale_);
     for (const GameMode mode : playableModes) {
         cards_.push_back(&gameModesScrollView->content().add<ModeCard>(
             ModeCard::nodeName(mode), {.size = ModeCard::fixedSize}, ui_, mode, actions));
@@ -75,8 +88,9 @@ void LobbyScreen::arrangePages() {
     while (dots_.size() < pages)
         dots_.push_back(
             &body_->add<Box>("Dot", {.size = {14, 14}}, BoxStyle{.fill = theme::white, .radius = fullyRound}));
+    const float y = (cardsY + ModeCard::fixedSize.y / 2) * cardScale_ + dotsBelowCards;
     for (std::size_t page = 0; page < pages; ++page)
-        dots_[page]->setPosition({(static_cast<float>(page) - static_cast<float>(pages - 1) / 2) * dotPitch, dotsY});
+        dots_[page]->setPosition({(static_cast<float>(page) - static_cast<float>(pages - 1) / 2) * dotPitch, y});
     gameModesScrollView->arrange();
     markPage(gameModesScrollView->page());
 }
@@ -88,6 +102,7 @@ int LobbyScreen::firstModePage() const {
 void LobbyScreen::buildBottomBar(const LobbyHooks& hooks, float height) {
     auto& bar =
         root_.add<Box>("BottomBar", {{0, -height / 2}, {0, height}, Anchor::Bottom, Stretch::Width}, theme::barBox);
+    bar.setTag(std::string(barTag));
     const auto addTab = [&](const char* name, float x, const char* icon, const char* caption,
                             const LobbyHooks::Call& hook) {
         auto& tab = bar.add<ClickButton>(name, {{x, bottomBarHeight / 2}, {tabPitch, bottomBarHeight}, Anchor::Top},

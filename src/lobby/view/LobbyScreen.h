@@ -58,6 +58,8 @@ private:
     Tweens tweens_;
     Node* body_;
     Carousel* gameModesScrollView;
+    /// Above 1 on a tall screen, whose cards fill more of the room between the bars.
+    float cardScale_ = 1;
     Button* shopBtn_;
     /// In the order of `playableModes`.
     std::vector<ModeCard*> cards_;

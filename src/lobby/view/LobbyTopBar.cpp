@@ -15,7 +15,8 @@
 namespace vantorra {
 namespace {
 
-constexpr float middle = -LobbyTopBar::fixedHeight / 2;
+/// Of the bar without what a tall screen adds above it.
+constexpr float middle = -theme::topBarHeight / 2;
 constexpr float textLeft = 126;
 constexpr float nameWidth = 240;
 /// Between the name and the coins.

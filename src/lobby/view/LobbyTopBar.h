@@ -18,9 +18,6 @@ struct LobbyHooks;
 /// The player's picture, name, level and coins, and the menu button. It follows the account by itself.
 class LobbyTopBar : public Box {
 public:
-    /// Without what a tall screen adds above it.
-    static constexpr float fixedHeight = 132;
-
     LobbyTopBar(NodeSetup setup, Ui& ui, AccountDataScript& account, OwnPhoto& photo, const LobbyHooks& hooks);
 
 private:

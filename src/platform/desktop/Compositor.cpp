@@ -9,6 +9,7 @@
 #include <pixman.h>
 
 #include "platform/desktop/Hash.h"
+#include "platform/desktop/TurnedImage.h"
 
 namespace vantorra {
 namespace {
@@ -135,6 +136,19 @@ void composite(pixman_op_t op, pixman_image& source, pixman_image* mask, pixman_
                              box.y2 - box.y1);
 }
 
+PixelRows rowsOf(pixman_image& image) {
+    return {pixman_image_get_data(&image), pixman_image_get_width(&image), pixman_image_get_height(&image),
+            pixman_image_get_stride(&image) / static_cast<int>(sizeof(std::uint32_t))};
+}
+
+/// Turns `source` onto `box` of the screen, in `target`, whose first pixel lies at `corner` of the screen.
+void turn(pixman_image& source, const Matrix& toSource, Color tint, pixman_image& target, const pixman_box32_t& corner,
+          const pixman_box32_t& box) {
+    const AffineMap map{{toSource[0][0], toSource[0][1], toSource[0][2]},
+                        {toSource[1][0], toSource[1][1], toSource[1][2]}};
+    drawTurned(rowsOf(source), map, tint.a, {rowsOf(target), corner.x1, corner.y1, box.x1, box.y1, box.x2, box.y2});
+}
+
 /// The parts of `box` above, below, left and right of `hole`.
 std::array<pixman_box32_t, 4> around(const pixman_box32_t& box, const pixman_box32_t& hole) {
     return {{{box.x1, box.y1, box.x2, hole.y1},
@@ -190,7 +204,11 @@ void Compositor::draw(Layer layer, const Placement& placement, Color tint, const
     const std::uint64_t id = layer.id && isTinted ? Hash(layer.id, tint.withAlpha(1)).value() : layer.id;
     // What is left of the tint is the fade, which multiplies every channel alike.
     const PixmanImage mask = tint.a == opaque ? nullptr : solid(Color{}.withAlpha(tint.alpha()));
-    if (!placement.isUpright && drawTurned(id, *source, placement, mask.get(), box)) return;
+    if (!placement.isUpright) {
+        if (!drawTurned(id, *source, placement, mask.get(), box))
+            turn(*source, screenToSource(placement), tint, *target_, {}, box);
+        return;
+    }
 
     setTransform(*source, floating(screenToSource(placement)));
     const bool isUnscaled = placement.isUpright && placement.source.w == static_cast<int>(placement.target.w) &&
@@ -235,11 +253,8 @@ bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placem
         PixmanImage image(
             pixman_image_create_bits(PIXMAN_a8r8g8b8, reach.x2 - reach.x1, reach.y2 - reach.y1, nullptr, 0));
         if (!image) return false;
-        setTransform(source, toSource);
-        pixman_image_set_filter(&source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        pixman_image_set_repeat(&source, PIXMAN_REPEAT_NONE);
-        composite(PIXMAN_OP_SRC, source, nullptr, *image, {0, 0, reach.x2 - reach.x1, reach.y2 - reach.y1}, reach.x1,
-                  reach.y1);
+        // Over the transparent pixels of a new image, which is as if it were copied.
+        turn(source, screenToSource(placement), Color{}, *image, reach, reach);
         turned = &derived_.add(key, {std::move(image), reach.x1 - static_cast<int>(x), reach.y1 - static_cast<int>(y)});
     }
     const int left = static_cast<int>(x) + turned->x, top = static_cast<int>(y) + turned->y;

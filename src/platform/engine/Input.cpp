@@ -107,7 +107,8 @@ Node* Input::hitTest(Vec2 point) const {
 }
 
 Node* Input::hitTest(Node& node, Vec2 pointInParent, Vec2 parentSize) {
-    if (!node.isActive_ || node.ignoresInput_) return nullptr;
+    // A leaf that lets the pointer through can be hit by nothing: most texts and pictures need no geometry.
+    if (!node.isActive_ || node.ignoresInput_ || (node.children_.empty() && !node.blocksInput_)) return nullptr;
     const Transform transform = node.transformIn(parentSize);
     if (transform.determinant() == 0) return nullptr;
     const Vec2 point = transform.unapply(pointInParent);

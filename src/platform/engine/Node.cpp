@@ -147,14 +147,29 @@ bool Node::matches(std::string_view path, const Node& top) const {
     return false;
 }
 
+Node* Node::search(const Search& search, bool isShown, Node** firstHidden) const {
+    for (const auto& child : children_) {
+        const bool isChildShown = isShown && child->isActive_ && !child->isDestroyed_;
+        // Below a hidden node nothing is shown, so its subtree has nothing to offer once a hidden match is known, or
+        // when none is wanted.
+        if (!isChildShown && (!firstHidden || *firstHidden)) continue;
+        if (child->name_ == search.leaf && child->matches(search.path, search.top)) {
+            if (isChildShown) return child.get();
+            *firstHidden = child.get();
+        }
+        if (Node* found = child->search(search, isChildShown, firstHidden)) return found;
+    }
+    return nullptr;
+}
+
 Node* Node::find(std::string_view path) const {
     Node* firstHidden = nullptr;
-    for (Node* node : descendants()) {
-        if (!node->matches(path, *this)) continue;
-        if (node->isShown()) return node;
-        if (!firstHidden) firstHidden = node;
-    }
-    return firstHidden;
+    Node* shown = search({path, path.substr(path.rfind('/') + 1), *this}, isShown(), &firstHidden);
+    return shown ? shown : firstHidden;
+}
+
+Node* Node::findShown(std::string_view path) const {
+    return isShown() ? search({path, path.substr(path.rfind('/') + 1), *this}, true, nullptr) : nullptr;
 }
 
 std::vector<Node*> Node::findTagged(std::string_view tag) const {

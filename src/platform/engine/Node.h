@@ -96,6 +96,8 @@ public:
     /// "Shop/Close" is a node "Close" anywhere below a node "Shop" anywhere below this one. Of several matches the
     /// first that is shown wins, else the first.
     Node* find(std::string_view path) const;
+    /// The first match that is shown, if any: `find` without the hidden ones.
+    Node* findShown(std::string_view path) const;
     template <class T>
     T* find(std::string_view path) const {
         return dynamic_cast<T*>(find(path));
@@ -139,6 +141,7 @@ public:
     void setTint(Color tint);
     /// Children are drawn and hit only inside this node's (upright) box.
     void setClipsChildren(bool clips);
+    bool clipsChildren() const { return clipsChildren_; }
 
     /// The node's box catches the pointer, whatever its alpha, so that nothing behind it is reached.
     void setBlocksInput(bool blocks) { blocksInput_ = blocks; }
@@ -197,6 +200,15 @@ private:
     void announceShown(bool isNowShown);
     void collectActive(std::vector<Node*>& nodes);
     bool matches(std::string_view path, const Node& top) const;
+    struct Search {
+        std::string_view path;
+        /// The last name of the path, which a match must have.
+        std::string_view leaf;
+        const Node& top;
+    };
+    /// The first match below this node, in drawing order, that is shown; meanwhile notes the first that is not, when
+    /// asked to.
+    Node* search(const Search& search, bool isShown, Node** firstHidden) const;
     void collectDescendants(std::vector<Node*>& nodes) const;
     Vec2 sizeIn(Vec2 parentSize) const;
     Transform transformIn(Vec2 parentSize) const;

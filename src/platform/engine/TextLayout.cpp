@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/Utf8.h"
 
@@ -97,7 +98,30 @@ std::vector<TextLine> breakLines(std::string_view text, const Font& font, float 
     return lines;
 }
 
+namespace {
+
+/// The largest size, down to `style.oneLineDownTo`, at which the text fits the box on one line.
+std::optional<TextLayout> oneLine(std::string_view text, const TextStyle& style, Vec2 box, const TextMetrics& metrics) {
+    if (style.oneLineDownTo <= 0 || box.x <= 0 || text.find('\n') != text.npos) return std::nullopt;
+    TextLayout layout;
+    const float floor = std::max(style.oneLineDownTo, smallestTextSize);
+    for (float size = style.size; size >= floor; --size) {
+        layout.font = {size, style.weight, style.letterSpacing * size / style.size};
+        layout.lines = breakLines(text, layout.font, 0, metrics);
+        if (fits(layout, style, box)) return layout;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box, const TextMetrics& metrics) {
+    if (style.wrap) {
+        if (std::optional<TextLayout> layout = oneLine(text, style, box, metrics)) {
+            place(*layout, style, box);
+            return std::move(*layout);
+        }
+    }
     TextLayout layout;
     for (float size = style.size;; size = std::max(size - 1, smallestTextSize)) {
         layout.font = {size, style.weight, style.letterSpacing * size / style.size};

@@ -25,6 +25,9 @@ struct TextStyle {
     float letterSpacing = 0;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float lineHeight = 1.25f;  ///< From one line to the next, in font sizes.
+    /// A wrapping text first shrinks down to this size to stay on one line, and breaks only if that is not enough.
+    /// At 0 it breaks as soon as it is too wide.
+    float oneLineDownTo = 0;
 };
 
 struct TextLine {

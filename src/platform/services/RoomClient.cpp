@@ -168,7 +168,7 @@ void RoomClient::handleRoomMessage(std::string_view op, const Value& message) {
         if (const auto sender = room_->sender(actor))
             notifyInRoom([&](RoomListener& listener) { listener.onInstantiated(message["template"].text(), *sender); });
     } else if (op == op::setRoom) {
-        room_->writeFromPeer(message["properties"].members());
+        room_->writeFromPeer(actor, message["properties"].members());
     } else if (op == op::roomSet) {
         room_->confirmOwnWrite();
     } else if (op == op::setPlayer) {

@@ -49,8 +49,11 @@ void RoomCopy::confirmOwnWrite() {
     if (!unconfirmedWrites_.empty()) unconfirmedWrites_.pop_front();
 }
 
-void RoomCopy::writeFromPeer(const wire::Properties& changes) {
+void RoomCopy::writeFromPeer(int writer, const wire::Properties& changes) {
+    const wire::Player* const player = room_.findPlayer(writer);
+    const bool isMasterAccount = player && player->name == room_.master().name;
     for (const auto& change : changes) {
+        if (!isMasterAccount && wire::isSeatKey(change.first)) continue;
         const auto overwrites = [&](const wire::Properties& own) { return own.contains(change.first); };
         if (std::ranges::none_of(unconfirmedWrites_, overwrites)) room_.properties[change.first] = change.second;
     }

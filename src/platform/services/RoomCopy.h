@@ -33,7 +33,8 @@ public:
     /// it in the server's order and is ignored: so all copies end up alike.
     void writeOwn(const wire::Properties& changes);
     void confirmOwnWrite();
-    void writeFromPeer(const wire::Properties& changes);
+    /// Seats are taken only from the master's account, as the server has it too.
+    void writeFromPeer(int writer, const wire::Properties& changes);
 
 private:
     RoomCopy(wire::Room room, int ownActor) : room_(std::move(room)), ownActor_(ownActor) {}

@@ -29,7 +29,8 @@ public:
     SignInClient(Http& http, const ClientConfig& config);
 
     /// Registers a new address or checks a known one's password, and answers with the access (or identity) token.
-    /// Fails with "InvalidEmail", "NameRequired", "PasswordTooShort" or "WrongPassword" for what the player typed.
+    /// Fails with "InvalidEmail", "PasswordTooShort" or "WrongPassword" (also for a new address without a name)
+    /// for what the player typed, and with "TooManyRequests" after too many wrong passwords.
     void signIn(SignInProvider provider, const SignInForm& form, Reply<std::string> reply);
 
     /// Makes the token worthless.

@@ -51,7 +51,10 @@ HttpResponse login(Stores& stores, const Call& call) {
     const auto known = stores.accounts.find(identity);
     if (!known && call.body["CreateAccount"] != true)
         throw Refusal(wire::error::accountNotFound, "This identity has no account.");
+    if (!known && !call.mayCreateAccount)
+        throw Refusal(wire::error::tooManyRequests, "Too many accounts were made from this address; try again later.");
     const std::string accountId = known ? *known : stores.accounts.create(identity);
+    call.hasCreatedAccount = !known;
     stores.bans.requireAbsent(accountId);
 
     Value answer = Value::Object{{"PlayFabId", accountId},
@@ -116,7 +119,8 @@ HttpResponse updateStatistics(Stores& stores, const Call& call) {
 }
 
 HttpResponse updateDisplayName(Stores& stores, const Call& call) {
-    const std::string& name = requireText(call.body, "DisplayName", maxDisplayNameLength);
+    const std::string name = shownName(call.body["DisplayName"].text(), "DisplayName");
+    checkedText(name, "DisplayName", maxDisplayNameLength);
     if (lengthOf(name) < minDisplayNameLength) throw Refusal(wire::error::invalidParams, "DisplayName is too short.");
     stores.accounts.setDisplayName(call.accountId, name);
     return jsonAnswer(Value::Object{{"DisplayName", name}});

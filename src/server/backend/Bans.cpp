@@ -6,19 +6,12 @@
 namespace vantorra::server {
 
 Bans::Bans(Database& database) : database_(database) {
-    followOperator();
+    reload();
 }
 
 void Bans::set(const std::string& accountId, bool isBanned) {
     database_.execute("UPDATE accounts SET banned = ? WHERE id = ?", {isBanned, accountId});
     reload();
-}
-
-void Bans::followOperator() {
-    const auto version = database_.value("PRAGMA data_version").asInt64();
-    if (version == dataVersion_) return;
-    reload();
-    dataVersion_ = version;
 }
 
 bool Bans::contains(std::string_view accountId) const {

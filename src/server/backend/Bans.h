@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,8 +15,8 @@ public:
     explicit Bans(Database& database);
 
     void set(const std::string& accountId, bool isBanned);
-    /// The operator bans from outside, in the database: this reads the bans again if another program has written.
-    void followOperator();
+    /// Reads the bans again from the database.
+    void reload();
 
     /// May be called from any thread.
     bool contains(std::string_view accountId) const;
@@ -28,10 +26,7 @@ public:
 private:
     using Ids = std::set<std::string, std::less<>>;
 
-    void reload();
-
     Database& database_;
-    std::optional<std::int64_t> dataVersion_;
     mutable std::mutex mutex_;  ///< guards the set alone, and is never held over disk work
     Ids accountIds_;
 };

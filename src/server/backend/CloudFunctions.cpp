@@ -89,8 +89,11 @@ Rows sendPushToFriend(Stores& stores, const std::string& accountId, const wire::
     const std::string& targetId = requireText(parameter, "TargetId");
     const std::string& invitation = requireText(parameter, "FunctionMessage", maxInvitationLength);
     stores.friends.requireFriend(accountId, targetId);
-    const int devices = stores.pushes.sendToAccount(targetId, "A friend invites you to a table.",
-                                                    {{"message", invitation}, {"playerID", accountId}});
+    // One who has been blocked is answered as if his push had gone out, so that the block is not shown to him.
+    const bool isBlocked = stores.friends.hasBlocked(targetId, accountId);
+    const int devices = isBlocked ? stores.pushes.devicesOf(targetId)
+                                  : stores.pushes.sendToAccount(targetId, "A friend invites you to a table.",
+                                                                {{"message", invitation}, {"playerID", accountId}});
     return {fmt::format("devices/{}", devices)};
 }
 

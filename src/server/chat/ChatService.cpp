@@ -39,7 +39,8 @@ private:
         if (!wire::isName(to) || !text.asString()) return Refusal::Malformed;
         const Outgoing message =
             outgoing(wire::message(wire::op::tell, {{"from", account_}, {"to", to}, {"text", text}}));
-        service_.devices_.send(to.text(), message);
+        // A blocked sender is not told: his own links get their copy as ever.
+        if (!service_.hasBlocked_(to.text(), account_)) service_.devices_.send(to.text(), message);
         if (to.text() != account_) service_.devices_.send(account_, message, &peer_);
         return std::nullopt;
     }

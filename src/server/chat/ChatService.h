@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/Peer.h"
@@ -10,11 +12,17 @@
 
 namespace vantorra::server {
 
-/// Private messages between accounts, and public channels. Nothing is kept for those who are away.
+/// Whether the first account has blocked the second.
+using BlockLookup = std::function<bool(std::string_view accountId, std::string_view senderId)>;
+
+/// Private messages between accounts, and public channels. Nothing is kept for those who are away, and nothing reaches
+/// an account from one whom it has blocked.
 class ChatService {
 public:
     /// A message is copied to every link of its sender, so their number bounds the work that it makes.
     static constexpr std::size_t maxLinksPerAccount = 8;
+
+    explicit ChatService(BlockLookup hasBlocked) : hasBlocked_(std::move(hasBlocked)) {}
 
     bool isFullFor(const std::string& account) const { return devices_.size(account) >= maxLinksPerAccount; }
     std::unique_ptr<Session> admit(Peer& peer, std::string account);
@@ -34,6 +42,7 @@ private:
         std::map<std::string, std::vector<Peer*>> peers_;
     };
 
+    BlockLookup hasBlocked_;
     Audiences devices_;
     Audiences subscribers_;
 };

@@ -25,12 +25,16 @@ bool isPlainRelativePath(std::string_view name) {
 }  // namespace
 
 void Archive::addEvent(EventChannel channel, const std::string& accountId, std::string_view name,
-                       const wire::Value& body) {
+                       const wire::Value& body, const std::string& address) {
     const std::string json = wire::toJson(body);
     if (json.size() > maxEventBytes) throw Refusal(wire::error::invalidParams, "The event is too large.");
-    database_.execute("INSERT INTO events (time, channel, account_id, name, body) VALUES (?, ?, ?, ?, ?)",
-                      {timestamp(host_), nameOf(channel), accountId, name, json});
-    database_.execute("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?", {maxEvents});
+    const std::string owner = accountId.empty() ? address : std::string();
+    database_.execute("INSERT INTO events (time, channel, account_id, name, body, address) VALUES (?, ?, ?, ?, ?, ?)",
+                      {timestamp(host_), nameOf(channel), accountId, name, json, owner});
+    database_.execute(
+        "DELETE FROM events WHERE id IN (SELECT id FROM events WHERE account_id = ? AND address = ?"
+        " ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {accountId, owner, maxEventsPerOwner});
 }
 
 std::vector<LoggedEvent> Archive::events(EventChannel channel) {
@@ -44,7 +48,10 @@ std::vector<LoggedEvent> Archive::events(EventChannel channel) {
 void Archive::storeObject(const std::string& accountId, std::string_view name, std::string_view content) {
     if (!isPlainRelativePath(name)) throw Refusal(wire::error::invalidParams, "The object's name leaves its bucket.");
     database_.execute("REPLACE INTO objects VALUES (?, ?, ?, ?)", {name, accountId, timestamp(host_), content});
-    database_.execute("DELETE FROM objects WHERE rowid <= (SELECT max(rowid) FROM objects) - ?", {maxObjects});
+    database_.execute(
+        "DELETE FROM objects WHERE rowid IN (SELECT rowid FROM objects WHERE account_id = ?"
+        " ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        {accountId, maxObjectsPerAccount});
 }
 
 std::map<std::string, std::string> Archive::objects() {
@@ -54,10 +61,12 @@ std::map<std::string, std::string> Archive::objects() {
     return found;
 }
 
-void Archive::addMail(const Mail& mail) {
-    database_.execute("INSERT INTO mails (time, sender, subject, body) VALUES (?, ?, ?, ?)",
-                      {timestamp(host_), mail.from, mail.subject, mail.body});
-    database_.execute("DELETE FROM mails WHERE id <= (SELECT max(id) FROM mails) - ?", {maxMails});
+void Archive::addMail(const Mail& mail, const std::string& address) {
+    database_.execute("INSERT INTO mails (time, sender, subject, body, address) VALUES (?, ?, ?, ?, ?)",
+                      {timestamp(host_), mail.from, mail.subject, mail.body, address});
+    database_.execute(
+        "DELETE FROM mails WHERE id IN (SELECT id FROM mails WHERE address = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {address, maxMailsPerAddress});
 }
 
 std::vector<Mail> Archive::mails() {

@@ -14,17 +14,21 @@ class Host;
 
 /// What clients hand in for the operator and never read back: events, deal records, support mails and reports.
 /// Each list comes oldest first.
+///
+/// Anybody can hand things in, so each owner (an account, or the address of one who shows no ticket) keeps only his
+/// newest so many of each kind, and nobody's writes can push out another's.
 class Archive {
 public:
-    /// Anybody can hand things in, so only those of the last so many writes are kept.
-    static constexpr int maxEvents = 1'000'000;
-    static constexpr int maxObjects = 100'000;
-    static constexpr int maxMails = 100'000;
+    static constexpr int maxEventsPerOwner = 10'000;
+    static constexpr int maxObjectsPerAccount = 1'000;
+    static constexpr int maxMailsPerAddress = 100;
     static constexpr std::size_t maxEventBytes = 4096;
 
     Archive(Database& database, const Host& host) : database_(database), host_(host) {}
 
-    void addEvent(EventChannel channel, const std::string& accountId, std::string_view name, const wire::Value& body);
+    /// `address` owns an event without an account.
+    void addEvent(EventChannel channel, const std::string& accountId, std::string_view name, const wire::Value& body,
+                  const std::string& address = {});
     std::vector<LoggedEvent> events(EventChannel channel);
 
     /// Replaces the account's own object of that name; nobody can overwrite another's. The name never reaches the file
@@ -33,7 +37,7 @@ public:
     /// The newest object of each name.
     std::map<std::string, std::string> objects();
 
-    void addMail(const Mail& mail);
+    void addMail(const Mail& mail, const std::string& address);
     std::vector<Mail> mails();
 
     /// Reporting the same player again renews the report.

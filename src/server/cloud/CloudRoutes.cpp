@@ -24,7 +24,7 @@ HttpResponse health(Stores&, const Call&) {
 }
 
 HttpResponse logAnalyticsEvent(Stores& stores, const Call& call) {
-    stores.archive.addEvent(EventChannel::Analytics, "", requireText(call.body, "Name"), nullptr);
+    stores.archive.addEvent(EventChannel::Analytics, "", requireText(call.body, "Name"), nullptr, call.peerAddress);
     return jsonAnswer();
 }
 
@@ -35,7 +35,8 @@ HttpResponse startAttribution(Stores&, const Call& call) {
 
 HttpResponse trackAttributionEvent(Stores& stores, const Call& call) {
     requireText(call.body, "AppToken");
-    stores.archive.addEvent(EventChannel::Attribution, "", requireText(call.body, "EventToken"), call.body);
+    stores.archive.addEvent(EventChannel::Attribution, "", requireText(call.body, "EventToken"), call.body,
+                            call.peerAddress);
     return jsonAnswer(Value::Object{{"Message", "Event tracked"}});
 }
 
@@ -66,17 +67,9 @@ HttpResponse receiveSupportMail(Stores& stores, const Call& call) {
     const auto field = [&](std::string_view key, std::size_t maxLength) {
         return std::string(checkedText(call.target[key], key, maxLength));
     };
-    stores.archive.addMail({field("from", maxShortText), field("subject", maxShortText), field("body", maxMailLength)});
+    stores.archive.addMail({field("from", maxShortText), field("subject", maxShortText), field("body", maxMailLength)},
+                           call.peerAddress);
     return jsonAnswer();
-}
-
-HttpResponse signIn(Stores& stores, const Call& call) {
-    const std::string& provider = requireText(call.body, "Provider");
-    if (provider != wire::identity::facebook && provider != wire::identity::apple)
-        throw Refusal(wire::error::invalidParams, "There is no such provider.");
-    const std::string token = stores.signIn.signIn(provider, call.body["Email"].text(), optionalText(call.body, "Name"),
-                                                   optionalText(call.body, "Password"));
-    return jsonAnswer(Value::Object{{"access_token", token}});
 }
 
 HttpResponse signOut(Stores& stores, const Call& call) {
@@ -118,7 +111,6 @@ constexpr std::array routes{
     Route{"POST", wire::path::pushes, Anyone, fetchPushes},
     Route{"GET", wire::path::houseAd, Anyone, houseAd},
     Route{"GET", wire::path::support, Anyone, receiveSupportMail},
-    Route{"POST", wire::path::signIn, Anyone, signIn},
     Route{"POST", wire::path::signOut, Anyone, signOut},
     Route{"GET", "/graph/me", Anyone, graphMe},
     Route{"GET", "/graph/*/picture", Anyone, graphPicture},
@@ -128,6 +120,18 @@ constexpr std::array routes{
 
 std::span<const Route> cloudRoutes() {
     return routes;
+}
+
+PasswordCheck prepareSignIn(Stores& stores, const Call& call) {
+    const std::string& provider = requireText(call.body, "Provider");
+    if (provider != wire::identity::facebook && provider != wire::identity::apple)
+        throw Refusal(wire::error::invalidParams, "There is no such provider.");
+    return stores.signIn.prepare(provider, call.body["Email"].text(), optionalText(call.body, "Name"),
+                                 optionalText(call.body, "Password"));
+}
+
+HttpResponse finishSignIn(Stores& stores, const PasswordCheck& check) {
+    return jsonAnswer(Value::Object{{"access_token", stores.signIn.finish(check)}});
 }
 
 }  // namespace vantorra::server

@@ -29,6 +29,10 @@ void Pushes::sendToDevice(const std::string& address, std::string_view text, wir
         {address, maxWaitingPerDevice});
 }
 
+int Pushes::devicesOf(const std::string& accountId) {
+    return database_.value("SELECT count(*) FROM push_devices WHERE account_id = ?", {accountId}).asInt().value_or(0);
+}
+
 int Pushes::sendToAccount(const std::string& accountId, std::string_view text, const wire::Value::Object& data) {
     const auto devices = database_.rows("SELECT address FROM push_devices WHERE account_id = ?", {accountId});
     for (const wire::Value& device : devices) sendToDevice(device[0].text(), text, data);

@@ -26,6 +26,7 @@ public:
 
     /// `text` is the notification's body, and the data's "default".
     void sendToDevice(const std::string& address, std::string_view text, wire::Value::Object data);
+    int devicesOf(const std::string& accountId);
     /// Answers with the number of devices.
     int sendToAccount(const std::string& accountId, std::string_view text, const wire::Value::Object& data);
 

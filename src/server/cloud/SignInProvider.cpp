@@ -39,13 +39,42 @@ std::string hashToken(std::string_view token) {
 
 }  // namespace
 
-std::string SignInProvider::signIn(std::string_view provider, std::string_view email, std::string_view name,
-                                   std::string_view password) {
-    const std::string userId = authenticate(email, name, password);
+PasswordCheck SignInProvider::prepare(std::string_view provider, std::string_view email, std::string_view name,
+                                      std::string_view password) {
+    requireEmailAddress(email);
+    PasswordCheck check{
+        .provider = std::string(provider), .email = std::string(email), .password = std::string(password)};
+    const wire::Value user = database_.row(
+        "SELECT id, password_cost, password_salt, password_hash FROM sign_in_users WHERE email = ?", {email});
+    if (!user.isNull()) {
+        check.userId = user[0].text();
+        check.stored = {user[1].asInt().value_or(0), user[2].text(), user[3].text()};
+        return check;
+    }
+    check.newName = tidied(shownName(name, "Name"));
+    if (!check.newName.empty() && lengthOf(password) < wire::minPasswordLength)
+        throw Refusal(wire::error::passwordTooShort, "The password is too short.");
+    check.stored = PasswordHash::salted(passwordCost_, host_);
+    return check;
+}
+
+std::string SignInProvider::finish(const PasswordCheck& check) {
+    std::string userId = check.userId;
+    if (userId.empty() && !check.newName.empty()) {
+        // Another sign-in may have registered the address meanwhile; then this one holds no password of it.
+        const std::string newId = newUserId(host_);
+        if (database_.execute("INSERT OR IGNORE INTO sign_in_users VALUES (?, ?, ?, ?, ?, ?)",
+                              {newId, check.email, check.newName, check.stored.cost, check.stored.salt, check.attempt}))
+            userId = newId;
+    } else if (!check.stored.matches(check.attempt)) {
+        userId.clear();
+    }
+    if (userId.empty()) throw Refusal(wire::error::wrongPassword, "The password is wrong.");
+
     std::string token = newToken(host_);
     database_.execute("DELETE FROM sign_in_tokens WHERE expires <= ?", {timestamp(host_)});
     database_.execute("INSERT INTO sign_in_tokens VALUES (?, ?, ?, ?)",
-                      {hashToken(token), provider, userId, timestamp(host_, tokenLifetime)});
+                      {hashToken(token), check.provider, userId, timestamp(host_, tokenLifetime)});
     return token;
 }
 
@@ -64,28 +93,6 @@ std::optional<SignInUser> SignInProvider::userOf(std::string_view provider, std:
 
 bool SignInProvider::hasUser(std::string_view id) {
     return !database_.row("SELECT 1 FROM sign_in_users WHERE id = ?", {id}).isNull();
-}
-
-std::string SignInProvider::authenticate(std::string_view email, std::string_view name, std::string_view password) {
-    requireEmailAddress(email);
-    const wire::Value user = database_.row(
-        "SELECT id, password_cost, password_salt, password_hash FROM sign_in_users WHERE email = ?", {email});
-    if (user.isNull()) return registerUser(email, tidied(name), password);
-
-    const PasswordHash stored{user[1].asInt().value_or(0), user[2].text(), user[3].text()};
-    if (!stored.matches(password)) throw Refusal(wire::error::wrongPassword, "The password is wrong.");
-    return user[0].text();
-}
-
-std::string SignInProvider::registerUser(std::string_view email, std::string_view name, std::string_view password) {
-    if (name.empty()) throw Refusal(wire::error::nameRequired, "A new user needs a name.");
-    if (lengthOf(password) < wire::minPasswordLength)
-        throw Refusal(wire::error::passwordTooShort, "The password is too short.");
-    std::string id = newUserId(host_);
-    const PasswordHash hash = PasswordHash::of(password, passwordCost_, host_);
-    database_.execute("INSERT INTO sign_in_users VALUES (?, ?, ?, ?, ?, ?)",
-                      {id, email, name, hash.cost, hash.salt, hash.digest});
-    return id;
 }
 
 void requireEmailAddress(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "server/store/Database.h"
+#include "server/store/Secrets.h"
 
 namespace vantorra::server {
 
@@ -17,8 +18,25 @@ struct SignInUser {
     std::string name;
 };
 
+/// One sign-in, from its first look at the disk to its last. Between them the password is hashed, away from the disk.
+struct PasswordCheck {
+    std::string provider;
+    std::string email;
+    std::string password;
+    /// For a new address: the user's name, and his hash with a new salt.
+    std::string newName;
+    /// Empty for a new address, and for one that cannot sign in.
+    std::string userId;
+    PasswordHash stored;
+    /// What the password hashes to; empty until it has been hashed.
+    std::string attempt;
+};
+
 /// The server's own users by e-mail address and password. It stands in for both Facebook and Apple; a token is good
 /// only for the `provider` that it was given for.
+///
+/// An address that is not known, and comes without a name, is refused exactly as a wrong password is, after as long a
+/// hash: a stranger cannot tell which addresses have users.
 class SignInProvider {
 public:
     static constexpr std::chrono::days tokenLifetime{60};
@@ -26,18 +44,18 @@ public:
     SignInProvider(Database& database, Host& host, int passwordCost)
         : database_(database), host_(host), passwordCost_(passwordCost) {}
 
-    /// Checks the password of a known address, or registers a new one under `name`. Answers with a new token.
-    std::string signIn(std::string_view provider, std::string_view email, std::string_view name,
-                       std::string_view password);
+    /// Refuses what cannot be a sign-in, and finds what the password is to be checked against.
+    PasswordCheck prepare(std::string_view provider, std::string_view email, std::string_view name,
+                          std::string_view password);
+    /// With the password hashed: registers a new address, or checks the password of a known one. Answers with a new
+    /// token.
+    std::string finish(const PasswordCheck& check);
     void signOut(std::string_view token);
 
     std::optional<SignInUser> userOf(std::string_view provider, std::string_view token);
     bool hasUser(std::string_view id);
 
 private:
-    std::string authenticate(std::string_view email, std::string_view name, std::string_view password);
-    std::string registerUser(std::string_view email, std::string_view name, std::string_view password);
-
     Database& database_;
     Host& host_;
     int passwordCost_;

@@ -16,12 +16,13 @@ namespace http = boost::beast::http;
 /// For the TLS handshake, for a whole request to come in, and for its answer to go out.
 constexpr std::chrono::seconds stepLimit{30};
 
-wire::HttpRequest toWire(BeastRequest request) {
+wire::HttpRequest toWire(BeastRequest request, std::string peerAddress) {
     return {.method = request.method_string(),
             .url = request.target(),
             .authorization = request[http::field::authorization],
             .contentType = request[http::field::content_type],
-            .body = std::move(request.body())};
+            .body = std::move(request.body()),
+            .peerAddress = std::move(peerAddress)};
 }
 
 class HttpChannel final : public Channel {
@@ -73,7 +74,7 @@ private:
         timer_.cancel();
         // An answer to HEAD has a body here too, which must not be taken for the next answer.
         const bool keepAlive = request.keep_alive() && request.method() != http::verb::head;
-        site_.answer(toWire(std::move(request)),
+        site_.answer(toWire(std::move(request), transport_.peerAddress()),
                      [this, self = shared_from_this(), keepAlive](wire::HttpResponse answer) {
                          write(std::move(answer), keepAlive);
                      });

@@ -81,18 +81,23 @@ public:
     std::chrono::system_clock::time_point now() const override { return std::chrono::system_clock::now(); }
     void fillRandom(std::span<std::uint8_t> bytes) override { fillSecureRandom(bytes); }
     void runOnDisk(Job job) override { disk_.run(std::move(job)); }
+    void runAside(Job job) override { aside_.run(std::move(job)); }
     void post(Job job) override { asio::post(io_, std::move(job)); }
     void log(LogLevel level, std::string_view message) override {
         if (log_) log_(level, message);
     }
 
-    void finishDiskWork() { disk_.finish(); }
+    void finishDiskWork() {
+        aside_.finish();
+        disk_.finish();
+    }
 
 private:
     asio::io_context& io_;
     std::function<void(LogLevel, std::string_view)> log_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     DiskThread disk_;
+    DiskThread aside_;
 };
 
 }  // namespace

@@ -204,6 +204,12 @@ void Transport::abort() {
     fail();
 }
 
+std::string Transport::peerAddress() {
+    ErrorCode error;
+    const auto endpoint = socket().remote_endpoint(error);
+    return error ? std::string() : endpoint.address().to_string();
+}
+
 Socket& Transport::socket() {
     return tls_ ? tls_->stream.next_layer() : plain_;
 }

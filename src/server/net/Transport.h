@@ -46,6 +46,8 @@ public:
     ~Transport();
 
     executor_type get_executor() { return plain_.get_executor(); }
+    /// The far end's IP address; empty once the socket is gone.
+    std::string peerAddress();
 
     void handshake(Done done);
     /// Closes once the other side has: closing with input unread would reset the connection, and lose the last answer.

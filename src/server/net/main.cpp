@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -60,7 +62,26 @@ int main(int argc, char** argv) try {
     app.add_option("--max-users", options.core.maxUsers, "How many clients the room service takes at once")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    ThrottleOptions& throttle = options.core.web.throttle;
+    std::pair signIns{throttle.signIns.burst, throttle.signIns.perHour};
+    std::pair newAccounts{throttle.newAccounts.burst, throttle.newAccounts.perHour};
+    std::pair supportMails{throttle.supportMails.burst, throttle.supportMails.perHour};
+    for (auto [name, allowance, what] : {std::tuple{"--sign-ins", &signIns, "Sign-ins that one address may ask for"},
+                                         {"--new-accounts", &newAccounts, "Accounts that one address may make"},
+                                         {"--support-mails", &supportMails, "Support mails that one address may send"}})
+        app.add_option(name, *allowance,
+                       fmt::format("{}: so many at once, and then so many an hour ({} and {})", what, allowance->first,
+                                   allowance->second))
+            ->type_name("AT_ONCE PER_HOUR")
+            ->check(CLI::NonNegativeNumber);
+    app.add_option("--free-failed-sign-ins", throttle.freeFailures,
+                   "Wrong passwords, of one address or for one account, before each one makes the next sign-in wait")
+        ->check(CLI::Range(0, 1'000'000))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    throttle.signIns = {signIns.first, signIns.second};
+    throttle.newAccounts = {newAccounts.first, newAccounts.second};
+    throttle.supportMails = {supportMails.first, supportMails.second};
 
     if (options.core.web.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
     options.core.web.titleData = loadTitleData(titleDataFile.empty() ? shippedTitleData() : titleDataFile);

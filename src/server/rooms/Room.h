@@ -21,13 +21,20 @@ struct Member {
 /// Who is in a room, and the telling of it. Its oldest member is its master.
 class Room {
 public:
-    Room(std::string name, wire::RoomOptions options) : name_(std::move(name)), options_(std::move(options)) {}
+    Room(std::string name, wire::RoomOptions options)
+        : name_(std::move(name)), options_(std::move(options)), isPrivate_(wire::isPrivateRoom(options_.properties)) {}
 
     const std::string& name() const { return name_; }
     const std::string& lobby() const { return options_.lobby; }
     const wire::Properties& properties() const { return options_.properties; }
     int size() const { return static_cast<int>(members_.size()); }
     bool isFull() const { return size() >= options_.maxPlayers; }
+    /// As its creator made it: such a room is in no list and no random join.
+    bool isPrivate() const { return isPrivate_; }
+    /// Whether the account is that of the master, on this link or on another of his.
+    bool isMaster(std::string_view account) const {
+        return !members_.empty() && members_.front()->player.name == account;
+    }
     bool holds(std::string_view account) const;
     wire::RoomListing listing() const;
 
@@ -45,7 +52,8 @@ private:
 
     std::string name_;
     wire::RoomOptions options_;
-    std::vector<Member*> members_;
+    bool isPrivate_;
+    std::vector<Member*> members_;  ///< in the order of their actors
     int lastActor_ = 0;
 };
 

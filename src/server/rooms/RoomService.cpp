@@ -11,12 +11,10 @@ namespace vantorra::server {
 std::unique_ptr<Session> RoomService::admit(Peer& peer, const std::string& version) {
     Realm& realm = realms_.try_emplace(version, Realm{.version = version}).first->second;
     ++realm.online;
-    ++users_;
     return std::make_unique<RoomSession>(*this, realm, peer);
 }
 
 void RoomService::release(Realm& realm) {
-    --users_;
     if (--realm.online == 0) realms_.erase(realms_.find(realm.version));
 }
 

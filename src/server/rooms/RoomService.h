@@ -22,6 +22,7 @@ public:
     RoomService(Host& host, AccountLookup accountOf, int maxUsers)
         : host_(host), accountOf_(std::move(accountOf)), maxUsers_(maxUsers) {}
 
+    /// Only links that have signed in count, so that a crowd of strangers keeps no player out.
     bool isFull() const { return users_ >= maxUsers_; }
     std::unique_ptr<Session> admit(Peer& peer, const std::string& version);
 
@@ -29,12 +30,14 @@ private:
     friend class RoomSession;
 
     void release(Realm& realm);
+    /// Counts the link as a user while it is signed in.
+    void countSignIn(bool wasSignedIn, bool isSignedIn) { users_ += int(isSignedIn) - int(wasSignedIn); }
     std::string newRoomName();
 
     Host& host_;
     AccountLookup accountOf_;
     int maxUsers_;
-    int users_ = 0;
+    int users_ = 0;                        ///< signed-in links
     std::map<std::string, Realm> realms_;  ///< none is empty
 };
 

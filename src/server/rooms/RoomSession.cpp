@@ -15,6 +15,11 @@ namespace {
 
 enum class Needs { Nothing, Lobby, Room };
 
+/// A room list is cut off before it grows past this, whatever the rooms hold.
+constexpr std::size_t maxListBytes = 32 * 1024;
+/// A search goes through every room of the realm, so a link makes only so many in a second.
+constexpr std::size_t searchesPerSecond = 4;
+
 Verdict judgeWrite(const wire::Properties& properties, const Value& changes, std::size_t limit) {
     if (!wire::isProperties(changes)) return Refusal::Malformed;
     std::size_t size = properties.size();
@@ -33,6 +38,7 @@ bool includes(const wire::Properties& properties, const wire::Properties& expect
 
 RoomSession::~RoomSession() {
     if (member_.room) leaveRoom();
+    service_.countSignIn(!member_.player.name.empty(), false);
     service_.release(realm_);
 }
 
@@ -84,7 +90,10 @@ std::chrono::milliseconds RoomSession::silenceLimit() const {
 Verdict RoomSession::signIn(Value& request) {
     const auto account = service_.accountOf_(request["ticket"].text());
     // The others in a room know him by his name, so there it stays.
-    if (!member_.room) member_.player.name = account.value_or("");
+    if (!member_.room) {
+        service_.countSignIn(!member_.player.name.empty(), account.has_value());
+        member_.player.name = account.value_or("");
+    }
     if (!account) return Refusal::NotSignedIn;
     return *account == member_.player.name ? std::nullopt : Verdict(Refusal::OutOfOrder);
 }
@@ -120,6 +129,7 @@ Verdict RoomSession::join(Value& request) {
 }
 
 Verdict RoomSession::joinRandom(Value& request) {
+    if (!maySearch()) return Refusal::TooMany;
     const auto rooms = search(request);
     if (!rooms) return Refusal::Malformed;
     if (rooms->empty()) return Refusal::NoMatch;
@@ -128,11 +138,18 @@ Verdict RoomSession::joinRandom(Value& request) {
 }
 
 Verdict RoomSession::list(Value& request) {
+    if (!maySearch()) return Refusal::TooMany;
     auto rooms = search(request);
     if (!rooms) return Refusal::Malformed;
     rooms->resize(std::min(rooms->size(), wire::maxListedRooms));
     Value::Array listings;
-    for (const Room* room : *rooms) listings.emplace_back(wire::encode(room->listing()));
+    std::size_t bytes = 0;
+    for (const Room* room : *rooms) {
+        Value listing = wire::encode(room->listing());
+        bytes += wire::toJson(listing).size();
+        if (bytes > maxListBytes) break;
+        listings.push_back(std::move(listing));
+    }
     reply(op::list, {{"rooms", std::move(listings)}});
     return std::nullopt;
 }
@@ -147,6 +164,10 @@ Verdict RoomSession::setRoom(Value& request) {
     const Value& changes = request["properties"];
     if (const Verdict refusal = judgeWrite(member_.room->properties(), changes, wire::maxRoomProperties))
         return refusal;
+    // Whoever could name himself in a seat would be dealt its cards when he came back.
+    const auto isSeatWrite = [](const auto& change) { return wire::isSeatKey(change.first); };
+    if (!member_.room->isMaster(member_.player.name) && std::ranges::any_of(changes.members(), isSeatWrite))
+        return Refusal::NotMaster;
     member_.room->setProperties(changes.members());
     tellOthers(op::setRoom, {{"properties", changes}});
     reply(op::roomSet);
@@ -170,13 +191,21 @@ Verdict RoomSession::instantiate(Value& request) {
     return std::nullopt;
 }
 
+bool RoomSession::maySearch() {
+    const auto now = service_.host_.uptime();
+    std::erase_if(recentSearches_, [&](std::chrono::milliseconds at) { return now - at >= std::chrono::seconds(1); });
+    if (recentSearches_.size() == searchesPerSecond) return false;
+    recentSearches_.push_back(now);
+    return true;
+}
+
 std::optional<std::vector<Room*>> RoomSession::search(const Value& request) const {
     const auto query = wire::decodeRoomQuery(request);
     const auto filter = query ? RoomFilter::parse(query->filter) : std::nullopt;
     if (!filter) return std::nullopt;
     std::vector<Room*> rooms;
     for (auto& [name, room] : realm_.rooms) {
-        if (room.isFull() || room.lobby() != query->lobby) continue;
+        if (room.isFull() || room.isPrivate() || room.lobby() != query->lobby) continue;
         // A filter decides alone: the expected properties hold texts in the player's own language.
         const bool fits = filter->isBlank() ? includes(room.properties(), query->expectedProperties)
                                             : filter->matches(room.properties());

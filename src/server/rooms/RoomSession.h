@@ -34,6 +34,8 @@ private:
     Verdict rpc(wire::Value& request);
     Verdict instantiate(wire::Value& request);
 
+    /// Counts the search, unless it is one too many for this second.
+    bool maySearch();
     /// The rooms that fit the query and have a place for this account, fullest first; empty for an unsound query.
     std::optional<std::vector<Room*>> search(const wire::Value& request) const;
     void leaveRoom();
@@ -43,6 +45,7 @@ private:
     RoomService& service_;
     Realm& realm_;
     Member member_;
+    std::vector<std::chrono::milliseconds> recentSearches_;  ///< in the last second
 };
 
 }  // namespace vantorra::server

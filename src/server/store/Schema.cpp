@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantorra::server {
 namespace {
 
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
 constexpr std::string_view fileName = "vantorra.db";
 
 // Times are seconds since 1970 in UTC.
@@ -73,15 +76,40 @@ CREATE TABLE sign_in_tokens (
 PRAGMA user_version = 1;
 )sql";
 
+// Each owner's share of what is handed in: anonymous events and mails are owned by the address that sent them.
+constexpr Sql ownersOfHandIns = R"sql(
+ALTER TABLE events ADD COLUMN address TEXT NOT NULL DEFAULT '';
+ALTER TABLE mails ADD COLUMN address TEXT NOT NULL DEFAULT '';
+CREATE INDEX events_by_owner ON events (account_id, address);
+CREATE INDEX mails_by_address ON mails (address);
+CREATE INDEX objects_by_account ON objects (account_id);
+PRAGMA user_version = 2;
+)sql";
+
 void prepareSchema(Database& database) {
     Transaction transaction(database);
     const int version = database.value("PRAGMA user_version").asInt().value_or(0);
-    if (version == 0)
-        database.runScript(schema);
-    else if (version != schemaVersion)
+    if (version > schemaVersion)
         throw DatabaseError(
             fmt::format("its schema has version {}, and this program knows {}", version, schemaVersion));
+    if (version < 1) database.runScript(schema);
+    if (version < 2) database.runScript(ownersOfHandIns);
     transaction.commit();
+}
+
+}  // namespace
+
+namespace {
+
+/// The database holds password hashes, addresses and mails, so only its owner reads it, whatever the folder allows.
+/// Its journals take their mode from it.
+void keepPrivate(const std::filesystem::path& file) {
+    constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, ownerOnly);
+    if (descriptor < 0) return;  // the database itself then says why it cannot be opened
+    fchmod(descriptor, ownerOnly);
+    close(descriptor);
+    for (const char* journal : {"-wal", "-shm"}) chmod((file.string() + journal).c_str(), ownerOnly);
 }
 
 }  // namespace
@@ -92,6 +120,7 @@ Database openDatabase(const std::string& dataFolder) {
     try {
         if (!dataFolder.empty() && fs::create_directories(dataFolder))
             fs::permissions(dataFolder, fs::perms::owner_all);
+        if (!file.empty()) keepPrivate(file);
         Database database(file);
         prepareSchema(database);
         return database;

@@ -61,14 +61,17 @@ std::string hashSecret(std::string_view purpose, std::string_view secret) {
     return toHex(digest);
 }
 
-PasswordHash PasswordHash::of(std::string_view password, int cost, Host& host) {
-    const std::string salt = randomHex(host, saltBytes);
-    return {cost, salt, scrypt(password, salt, cost)};
+PasswordHash PasswordHash::salted(int cost, Host& host) {
+    return {cost, randomHex(host, saltBytes), {}};
 }
 
-bool PasswordHash::matches(std::string_view password) const {
-    const std::string attempt = scrypt(password, salt, cost);
-    return attempt.size() == digest.size() && CRYPTO_memcmp(attempt.data(), digest.data(), digest.size()) == 0;
+std::string PasswordHash::digestOf(std::string_view password) const {
+    return scrypt(password, salt, cost);
+}
+
+bool PasswordHash::matches(std::string_view attempt) const {
+    return !digest.empty() && attempt.size() == digest.size() &&
+           CRYPTO_memcmp(attempt.data(), digest.data(), digest.size()) == 0;
 }
 
 }  // namespace vantorra::server

@@ -23,8 +23,12 @@ struct PasswordHash {
     std::string salt;
     std::string digest;
 
-    static PasswordHash of(std::string_view password, int cost, Host& host);
-    bool matches(std::string_view password) const;
+    /// With a new salt, and no digest yet.
+    static PasswordHash salted(int cost, Host& host);
+
+    /// Slow on purpose: `cost` decides how slow.
+    std::string digestOf(std::string_view password) const;
+    bool matches(std::string_view attempt) const;
 };
 
 }  // namespace vantorra::server

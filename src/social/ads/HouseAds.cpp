@@ -35,7 +35,7 @@ void fillOtherGameCard(Node& card, Ui& ui, const wire::Value& record, const Devi
     card.add<Image>("Picture", {{0, -196}, {300, 240}}, "shop/other-game");
     card.add<Text>("otherGameNameText", {{0, -36}, {480, 64}}, record["APP_NAME"].text(),
                    theme::sized(theme::heroText, 46));
-    card.add<Label>("otherGameDescriptionText", {{0, 54}, {470, 108}}, ui, inPlayersLanguage(ui, record, "DESCRIPTION"),
+    card.add<Label>("otherGameDescriptionText", {{0, 54}, {440, 108}}, ui, inPlayersLanguage(ui, record, "DESCRIPTION"),
                     theme::sized(theme::noteText, 24));
     card.add<TextButton>("otherGameAdButton", {{0, 180}, {440, 100}}, ui, ButtonKind::Primary, "ads.getGame",
                          link("APP_LINK", "APP_LINK_IOS"));

@@ -22,9 +22,9 @@ constexpr Seconds friendBoardDelay = 100ms;
 constexpr Seconds fadeIn = 1s;
 constexpr float idleTabsAlpha = 0.35f;
 
+/// Down to the player's own row, if there is one; a short screen takes from the list.
 constexpr Place listPlace(bool hasOwnRow) {
-    const float height = hasOwnRow ? 774 : 890;
-    return {{0, listTop + height / 2}, {listWidth, height}, Anchor::Top};
+    return between(listTop, hasOwnRow ? 146 : 30, listWidth);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void WeeklyRulesPanel::OnClickQuestionMark(const RemoteSettings& remote) {
         const bool isPrize = std::erase(line, '\t') > 0;
         top += isPrize ? addPrize(std::move(line), top) : addRule(std::move(line), top);
     }
-    content().setSize({theme::dialogWidth, top + bottomMargin});
+    setHeight(top + bottomMargin);
     open();
 }
 

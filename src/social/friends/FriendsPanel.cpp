@@ -18,7 +18,8 @@ using Reach = FriendsPanelHooks::Reach;
 constexpr Vec2 panelSize{theme::dialogWidth, 1080};
 constexpr float listWidth = 604;
 constexpr Place tabsPlace{{0, 150}, {listWidth, theme::touchSize}, Anchor::Top};
-constexpr Place listPlace{{0, 626}, {listWidth, 840}, Anchor::Top};
+/// A short screen takes from the list.
+constexpr Place listPlace = between(206, 34, listWidth);
 constexpr float rowHeight = 102;
 constexpr Seconds fadeIn = 1s;
 

@@ -125,7 +125,7 @@ void PlayerCardPanel::showAction(std::optional<CardAction> action) {
 void PlayerCardPanel::layOut() {
     const float lastLogin = lastLoginRow_.isActive() ? gap + lastLoginHeight : 0;
     const float action = actionHolder_.childCount() > 0 ? actionRoom : 0;
-    content().setSize({theme::dialogWidth, figuresTop + figuresHeight + lastLogin + action + bottomMargin});
+    setHeight(figuresTop + figuresHeight + lastLogin + action + bottomMargin);
 }
 
 }  // namespace vantorra

@@ -16,7 +16,11 @@ constexpr float headerY = 146;
 constexpr int columns = 3;
 constexpr Vec2 tileSize{198, 256};
 constexpr Vec2 tilePitch{211, 270};
-constexpr float firstRowY = 338;
+constexpr int rows = 3;
+constexpr Vec2 gridSize{tilePitch.x * (columns - 1) + tileSize.x, tilePitch.y*(rows - 1) + tileSize.y};
+/// The band between the header and the footer, in which the grid is centred, and shrunk on a short screen.
+constexpr float gridTop = 200;
+constexpr float gridBottom = 112;
 constexpr float footerY = -68;
 /// A player with less, who has never tried to buy, is not offered the support form.
 constexpr int leastCoinsForSupport = 250;
@@ -24,7 +28,7 @@ constexpr int leastCoinsForSupport = 250;
 Place tilePlace(int index) {
     const int column = index % columns;
     const int row = index / columns;
-    return {{static_cast<float>(column - 1) * tilePitch.x, firstRowY + static_cast<float>(row) * tilePitch.y},
+    return {{static_cast<float>(column - 1) * tilePitch.x, tileSize.y / 2 + static_cast<float>(row) * tilePitch.y},
             tileSize,
             Anchor::Top};
 }
@@ -77,22 +81,25 @@ ShopPanel::ShopPanel(NodeSetup setup, Ui& ui, AccountDataScript& account, InAppP
 }
 
 void ShopPanel::buildTiles() {
+    const float band = content().size().y - gridTop - gridBottom;
+    Node& grid = content().add("Tiles", {{0, gridTop + band / 2}, gridSize, Anchor::Top});
+    grid.setScale(std::min(1.0f, band / gridSize.y));
     int index = 0;
     for (const char* productId : coinPackIds) {
         const Place place = tilePlace(index++);
-        packTiles_.push_back(&content().add<ShopTile>(productId, place, ui_, "shop/pack-" + std::to_string(index),
-                                                      theme::goldBox, [this, productId] { SelectPackage(productId); }));
+        packTiles_.push_back(&grid.add<ShopTile>(productId, place, ui_, "shop/pack-" + std::to_string(index),
+                                                 theme::goldBox, [this, productId] { SelectPackage(productId); }));
     }
-    videoTile_ = &content().add<ShopTile>("RewardedVideo", tilePlace(index), ui_, "shop/video",
-                                          BoxStyle{.fill = theme::green, .radius = fullyRound},
-                                          [this] { ads_.ShowRewardedVideo(); });
+    videoTile_ =
+        &grid.add<ShopTile>("RewardedVideo", tilePlace(index), ui_, "shop/video",
+                            BoxStyle{.fill = theme::green, .radius = fullyRound}, [this] { ads_.ShowRewardedVideo(); });
 }
 
 void ShopPanel::buildFooter(Platform platform) {
-    auto& note = content().add<Label>("NoAds", {{0, footerY}, {theme::rowWidth, 92}, Anchor::Bottom}, ui_, "shop.noAds",
+    auto& note = content().add<Label>("NoAds", {{0, footerY}, {theme::rowWidth, 72}, Anchor::Bottom}, ui_, "shop.noAds",
                                       theme::noteText);
     if (platform != Platform::Ios) return;
-    note.setPlace({{-150, footerY}, {320, 92}, Anchor::Bottom});
+    note.setPlace({{-150, footerY}, {320, 72}, Anchor::Bottom});
     content().add<TextButton>("Restore", {{170, footerY}, {280, 76}, Anchor::Bottom}, ui_, ButtonKind::Secondary,
                               "shop.restore", [this] { purchases_.RestorePurchases(); });
 }

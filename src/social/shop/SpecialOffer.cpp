@@ -12,7 +12,8 @@ namespace {
 
 /// In UTC, on the date that the player's own calendar shows.
 constexpr auto endOfOffer = 21h + 59min;
-constexpr Place badgePlace{{0, 72}, {650, 84}, Anchor::Top};
+constexpr float badgeHeight = 84;
+constexpr Place badgePlace{{0, theme::offerStripBottom - badgeHeight / 2}, {650, badgeHeight}, Anchor::Top};
 
 }  // namespace
 

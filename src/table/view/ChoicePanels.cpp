@@ -14,6 +14,13 @@ namespace {
 constexpr Vec2 panelSize{404, 444};
 constexpr float panelBelowCentre = 16;
 constexpr float titleY = 54;
+constexpr float clockSize = 52;
+constexpr float clockFromEdge = 52;
+/// From the panel's left edge to the clock, with room on both sides; a long title shrinks before it reaches the clock.
+constexpr float titleLeft = 24;
+constexpr float titleRight = clockFromEdge + clockSize / 2 + 14;
+constexpr Place titlePlace{
+    {(titleLeft - titleRight) / 2, titleY}, {panelSize.x - titleLeft - titleRight, 50}, Anchor::Top};
 constexpr Vec2 buttonsSize{344, 328};
 constexpr float gap = 11;
 constexpr float passHeight = 74;
@@ -38,10 +45,10 @@ public:
     ChoicePanel(NodeSetup setup, Ui& ui, Vec2 centre)
         : TablePanel(std::move(setup), panelSize,
                      {.referancePos = centre + Vec2{0, panelBelowCentre}, .shadowOpenAlpha = 0}),
-          title(
-              content().add<Label>("Title", {{-14, titleY}, {270, 50}, Anchor::Top}, ui, Caption{}, theme::titleText)),
+          title(content().add<Label>("Title", titlePlace, ui, Caption{}, theme::titleText)),
           countdown(content()
-                        .add<Box>("Clock", {{-52, titleY}, {52, 52}, Anchor::TopRight}, theme::pillBox)
+                        .add<Box>("Clock", {{-clockFromEdge, titleY}, {clockSize, clockSize}, Anchor::TopRight},
+                                  theme::pillBox)
                         .add<Text>("Countdown", fillParent(), "", theme::sized(theme::valueText, 24))),
           buttons(content().add("Buttons", {{0, -buttonsSize.y / 2 - 24}, buttonsSize, Anchor::Bottom})) {}
 

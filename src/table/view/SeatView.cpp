@@ -25,12 +25,18 @@ constexpr float paymentShade = 125.0f / 255;
 
 constexpr TextStyle nameStyle{.size = 22, .weight = Weight::SemiBold};
 constexpr TextStyle badgeText{.size = 24, .weight = Weight::ExtraBold, .color = theme::ink};
+constexpr BoxStyle badgeBox{.fill = theme::paper, .radius = fullyRound};
+/// Tricks against a contract, "2:7", must not pass for a time: dark, ringed in gold, after the cards icon.
+constexpr BoxStyle contractBadgeBox{.fill = theme::bar, .radius = fullyRound, .border = theme::gold, .borderWidth = 2};
+constexpr TextStyle contractText = theme::colored(badgeText, theme::gold);
+constexpr float contractIconSize = 22;
+constexpr float contractIconGap = 4;
 
 /// From the middle of the picture, but for the name and the coins, which are on the plate.
 struct SeatPlaces {
     float pictureScale = 1;
     Place plate;
-    float plateRadius = theme::plateBox.radius;
+    float plateRadius = theme::seatPlateBox.radius;
     Place name;
     Align nameAlign = Align::Centre;
     Vec2 coins;
@@ -50,7 +56,9 @@ constexpr SeatPlaces stacked{.plate = {{0, 89}, {154, 66}},
                              .badgeRightLimit = 80,
                              .total = {0, 143},
                              .payment = {0, 194},
-                             .giftButton = {-52, -46},
+                             // Above the picture: a side seat has the edge of the screen on one side and the
+                             // desk on the other. Its tap area just meets the picture's, and the badge stays clear.
+                             .giftButton = {-14, -(pictureSize.y + theme::touchSize) / 2},
                              .gift = {-50, 16}};
 
 constexpr SeatPlaces inlineLayout{.pictureScale = 0.8f,
@@ -60,20 +68,29 @@ constexpr SeatPlaces inlineLayout{.pictureScale = 0.8f,
                                   .nameAlign = Align::Left,
                                   .coins = {-22, 17},
                                   .badge = {260, 0},
-                                  .badgeRightLimit = 322,
+                                  .badgeRightLimit = 302,
                                   .total = {348, 0},
                                   .payment = {0, -60},
-                                  .giftButton = {-76, 0},
+                                  .giftButton = {-(pictureSize.x * 0.8f + theme::touchSize) / 2, 0},
                                   .gift = {-44, -34}};
+
+/// Beside the picture, on the side of `towards`.
+constexpr Vec2 besidePicture(float towards) {
+    return {towards * (pictureSize.x + theme::touchSize) / 2, 0};
+}
 
 constexpr SeatPlaces placesOf(SeatForm form, Slot slot) {
     if (form == SeatForm::Inline) return inlineLayout;
     SeatPlaces places = stacked;
     if (slot == Slot::Top) {
-        // What the side seats have below them would lie on the desk here.
+        // What the side seats have below them would lie on the desk here, and above them is the bar.
         places.total = {118, 89};
         places.payment = {140, 20};
         places.gift.x = -72;
+        places.giftButton = besidePicture(-1);
+    } else if (form == SeatForm::PictureOnly) {
+        // The open cards lie below the picture: the button goes beside it, towards the desk.
+        places.giftButton = besidePicture(slot == Slot::Left ? 1 : -1);
     }
     return places;
 }
@@ -89,7 +106,7 @@ Node& addFreePlace(Node& seat) {
 }
 
 Box& addRing(Node& picture) {
-    picture.add<Box>("timerHolder", fillParent(), theme::pillBox);
+    picture.add<Box>("timerHolder", fillParent(), BoxStyle{.fill = theme::seatPlateBox.fill, .radius = fullyRound});
     auto& ring = picture.add<Box>("timer", fillParent(),
                                   BoxStyle{.radius = fullyRound, .border = theme::white, .borderWidth = ringWidth});
     ring.setFillMode(FillMode::Clockwise);
@@ -120,7 +137,7 @@ SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot sl
       slot_(slot),
       freePlace_(addFreePlace(*this)),
       widgets_(add("Widgets")),
-      plate_(widgets_.add<Box>("Plate", {}, theme::plateBox)),
+      plate_(widgets_.add<Box>("Plate", {}, theme::seatPlateBox)),
       name_(plate_.add<Text>("NameLabel", {}, "")),
       coins_(plate_.add<CoinAmount>("GoldLabel", {.size = {120, 24}}, ui, Align::Left)),
       picture_(widgets_.add<ClickButton>(numbered("ProfilePicture_", slot), {.size = pictureSize}, ui,
@@ -130,8 +147,10 @@ SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot sl
       giftButton_(addGiftButton(widgets_, ui, hooks, slot)),
       giftHolder_(widgets_.add("Gift")),
       total_(widgets_.add<Text>("totalPointsStatusText", {}, "", theme::sized(theme::captionText, 24))),
-      badge_(widgets_.add<Box>("Badge", {}, BoxStyle{.fill = theme::white, .radius = fullyRound})),
+      badge_(widgets_.add<Box>("Badge", {}, badgeBox)),
       status_(badge_.add<Label>("LabelStatus", {}, ui, Caption{}, badgeText)),
+      contractIcon_(badge_.add<Image>("ContractIcon", {.size = {contractIconSize, contractIconSize}}, "icons/cards",
+                                      ImageStyle{.color = theme::gold, .fit = ImageFit::Contain})),
       payment_(add<Box>("decreaseCoinBG", {.size = {132, 40}},
                         BoxStyle{.fill = theme::black.withAlpha(paymentShade), .radius = fullyRound})),
       paymentText_(payment_.add<Label>("decreaseCoinText", fillParent(4), ui, Caption{},
@@ -149,7 +168,7 @@ void SeatView::setForm(SeatForm form) {
 
     plate_.setActive(form != SeatForm::PictureOnly);
     plate_.setPlace(places.plate);
-    plate_.setStyle({.fill = theme::plateBox.fill, .radius = places.plateRadius});
+    plate_.setStyle({.fill = theme::seatPlateBox.fill, .radius = places.plateRadius});
     TextStyle nameText = nameStyle;
     nameText.align = places.nameAlign;
     name_.setStyle(nameText);
@@ -191,7 +210,9 @@ void SeatView::reset() {
 
 void SeatView::showStatus(Caption status, bool hasContract) {
     badge_.setActive(!status.isEmpty());
-    badge_.setColor(hasContract ? theme::gold : theme::paper);
+    badge_.setStyle(hasContract ? contractBadgeBox : badgeBox);
+    status_.setStyle(hasContract ? contractText : badgeText);
+    contractIcon_.setActive(hasContract);
     status_.setCaption(std::move(status));
     fitBadge();
 }
@@ -231,9 +252,12 @@ void SeatView::fadeSitterTo(float alpha) {
 
 void SeatView::fitBadge() {
     const SeatPlaces places = placesOf(form_, slot_);
-    const float width = std::max(status_.textSize().x + badgePadding, leastBadgeWidth);
+    const float icon = contractIcon_.isActive() ? contractIconSize + contractIconGap : 0;
+    const float width = std::max(status_.textSize().x + icon + badgePadding, leastBadgeWidth);
     badge_.setPlace(
         {{std::min(places.badge.x, places.badgeRightLimit - width / 2), places.badge.y}, {width, badgeHeight}});
+    status_.setPosition({icon / 2, 0});
+    contractIcon_.setPosition({-(status_.textSize().x + contractIconGap) / 2, 0});
 }
 
 }  // namespace vantorra

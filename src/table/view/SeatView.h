@@ -10,6 +10,7 @@ namespace vantorra {
 
 class Avatar;
 class CoinAmount;
+class Image;
 struct TableViewHooks;
 
 /// Who is shown in a seat; the finish panels show him the same way.
@@ -76,6 +77,7 @@ private:
     Text& total_;
     Box& badge_;
     Label& status_;
+    Image& contractIcon_;
     Box& payment_;
     Label& paymentText_;
     Tweens tweens_{*this};

@@ -3,6 +3,7 @@
 #include "account/ui/Buttons.h"
 #include "account/ui/CardImage.h"
 #include "account/ui/CoinAmount.h"
+#include "account/ui/Ui.h"
 #include "table/view/TableViewHooks.h"
 
 namespace vantorra {
@@ -44,6 +45,7 @@ TableTopBar::TableTopBar(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, s
                     "icons/menu", [&hooks] { hooks.OpenCloseSettingsPanel(); });
     add<IconButton>("cardsButton", {.at = {-buttonFromEdge, rowY}, .anchor = Anchor::BottomRight}, ui, IconKind::Plain,
                     "icons/cards", std::move(onCardsButton));
+    setTag(std::string(barTag));
     clear();
 }
 

@@ -43,7 +43,7 @@ DummyRow::DummyRow(NodeSetup setup, const UserSettings& settings, const TableGeo
     : Node(std::move(setup)),
       geometry_(geometry),
       arc_(arc),
-      esCardsBG(add<Box>("esCardsBG", {{0, middleY(geometry)}, {0, fixedHeight}}, theme::plateBox)),
+      esCardsBG(add<Box>("esCardsBG", {{0, middleY(geometry)}, {0, fixedHeight}}, theme::seatPlateBox)),
       cards_(add<CardPicker>("playerCardsHandoutParent", {}, settings, CardPicker::Lifts{lift, lift})) {
     clear();
 }

@@ -86,7 +86,7 @@ void OpenHandView::showDummyNotice() {
 }
 
 void OpenHandView::showDummyToMove(Slot dummySlot, Seconds limit) {
-    hints_.pointAtDeclarer(opposite(dummySlot));
+    hints_.pointAtDummyCards(dummySlot);
     ui_.timers().start(opposite(dummySlot), MoveTimers::Kind::Proxy, limit);
 }
 

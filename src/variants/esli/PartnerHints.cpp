@@ -1,6 +1,7 @@
 #include "variants/esli/PartnerHints.h"
 
 #include "account/ui/Label.h"
+#include "variants/esli/DummyColumn.h"
 #include "variants/esli/DummyRow.h"
 
 namespace vantorra {
@@ -16,7 +17,9 @@ constexpr Vec2 arrowSize{52, 52};
 constexpr float noticeAboveOwnSeat = 72;
 constexpr float noticeBelowRow = 124;
 constexpr float arrowBesideNotice = noticeSize.x / 2 + 36;
-constexpr float arrowBelowSeat = 204;
+/// From the open column's edge to the arrow's middle.
+constexpr float arrowBesideColumn = arrowSize.x / 2 + 10;
+constexpr float towardsRight = 90;
 
 Node& hidden(Node& hint) {
     hint.setAlpha(0);
@@ -59,9 +62,16 @@ void PartnerHints::OpenPlayerEsNotificationYourTurn() {
     bob(playerEsArrow, playerEsNotification_YourTurn.position() + Vec2{-arrowBesideNotice, bobHeight / 2});
 }
 
-void PartnerHints::pointAtDeclarer(Slot declarer) {
+void PartnerHints::pointAtDummyCards(Slot dummy) {
+    const Vec2 edge = DummyColumn::innerEdge(geometry_, dummy);
+    const float outwards = edge.x < geometry_.centre.x ? -1.0f : 1.0f;
+    sideArrow_.setRotation(outwards * towardsRight);
     fadeIn(sideArrow_, fadeTime);
-    bob(sideArrow_, geometry_.pictures[declarer] + Vec2{0, arrowBelowSeat});
+    const Vec2 from = edge - Vec2{outwards * arrowBesideColumn, 0};
+    sideArrow_.setPosition(from);
+    tweens_.play(moveXTo(sideArrow_, from.x + outwards * bobHeight, bobTime))
+        .append(moveXTo(sideArrow_, from.x, bobTime))
+        .loop();
 }
 
 void PartnerHints::closeAll() {

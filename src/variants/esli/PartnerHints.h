@@ -18,8 +18,8 @@ public:
     void OpenPlayerEsNotification();
     /// For the declarer: he is to play from the open row.
     void OpenPlayerEsNotificationYourTurn();
-    /// For a defender.
-    void pointAtDeclarer(Slot declarer);
+    /// For a defender: the dummy's next card comes from his open column.
+    void pointAtDummyCards(Slot dummy);
     void closeAll();
 
 private:

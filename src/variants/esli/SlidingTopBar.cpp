@@ -8,8 +8,9 @@ namespace vantorra {
 namespace {
 
 constexpr Seconds slideTime = 500ms;
-constexpr float awayStakeScale = 0.66f;
-constexpr float stakeFromEdge = 78;
+/// As small as the stake's type allows.
+constexpr float awayStakeScale = 0.72f;
+constexpr float stakeFromEdge = 84;
 constexpr Vec2 buttonFromLineEnd{-52, 78};
 
 }  // namespace

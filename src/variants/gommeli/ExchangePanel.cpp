@@ -5,16 +5,19 @@
 #include "account/ui/Buttons.h"
 #include "account/ui/Ui.h"
 #include "table/view/HandView.h"
+#include "table/view/TableGeometry.h"
 
 namespace vantorra {
 namespace {
 
 constexpr float shade = 100.0f / 255;
-constexpr float chosenScale = 0.5f;
+constexpr float chosenScale = 0.45f;
 constexpr Vec2 frameSize = theme::cardSize * chosenScale + Vec2{4, 4};
-constexpr float framePitch = 104;
-constexpr float framesAboveCentre = 66;
-constexpr Vec2 promptFromCentre{0, 140};
+constexpr float framePitch = 96;
+/// Low enough to leave the middle cards in view above them, high enough to stay above the side seats.
+constexpr float framesBelowTopSeat = 172;
+/// The prompt, and the button that takes its place, stand in the middle of the desk below the chosen cards.
+constexpr float promptAboveCentre = 40;
 constexpr BoxStyle frameBox{
     .fill = theme::bar.withAlpha(0.4f), .radius = 12, .border = theme::gold.withAlpha(0.7f), .borderWidth = 2};
 
@@ -27,18 +30,20 @@ constexpr auto closingUp = "closingUp";
 
 }  // namespace
 
-ExchangePanel::ExchangePanel(NodeSetup setup, Ui& ui, HandView& hand, Vec2 centre)
+ExchangePanel::ExchangePanel(NodeSetup setup, Ui& ui, HandView& hand, const TableGeometry& geometry)
     : Node(std::move(setup)), ui_(ui), hand_(hand) {
     add<Box>("gommeliChangeCardsBG", fillParent(), BoxStyle{.fill = theme::black.withAlpha(shade)});
-    Vec2 at = centre - Vec2{framePitch * (frameCount - 1) / 2, framesAboveCentre};
+    const Vec2 prompt = geometry.centre - Vec2{0, promptAboveCentre};
+    Vec2 at = {geometry.centre.x - framePitch * (frameCount - 1) / 2,
+               geometry.pictures[Slot::Top].y + framesBelowTopSeat};
     for (Node*& frame : gommeliCardsToChange) {
         frame = &add<Box>("Frame", {at, frameSize}, frameBox);
         at.x += framePitch;
     }
-    changeCardsWarningText = &add<Label>("changeCardsWarningText", {centre + promptFromCentre, {340, 110}}, ui,
-                                         "table.chooseFourCards", theme::wrapped(theme::sized(theme::valueText, 26)));
-    gommeliChangeCardsBtn = &add<TextButton>("gommeliChangeCardsBtn", {centre + promptFromCentre, {340, 90}}, ui,
-                                             ButtonKind::Primary, "table.changeCards");
+    changeCardsWarningText = &add<Label>("changeCardsWarningText", {prompt, {340, 110}}, ui, "table.chooseFourCards",
+                                         theme::wrapped(theme::sized(theme::valueText, 26)));
+    gommeliChangeCardsBtn =
+        &add<TextButton>("gommeliChangeCardsBtn", {prompt, {340, 90}}, ui, ButtonKind::Primary, "table.changeCards");
     gommeliChangeCardsBtn->setButtonFeedback({.disabledTint = theme::white});
     clear();
 }

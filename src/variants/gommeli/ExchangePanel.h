@@ -10,6 +10,8 @@
 
 namespace vantorra {
 
+struct TableGeometry;
+
 class Button;
 class HandView;
 class HeldCard;
@@ -20,7 +22,8 @@ class ExchangePanel : public Node {
 public:
     static constexpr std::size_t frameCount = 4;
 
-    ExchangePanel(NodeSetup setup, Ui& ui, HandView& hand, Vec2 centre);
+    /// The chosen cards go in a row just below the four middle cards, which they are to be swapped for.
+    ExchangePanel(NodeSetup setup, Ui& ui, HandView& hand, const TableGeometry& geometry);
 
     void open(std::function<void()> onChange);
     /// The hand slots of the cards in the frames, ascending.

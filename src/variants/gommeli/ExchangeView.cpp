@@ -13,7 +13,11 @@ constexpr float pileTurn = -90;
 constexpr float pileStep = 10;
 constexpr float pileBelowTopSeat = 44;
 constexpr float takenScale = 0.3f;
-constexpr BoxStyle markBox{.radius = 16, .border = theme::orange, .borderWidth = 7};
+constexpr BoxStyle markBox{.radius = 16, .border = theme::gold, .borderWidth = 6};
+/// Above the card's index, on its upper edge, where the next card in the row leaves it in view.
+constexpr float tagSize = 44;
+constexpr Vec2 tagFromCorner{40, -12};
+constexpr BoxStyle tagBox{.fill = theme::gold, .radius = fullyRound, .border = theme::ink, .borderWidth = 2};
 
 constexpr Seconds edgeOnTime = 100ms;
 constexpr Seconds flipDelay = 110ms;
@@ -34,8 +38,7 @@ std::string discardName(int number) {
 ExchangeView::ExchangeView(UIManagerIhaleliIhalesizEsli& ui)
     : ui_(ui),
       root_(ui.variantLayer().add("Exchange", fillParent())),
-      panel_(
-          root_.add<ExchangePanel>("gommeliChangeCardsPanel", fillParent(), ui.kit(), ui.hand(), ui.geometry().centre)),
+      panel_(root_.add<ExchangePanel>("gommeliChangeCardsPanel", fillParent(), ui.kit(), ui.hand(), ui.geometry())),
       gommeliDiscardedCardsHolder(root_.add("gommeliDiscardedCardsHolder")),
       tweens_(root_),
       tasks_(root_) {}
@@ -138,7 +141,15 @@ void ExchangeView::OnCompleteSlideNewCardsToBottom(const Hand& newHand, CardSet 
     for (Node* card : ui_.deal().extraAnimationCards()) card->setActive(false);
     ui_.hand().showPlayerCard(newHand, true);
     for (HeldCard* held : ui_.hand().cards())
-        if (newCards.contains(held->card)) marks_.emplace_back(held->image.add<Box>("Mark", fillParent(), markBox));
+        if (newCards.contains(held->card)) marks_.emplace_back(addMark(held->image));
+}
+
+Node& ExchangeView::addMark(Node& card) {
+    auto& mark = card.add<Box>("Mark", fillParent(), markBox);
+    const Vec2 corner = card.size() / -2;
+    auto& tag = mark.add<Box>("NewTag", {.at = corner + tagFromCorner, .size = {tagSize, tagSize}}, tagBox);
+    tag.add<Image>("Star", fillParent(9), "icons/star", ImageStyle{.color = theme::ink, .fit = ImageFit::Contain});
+    return mark;
 }
 
 void ExchangeView::slideToPile(Node& card, std::size_t height) {

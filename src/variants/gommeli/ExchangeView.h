@@ -46,6 +46,8 @@ private:
     void cardFlip(CardImage& card);
     void SlideNewCardsToBottom();
     void OnCompleteSlideNewCardsToBottom(const Hand& newHand, CardSet newCards);
+    /// Marks a card that the exchange has brought.
+    static Node& addMark(Node& card);
     void slideToPile(Node& card, std::size_t height);
     Vec2 flippedCardsLastPos(std::size_t height) const;
 

@@ -42,6 +42,13 @@ TEST_F(EngineScene, FindTakesAnyDepthAndPrefersWhatIsShown) {
     EXPECT_EQ(root.find("Bar/Shop/Close"), nullptr);
     EXPECT_EQ(shop.find("Shop/Close"), nullptr);
     EXPECT_EQ(hidden.path(), "Shop/Bar/Close");
+
+    root.add("Later").add("Close").setActive(false);
+    EXPECT_EQ(root.findShown("Close"), &shown);
+    EXPECT_EQ(root.findShown("Shop/Close"), nullptr);
+    shown.setActive(false);
+    EXPECT_EQ(root.find("Close"), &hidden) << "of the hidden, the first drawn";
+    EXPECT_EQ(root.findShown("Close"), nullptr);
 }
 
 TEST_F(EngineScene, DestructionEmptiesHandlesAtOnceOrAfterItsDelay) {
@@ -107,8 +114,9 @@ TEST(EngineText, WrapsThenShrinksThenCutsOff) {
         std::string lines;
         float size;
         bool overflows;
+        float oneLineDownTo = 0;
     };
-    for (const auto& [text, box, wrap, lines, size, overflows] : std::initializer_list<Case>{
+    for (const auto& [text, box, wrap, lines, size, overflows, oneLineDownTo] : std::initializer_list<Case>{
              {"abcde", {100, 40}, false, "abcde|", 40, false},
              {"abcdefgh", {100, 40}, false, "abcdefgh|", 25, false},
              {"abcdefghijk", {100, 40}, false, "abcdefg…|", 20, true},
@@ -118,8 +126,12 @@ TEST(EngineText, WrapsThenShrinksThenCutsOff) {
              {"abcdefghiğk", {100, 0}, true, "abcdefghi|ğk|", 20, false},
              {"abcdef ghijkl mnopqr", {100, 50}, true, "abcdef|ghijkl…|", 20, true},
              {"ab", {1, 0}, true, "…|…|", 20, true},
+             // A button's caption shrinks to stay on one line, and breaks only below the floor.
+             {"ab cd efg", {100, 0}, true, "ab cd efg|", 22, false, 20},
+             {"ab cd efghijk", {100, 0}, true, "ab cd|efghijk|", 28, false, 20},
          }) {
-        const TextLayout layout = layOutText(text, {.size = 40, .wrap = wrap}, box, EvenMetrics{});
+        const TextLayout layout =
+            layOutText(text, {.size = 40, .wrap = wrap, .oneLineDownTo = oneLineDownTo}, box, EvenMetrics{});
         std::string joined;
         for (const TextLine& line : layout.lines) joined += line.text + '|';
         EXPECT_EQ(joined, lines);

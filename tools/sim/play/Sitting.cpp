@@ -1,6 +1,7 @@
 #include "sim/play/Sitting.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/Client.h"
 #include "sim/Errands.h"
@@ -15,6 +16,8 @@ constexpr int comfortableBalance = 4000;
 constexpr Seconds timePerDeal = 10min;
 /// Between two steps of a rejoin a player looks at rest, but never for this long.
 constexpr Seconds restTime = 1500ms;
+/// How often the players meet again at a table that a restarting server took away.
+constexpr int mostMeetings = 3;
 
 int coinsOf(const Regular& regular) {
     return regular.player.client().account.profile.BC_COIN;
@@ -82,25 +85,44 @@ void Sitting::topUp() {
     waitForRest(Player::patience);
 }
 
-/// The poorest opens the table, so that everybody's quick play finds its stake low enough.
+/// The poorest opens the table, so that everybody's quick play finds its stake low enough. A real server that
+/// restarts meanwhile takes the table with it; then they all meet again.
 void Sitting::gather() {
     std::vector<Regular*> order;
     for (Regular& regular : regulars_) order.push_back(&regular);
     std::ranges::stable_sort(order, {}, [](const Regular* regular) { return coinsOf(*regular); });
+    const Player& opener = order.front()->player;
 
-    for (Regular* regular : order) {
-        Player& player = regular->player;
-        while (waveAway(player)) world_.runFor(500ms);
-        if (regular == order.front() && options_.deals > 1) {
-            openTable(player, book_.mode.rules.mode, options_.deals);
-        } else {
-            playNow(player, book_.mode.rules.mode);
+    std::set<const Regular*> admitted;
+    const auto sitsDown = [&](Regular* regular) {
+        if (!sitDown(*regular, opener)) return false;
+        if (admitted.insert(regular).second) saboteur_.admit(*regular);
+        return true;
+    };
+    for (int meeting = 1;; ++meeting) {
+        const auto stray = std::ranges::find_if_not(order, sitsDown);
+        if (stray == order.end()) return;
+        const bool isTableLost = world_.isOnRealServer() && !opener.client().rooms.inRoom();
+        if (!isTableLost || meeting == mostMeetings) {
+            throw Failure((*stray)->player.name() + " did not find the others' table");
         }
-        if (options_.faults.empty() && !player.client().rooms.room()->hasPlayer(accountId(order.front()->player))) {
-            throw Failure(player.name() + " did not find the others' table");
+        for (Regular* regular : order) {
+            if (regular->player.client().rooms.inRoom()) regular->player.pressBack();
         }
-        saboteur_.admit(*regular);
+        waitForRest(Player::patience);
     }
+}
+
+/// False if he did not find the opener's table, where only faults could keep him from it.
+bool Sitting::sitDown(Regular& regular, const Player& opener) {
+    Player& player = regular.player;
+    while (waveAway(player)) world_.runFor(500ms);
+    if (&player == &opener && options_.deals > 1) {
+        openTable(player, book_.mode.rules.mode, options_.deals);
+    } else {
+        playNow(player, book_.mode.rules.mode);
+    }
+    return !options_.faults.empty() || player.client().rooms.room()->hasPlayer(accountId(opener));
 }
 
 void Sitting::waitForRest(Seconds limit, bool mayGiveUp) {

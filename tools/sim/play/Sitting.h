@@ -24,6 +24,7 @@ private:
     void playRound();
     void topUp();
     void gather();
+    bool sitDown(Regular& regular, const Player& opener);
     void waitForRest(Seconds limit, bool mayGiveUp = false);
     bool playsOn(const Match* match);
     bool hasBreach() const { return book_.tally.breaches.size() > earlierBreaches_; }

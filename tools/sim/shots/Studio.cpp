@@ -4,6 +4,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/Text.h"
 #include "sim/Screen.h"
+#include "sim/shots/LayoutCheck.h"
 
 namespace vantorra::sim {
 namespace {
@@ -51,6 +52,8 @@ void Studio::shoot(Player& player, const std::string& name, Seconds settle) {
         if (text->overflows()) report("overflows its box");
         if (holdsFailedLookup(text->text(), options_.language)) report("is missing from the text tables");
     }
+    if (!options_.checksLayout) return;
+    for (const std::string& finding : checkLayout(player.client().ui)) faults_.insert(name + ": " + finding);
 }
 
 }  // namespace vantorra::sim

@@ -17,6 +17,8 @@ struct ShotOptions {
     std::filesystem::path folder;
     /// Empty for every tour.
     std::string tour;
+    /// Also find fault with the layout of each picture.
+    bool checksLayout = false;
 };
 
 /// Where the tours take their pictures: it makes worlds of one screen size, and checks the texts of each picture.
@@ -33,7 +35,7 @@ public:
     /// Lets the world run for `settle`, then saves what the player sees as NAME.png.
     void shoot(Player& player, const std::string& name, Seconds settle = 1s);
 
-    /// The texts that overflowed their boxes or were not found in the tables.
+    /// The texts that overflowed their boxes or were not found in the tables, and what the layout check found.
     const std::set<std::string>& faults() const { return faults_; }
     int pictures() const { return pictures_; }
 

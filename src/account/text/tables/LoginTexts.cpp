@@ -52,10 +52,14 @@ constexpr TextRow rows[] = {
      "Das Passwort braucht mindestens 6 Zeichen.", "Le mot de passe doit compter au moins 6 caractères."},
     {"signIn.wrongPassword", "Şifre bu adrese ait değil.", "That is not the password of this address.",
      "Das Passwort passt nicht zu dieser Adresse.", "Ce mot de passe ne correspond pas à cette adresse."},
-    {"signIn.nameRequired", "Bu adres yeni. Hesap açmak için adınızı girin.",
-     "This address is new. Enter your name to open an account.",
-     "Diese Adresse ist neu. Geben Sie Ihren Namen ein, um ein Konto zu eröffnen.",
-     "Cette adresse est nouvelle. Saisissez votre nom pour créer un compte."},
+    {"signIn.tooManyTries", "Çok fazla deneme oldu. Biraz bekleyip yeniden deneyin.",
+     "Too many tries. Wait a little, then try again.",
+     "Zu viele Versuche. Warten Sie kurz und versuchen Sie es erneut.",
+     "Trop d'essais. Attendez un peu, puis réessayez."},
+    {"signIn.wrongPasswordOrNew", "Şifre yanlış ya da adres yeni: o zaman adınızı da girin.",
+     "Wrong password, or a new address: then enter your name too.",
+     "Falsches Passwort oder neue Adresse: dann auch Ihren Namen eingeben.",
+     "Mot de passe erroné, ou adresse nouvelle : saisissez alors aussi votre nom."},
 };
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/Client.h"
+#include "sim/Errands.h"
+#include "sim/SocialErrands.h"
+#include "sim/World.h"
+#include "sim/shots/LayoutCheck.h"
+
+namespace vantorra::sim {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr Vec2 phone{750, 1334};
+constexpr Vec2 tallPhone{1125, 2436};
+constexpr Vec2 tablet{1536, 2048};
+
+std::vector<std::string> layoutFaults(Player& player) {
+    player.world().runFor(1s);
+    return checkLayout(player.client().ui);
+}
+
+TEST(ScreenLayout, TheTallestDialogsStayBetweenTheBars) {
+    for (const Vec2 screen : {phone, tablet, tallPhone}) {
+        World world({.screenSize = screen});
+        Player& ada = world.launchPlayer();
+        logInAsGuest(ada);
+        EXPECT_THAT(layoutFaults(ada), IsEmpty()) << "the lobby on " << screen.x;
+        for (const auto& [button, dialog] : {std::pair{"Ihaleli/SearchTable", "searchTablePanel"},
+                                             {"PanelLobby/Shop", "inAppPurchasePanel"},
+                                             {"PanelLobby/Friends", "myFriendsPanel"},
+                                             {"PanelLobby/Leaders", "leaderBoardPanel"}}) {
+            ada.tap(button);
+            ada.waitFor(dialog);
+            EXPECT_THAT(layoutFaults(ada), IsEmpty()) << dialog << " on " << screen.x;
+            ada.pressBack();
+            ada.waitUntilGone(dialog);
+        }
+    }
+}
+
+TEST(ScreenLayout, ADialogInFrontHidesTheOneBehindUntilItCloses) {
+    World world;
+    Player& ada = enterLobbyAs(world.launchPlayer(), "Ada");
+    Player& can = enterLobbyAs(world.launchPlayer(), "Can");
+    makeFriends(ada, can);
+    ada.tap("PanelLobby/Friends");
+    ada.tap(friendRow(ada, accountId(can)) + "/Profile");
+    ada.waitFor("specificFriendPanel");
+    world.runFor(1s);
+    EXPECT_FALSE(ada.sees("myFriendsPanel"));
+    ada.tap("specificFriendPanel/Close");
+    ada.waitFor("myFriendsPanel");
+}
+
+TEST(ScreenLayout, ABannerDropsInBelowTheTopBar) {
+    World world;
+    world.config.showTournamentButton = true;
+    Player& ada = world.launchPlayer();
+    logInAsGuest(ada);
+    ada.tap("PanelLobby/Tournament");
+    ada.waitFor("noTournamentNotification");
+    EXPECT_THAT(layoutFaults(ada), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vantorra::sim

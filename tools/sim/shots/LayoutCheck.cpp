@@ -1,0 +1,221 @@
+#include "sim/shots/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "account/ui/NotificationPanel.h"
+#include "account/ui/PanelAnimator.h"
+#include "account/ui/Theme.h"
+#include "account/ui/Ui.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Carousel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/InputField.h"
+#include "platform/engine/Text.h"
+#include "sim/Screen.h"
+#include "table/view/CardPicker.h"
+
+namespace vantorra::sim {
+namespace {
+
+/// Positions are floats worked out through several transforms: less than this is no overlap and no overhang.
+constexpr float slack = 0.5f;
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.left >= outer.left - slack && inner.top >= outer.top - slack && inner.right <= outer.right + slack &&
+           inner.bottom <= outer.bottom + slack;
+}
+
+bool meets(const Rect& a, const Rect& b) {
+    const Rect common = a.intersection(b);
+    return common.width() > slack && common.height() > slack;
+}
+
+/// The upright bounds of a rectangle of the node's own space.
+Rect inWorld(const Node& node, const Rect& local) {
+    const Transform transform = node.worldTransform();
+    const Vec2 corners[] = {
+        {local.left, local.top}, {local.right, local.top}, {local.left, local.bottom}, {local.right, local.bottom}};
+    Rect bounds{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Vec2 corner : corners) {
+        const Vec2 point = transform.apply(corner);
+        bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
+                  std::max(bounds.bottom, point.y)};
+    }
+    return bounds;
+}
+
+/// What the lines of a text cover, which may be less than its box.
+Rect inkOf(const Text& text) {
+    const TextLayout& layout = text.layout();
+    Rect ink{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const TextLine& line : layout.lines) {
+        const Rect box = Rect::around(line.centre, {line.width, layout.font.size});
+        ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
+               std::max(ink.bottom, box.bottom)};
+    }
+    return inWorld(text, ink);
+}
+
+/// The part of `rect` that the node's clipping ancestors let through, and the innermost of them that cut it.
+struct Visible {
+    Rect rect;
+    const Node* cutBy = nullptr;
+};
+
+Visible visiblePart(const Node& node, Rect rect) {
+    Visible visible{rect};
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (!ancestor->clipsChildren()) continue;
+        const Rect clipped = visible.rect.intersection(ancestor->worldRect());
+        if (clipped != visible.rect && !visible.cutBy) visible.cutBy = ancestor;
+        visible.rect = clipped;
+    }
+    return visible;
+}
+
+/// A carousel comes to rest with its pages whole; a list may rest with a row half out of it, which shows that there is
+/// more to scroll to.
+bool isCarousel(const Node* node) {
+    return dynamic_cast<const Carousel*>(node) != nullptr;
+}
+
+/// The cards of a hand overlap in their fan, as in look.png, and each is tapped on its open part.
+bool areHeldCards(const Node& a, const Node& b) {
+    return dynamic_cast<const HeldCard*>(a.parent()) && dynamic_cast<const HeldCard*>(b.parent());
+}
+
+std::vector<const Node*> tappablesInReach(const Engine& engine) {
+    std::vector<const Node*> tappables;
+    for (const Node* node : shownNodes(engine)) {
+        const bool isTappable = dynamic_cast<const Button*>(node) || dynamic_cast<const InputField*>(node);
+        if (isTappable && tapPoint(*node)) tappables.push_back(node);
+    }
+    return tappables;
+}
+
+class Inspector {
+public:
+    explicit Inspector(const Ui& ui)
+        : ui_(ui), canvas_(Rect::around({}, ui.engine.canvasSize())), safeArea_(ui.safeArea()) {}
+
+    std::vector<std::string> inspect() {
+        checkTexts();
+        checkTappables();
+        checkPanels();
+        return std::move(findings_);
+    }
+
+private:
+    void report(const Node& node, std::string_view fault) {
+        findings_.push_back(fmt::format("{} {}", node.path(), fault));
+    }
+
+    /// Everything that is read or tapped stays on the screen, and inside its safe area.
+    void checkPlace(const Node& node, const Rect& rect) {
+        if (!holds(canvas_, rect))
+            report(node, "leaves the screen");
+        else if (!holds(safeArea_, rect))
+            report(node, "leaves the safe area");
+    }
+
+    /// As the hand does in look.png, a tap target may run off the bottom edge, if what stays in the safe area is still
+    /// one of the touch size. A backdrop, which a tap beside a dialog reaches, covers the whole screen.
+    void checkTapPlace(const Node& node, const Rect& rect) {
+        if (holds(rect, canvas_)) return;
+        Rect kept = rect;
+        kept.bottom = std::min(kept.bottom, safeArea_.bottom);
+        const bool runsOffTheBottom = kept != rect && holds(safeArea_, kept) && kept.height() >= theme::touchSize;
+        if (!runsOffTheBottom) checkPlace(node, rect);
+    }
+
+    void checkTexts() {
+        for (const Text* text : textsInSight(ui_.engine)) {
+            const Visible visible = visiblePart(*text, inkOf(*text));
+            if (visible.rect.isEmpty()) continue;
+            const TextLayout& layout = text->layout();
+            const Vec2 across = text->worldTransform().xAxis;
+            const float size = layout.font.size * std::hypot(across.x, across.y);
+            if (size < smallestTextSize - slack) report(*text, fmt::format("is set in {:.1f} units, too small", size));
+            const auto written = static_cast<std::size_t>(std::ranges::count(text->text(), '\n')) + 1;
+            if (text->style().oneLineDownTo > 0 && layout.lines.size() > written)
+                report(*text, fmt::format("breaks into {} lines", layout.lines.size()));
+            if (isCarousel(visible.cutBy)) report(*text, "is cut off by the edge of " + visible.cutBy->path());
+            checkPlace(*text, visible.rect);
+            checkNeighbours(*text, visible.rect);
+        }
+    }
+
+    /// A text keeps clear of what its group draws over it, such as a badge. What is drawn before it, a glow or a
+    /// background, lies behind it on purpose.
+    void checkNeighbours(const Text& text, const Rect& ink) {
+        if (!text.parent()) return;
+        const std::vector<Node*> siblings = text.parent()->children();
+        for (auto sibling = std::ranges::find(siblings, &text) + 1; sibling < siblings.end(); ++sibling) {
+            if (!dynamic_cast<const Graphic*>(*sibling) || !isInSight(**sibling)) continue;
+            const auto* other = dynamic_cast<const Text*>(*sibling);
+            if (other && other->text().empty()) continue;
+            if (meets(other ? inkOf(*other) : (*sibling)->worldRect(), ink))
+                report(text, "runs into " + (*sibling)->path());
+        }
+    }
+
+    void checkTappables() {
+        const std::vector<const Node*> tappables = tappablesInReach(ui_.engine);
+        for (const Node* node : tappables) {
+            const Visible visible = visiblePart(*node, node->worldRect());
+            checkTapPlace(*node, visible.rect);
+            // A row half out of its list is reached by scrolling it in, and a page beside a carousel's middle by
+            // swiping it there.
+            const Rect area = visible.cutBy ? node->worldRect() : visible.rect;
+            if (std::min(area.width(), area.height()) < theme::touchSize - slack)
+                report(*node, fmt::format("is {:.0f}x{:.0f}, under the touch size", area.width(), area.height()));
+        }
+        for (std::size_t first = 0; first < tappables.size(); ++first) {
+            for (std::size_t second = first + 1; second < tappables.size(); ++second) {
+                const Node& a = *tappables[first];
+                const Node& b = *tappables[second];
+                if (a.isInside(b) || b.isInside(a) || areHeldCards(a, b)) continue;
+                const Rect lower = visiblePart(a, a.worldRect()).rect;
+                const Rect upper = visiblePart(b, b.worldRect()).rect;
+                // A tap beside a dialog that closes it, or a row with a button on it, is no target to be mistaken
+                // for the one on top of it.
+                if (holds(lower, upper)) continue;
+                if (meets(lower, upper)) report(b, "overlaps " + a.path());
+            }
+        }
+    }
+
+    /// Dialogs and banners stand between the bars, and inside the screen.
+    void checkPanels() {
+        std::vector<const Node*> bars;
+        for (const Node* bar : ui_.engine.root().findTagged(barTag))
+            if (isInSight(*bar)) bars.push_back(bar);
+        for (const Node* node : shownNodes(ui_.engine)) {
+            const Node* frame = nullptr;
+            if (const auto* panel = dynamic_cast<const PanelAnimator*>(node); panel && panel->isOpen())
+                frame = &panel->content();
+            if (const auto* banner = dynamic_cast<const NotificationPanel*>(node)) frame = &banner->content();
+            if (!frame || !isInSight(*frame)) continue;
+            const Rect rect = frame->worldRect();
+            checkPlace(*frame, rect);
+            for (const Node* bar : bars)
+                if (!bar->isInside(*node) && meets(rect, bar->worldRect())) report(*frame, "crosses " + bar->path());
+        }
+    }
+
+    const Ui& ui_;
+    Rect canvas_;
+    Rect safeArea_;
+    std::vector<std::string> findings_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkLayout(const Ui& ui) {
+    return Inspector(ui).inspect();
+}
+
+}  // namespace vantorra::sim
