@@ -126,7 +126,9 @@ private:
                 break;
             }
             goesOn = handle(*event);
-            if (goesOn && !event->isControl() && spentBytes_ >= site_.limits.incomingBytesPerSecond) {
+            // A closing link is read on to its goodbye without a pause, whose timer would take the deadline's place.
+            if (goesOn && phase_ == Phase::Open && !event->isControl() &&
+                spentBytes_ >= site_.limits.incomingBytesPerSecond) {
                 pauseUntilTheSecondIsOver();
                 goesOn = false;
             }

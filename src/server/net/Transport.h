@@ -50,7 +50,8 @@ public:
     std::string peerAddress();
 
     void handshake(Done done);
-    /// Closes once the other side has: closing with input unread would reset the connection, and lose the last answer.
+    /// Sends what is queued, then closes once the other side has: closing with input unread would reset the connection,
+    /// and lose the last answer.
     void linger(Done done);
     /// Every pending operation fails.
     void abort();
