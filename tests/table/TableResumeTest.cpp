@@ -143,7 +143,9 @@ TEST(TableResume, AGameWhoseRoomIsGoneGoesOnAloneFromAnyPhaseAndIsPaidOnce) {
             }
             table.playUntil([&] { return guest.gamesResumedAlone == 1; });
             // From the end of a deal, the next one may be dealt at once.
-            if (before.phase != DealEnd) EXPECT_EQ(guest.status().hands, before.hands);
+            if (before.phase != DealEnd) {
+                EXPECT_EQ(guest.status().hands, before.hands);
+            }
 
             table.playToMatchEnd();
             ASSERT_EQ(guest.dealsScored.size(), 2);

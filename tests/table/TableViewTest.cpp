@@ -189,8 +189,9 @@ TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
         for (const HeldCard* other : screen.hand().cards()) {
             const Rect card = Rect::around({}, other->image.size());
             const Vec2 onCard = other->image.worldTransform().unapply(tag->worldPosition());
-            if (std::ranges::find(drawn, other) > std::ranges::find(drawn, held))
+            if (std::ranges::find(drawn, other) > std::ranges::find(drawn, held)) {
                 EXPECT_FALSE(card.contains(onCard)) << held->card.cardID() << " under " << other->card.cardID();
+            }
         }
     }
     EXPECT_EQ(std::ranges::count_if(screen.hand().cards(), [](const HeldCard* held) { return held->find("NewTag"); }),
@@ -266,7 +267,7 @@ TEST_P(TableViewOnEachScreen, TheCardsToExchangeKeepClearOfTheSideSeats) {
         if (frame->name() != "Frame") continue;
         for (const Slot side : {Left, Right}) {
             const SeatView& seat = screen.seats()[side];
-            for (const std::string part : {std::string("Plate"), "ProfilePicture_" + std::to_string(indexOf(side))})
+            for (const std::string& part : {std::string("Plate"), "ProfilePicture_" + std::to_string(indexOf(side))})
                 EXPECT_GE(clearance(frame->worldRect(), seat.find(part)->worldRect()), 24) << part;
         }
     }

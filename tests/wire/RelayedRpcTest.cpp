@@ -65,7 +65,9 @@ TEST(RelayedRpc, TakesWhatClientsWriteAndRelaysExactlyWhatParsingWould) {
          }) {
         const auto rpc = scanRpc(text, clientMessageLimits);
         EXPECT_EQ(rpc.has_value(), isTaken) << text;
-        if (rpc) EXPECT_EQ(std::optional(relayedRpc(*rpc, actor)), parsedRelay(text)) << text;
+        if (rpc) {
+            EXPECT_EQ(std::optional(relayedRpc(*rpc, actor)), parsedRelay(text)) << text;
+        }
     }
     EXPECT_TRUE(scanRpc(move, clientMessageLimits)->isForOthersOnly);
     EXPECT_FALSE(scanRpc(move, {.maxBytes = move.size() - 1}));
