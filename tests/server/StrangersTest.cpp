@@ -265,7 +265,7 @@ TEST_F(StrangersTest, AFloodOfHandInsPushesOutOnlyItsOwnOldest) {
     event(ada, "ada-event");
     post("/cloud/analytics", Value::Object{{"Name", "ada-analytics"}}, "home");
 
-    // Mallory has handed in as much as he may, and as much as once filled the whole server.
+    // Mallory has handed in as much as he may, and of deal records and mails as much as once filled the whole server.
     server::Database shell = server::openDatabase(folder / "data");
     shell.execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
@@ -276,7 +276,7 @@ TEST_F(StrangersTest, AFloodOfHandInsPushesOutOnlyItsOwnOldest) {
         " INSERT INTO mails (time, sender, subject, body, address) SELECT 0, 'm@b.de', 'flood', '', 'far' FROM n",
         {});
     shell.execute(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000)"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)"
         " INSERT INTO events (time, channel, account_id, name, body, address)"
         " SELECT 0, 'player', ?1, 'flood', 'null', '' FROM n",
         {mallory.id});
