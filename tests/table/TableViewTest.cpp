@@ -295,6 +295,16 @@ TEST_P(TableViewOnEachScreen, EveryGiftButtonIsWholeOnTheScreenAndClearOfThePict
     }
 }
 
+TEST_P(TableViewOnEachScreen, TricksAgainstAContractKeepClearOfTheirIcon) {
+    for (const Slot slot : slots) {
+        screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+        screen.seats().showTricks(slot, 13, 13);
+    }
+    world.runFor(1s);
+    for (const std::string& finding : sim::checkLayout(ada.client().ui))
+        EXPECT_EQ(finding.find("Badge"), std::string::npos) << finding;
+}
+
 TEST_P(TableViewOnEachScreen, TheStakeStaysReadableWhenTheBarMakesWayForTheOpenRow) {
     screen.topBar().showStake(500);
     OpenHandView openHand(screen);

@@ -28,9 +28,10 @@ constexpr TextStyle badgeText{.size = 24, .weight = Weight::ExtraBold, .color = 
 constexpr BoxStyle badgeBox{.fill = theme::paper, .radius = fullyRound};
 /// Tricks against a contract, "2:7", must not pass for a time: dark, ringed in gold, after the cards icon.
 constexpr BoxStyle contractBadgeBox{.fill = theme::bar, .radius = fullyRound, .border = theme::gold, .borderWidth = 2};
-constexpr TextStyle contractText = theme::colored(badgeText, theme::gold);
-constexpr float contractIconSize = 22;
-constexpr float contractIconGap = 4;
+constexpr TextStyle contractText = theme::colored(theme::sized(badgeText, 22), theme::gold);
+constexpr float contractPadding = 18;
+constexpr float contractIconSize = 20;
+constexpr float contractIconGap = 8;
 
 /// From the middle of the picture, but for the name and the coins, which are on the plate.
 struct SeatPlaces {
@@ -64,11 +65,12 @@ constexpr SeatPlaces stacked{.plate = {{0, 89}, {154, 66}},
 constexpr SeatPlaces inlineLayout{.pictureScale = 0.8f,
                                   .plate = {{135, 0}, {350, 76}},
                                   .plateRadius = fullyRound,
-                                  .name = {{0, -15}, {164, 30}},
+                                  // Short of the badge, which is widest for tricks against a contract.
+                                  .name = {{-12, -15}, {140, 30}},
                                   .nameAlign = Align::Left,
                                   .coins = {-22, 17},
                                   .badge = {260, 0},
-                                  .badgeRightLimit = 302,
+                                  .badgeRightLimit = 310,
                                   .total = {348, 0},
                                   .payment = {0, -60},
                                   .giftButton = {-(pictureSize.x * 0.8f + theme::touchSize) / 2, 0},
@@ -253,7 +255,8 @@ void SeatView::fadeSitterTo(float alpha) {
 void SeatView::fitBadge() {
     const SeatPlaces places = placesOf(form_, slot_);
     const float icon = contractIcon_.isActive() ? contractIconSize + contractIconGap : 0;
-    const float width = std::max(status_.textSize().x + icon + badgePadding, leastBadgeWidth);
+    const float padding = contractIcon_.isActive() ? contractPadding : badgePadding;
+    const float width = std::max(status_.textSize().x + icon + padding, leastBadgeWidth);
     badge_.setPlace(
         {{std::min(places.badge.x, places.badgeRightLimit - width / 2), places.badge.y}, {width, badgeHeight}});
     status_.setPosition({icon / 2, 0});
