@@ -1,3 +1,4 @@
+#include "platform/engine/Text.h"
 #include "support/TwoPlayers.h"
 
 namespace vantorra::sim {
@@ -141,6 +142,22 @@ TEST_F(Leaderboards, ShowTheOwnRankAndFetchOnlyTheAllTimeBoardOnce) {
     ada.waitFor("Board/3");
     EXPECT_TRUE(ada.canTap("Board/1"));
     EXPECT_FALSE(ada.canTap("Board/2"));
+}
+
+TEST_F(Leaderboards, ShowEveryNameOnOneLineUpToTheAmount) {
+    enter("Abdurrahman Muhammed Karaosmanoğlu");
+    ada.tap("PanelLobby/Leaders");
+    ada.waitFor("Board/3");
+    int names = 0;
+    for (const std::string row : {"Board/1", "Board/2", "Board/3"}) {
+        const Node& board = *ada.client().engine.root().find(row);
+        const auto* name = board.find<Text>("Name");
+        names += name->text() == "Abdurrahman Muhammed";
+        EXPECT_EQ(name->layout().lines.size(), 1U) << name->text();
+        EXPECT_FALSE(name->overflows()) << name->text();
+        EXPECT_LT(name->worldRect().right, board.find("Gold/Coin")->worldRect().left) << name->text();
+    }
+    EXPECT_EQ(names, 1);
 }
 
 TEST_F(Leaderboards, ComeBackAfterAFailureAndNeverDoubleTheirRows) {

@@ -9,6 +9,13 @@ namespace vantorra {
 namespace {
 
 constexpr float rankX = 50;
+/// After the rank and the picture.
+constexpr float nameLeft = 178;
+/// A name runs on one line up to the amount, this far short of its coin.
+constexpr float nameGap = 16;
+constexpr float nameHeight = 40;
+constexpr Vec2 goldSize{154, 30};
+constexpr float goldFromRight = 95;
 constexpr float blankAlpha = 0.4f;
 constexpr const char* medals[] = {"pictures/medal", "pictures/medal-silver", "pictures/medal-bronze"};
 
@@ -36,11 +43,15 @@ void BoardRow::fill(const LeaderBoardsProperties& entry, Caption name, const Pic
                     std::function<void()> onPressed) {
     const bool isOwn = entry.PlayFabID == pictures.profile.PLAYFAB_ID;
     if (isOwn) background_.setStyle(theme::ownRowBox);
-    const auto& label = add<Label>("Name", {{304, 0}, {252, 72}, Anchor::Left}, ui_, std::move(name),
-                                   theme::colored(theme::wrapped(theme::nameText), isOwn ? theme::gold : theme::white));
+    auto& gold = add<CoinAmount>("Gold", {{-goldFromRight, 0}, goldSize, Anchor::Right}, ui_, Align::Right);
+    gold.setCompact(entry.playerGold);
+    const float goldLeft = size().x - goldFromRight + goldSize.x / 2 - gold.fullWidth();
+    const float width = goldLeft - nameGap - nameLeft;
+    const auto& label =
+        add<Label>("Name", {{nameLeft + width / 2, 0}, {width, nameHeight}, Anchor::Left}, ui_, std::move(name),
+                   theme::colored(theme::nameText, isOwn ? theme::gold : theme::white));
     add<Portrait>("Picture", {{132, 0}, {62, 62}, Anchor::Left}, pictures)
         .show(entry.PlayFabID, label.text(), entry.facebookID);
-    add<CoinAmount>("Gold", {{-95, 0}, {154, 30}, Anchor::Right}, ui_, Align::Right).setCompact(entry.playerGold);
     onClick = std::move(onPressed);
     setInteractable(true);
 }
