@@ -13,7 +13,7 @@ PATIENCE_SECONDS = 40
 # A point of each gold button, beside its caption.
 GUEST, PLAY_NOW, START = (180, 985), (200, 868), (230, 680)
 # The day's offer opens over the first lobby on its days: a point of its Buy button.
-OFFER_BUY = (200, 970)
+OFFER_BUY = (200, 920)
 SETTLE_SECONDS = 0.5
 HAND = [(x, y) for x in range(60, 700, 20) for y in range(980, 1300, 20)]
 

@@ -54,6 +54,19 @@ TEST(ScreenLayout, ADialogInFrontHidesTheOneBehindUntilItCloses) {
     ada.waitFor("myFriendsPanel");
 }
 
+TEST(ScreenLayout, TheLanguagesHideTheSettingsBehindThemUntilTheyClose) {
+    World world;
+    Player& ada = world.launchPlayer();
+    logInAsGuest(ada);
+    ada.tap("PanelLobby/Menu");
+    ada.tap("settingsPanel/Language");
+    ada.waitFor("languageSelectionPanel");
+    world.runFor(1s);
+    EXPECT_FALSE(ada.sees("settingsPanel/Title"));
+    ada.tap("languageSelectionPanel/Close");
+    ada.waitFor("settingsPanel/Title");
+}
+
 TEST(ScreenLayout, ABannerDropsInBelowTheTopBar) {
     World world;
     world.config.showTournamentButton = true;

@@ -39,6 +39,10 @@ SettingsPanel::SettingsPanel(Ui& ui, AccountDataScript& account)
     buildSwitches();
     buildLanguageRow();
     buildLastButtons();
+    // The list of languages stands in front of the settings, which is taller and would show above and below it.
+    languageSelectionPanel_.onShownChanged = [this](bool isShown) {
+        tweens_.restart("cover").append(fadeTo(*content_, isShown ? 0 : 1, fadetime));
+    };
     root_.setActive(false);
     root_.setAlpha(0);
     content_->setScale(0);

@@ -22,7 +22,8 @@ namespace {
 
 /// Positions are floats worked out through several transforms: less than this is no overlap and no overhang.
 constexpr float slack = 0.5f;
-/// What a text needs between itself and a badge beside it, to read apart from it.
+/// What a text needs between itself and a badge beside it, to read apart from it. An icon may stand closer: it goes
+/// with the text.
 constexpr float clearance = 8;
 
 bool holds(const Rect& outer, const Rect& inner) {
@@ -150,8 +151,8 @@ private:
         }
     }
 
-    /// A text keeps clear of what its group draws over it, such as a badge. What is drawn before it, a glow or a
-    /// background, lies behind it on purpose.
+    /// A text keeps clear of what its group draws over it, such as a badge, and does not touch an icon drawn after it.
+    /// What is drawn before it, a glow or a background, lies behind it on purpose.
     void checkNeighbours(const Text& text, const Rect& ink) {
         if (!text.parent()) return;
         const std::vector<Node*> siblings = text.parent()->children();
@@ -160,7 +161,8 @@ private:
             const auto* other = dynamic_cast<const Text*>(*sibling);
             if (other && other->text().empty()) continue;
             Rect room = other ? inkOf(*other) : (*sibling)->worldRect();
-            room = {room.left - clearance, room.top - clearance, room.right + clearance, room.bottom + clearance};
+            const float gap = dynamic_cast<const Image*>(*sibling) ? 0 : clearance;
+            room = {room.left - gap, room.top - gap, room.right + gap, room.bottom + gap};
             if (meets(room, ink)) report(text, "runs into " + (*sibling)->path());
         }
     }
