@@ -27,43 +27,66 @@ std::uint32_t texel(const PixelRows& source, int x, int y) {
     return isInside ? source.pixels[static_cast<std::ptrdiff_t>(y) * source.stride + x] : 0;
 }
 
-/// Two neighbouring pixels of a row, the second right of the first.
+/// Two neighbouring pixels of a row, the second right of the first, of which either may lie outside.
 __m128i pairAt(const PixelRows& source, int x, int y) {
-    const bool isInside = x >= 0 && x + 1 < source.width && y >= 0 && y < source.height;
-    if (isInside) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source.pixels + y * source.stride + x));
     return _mm_cvtsi64_si128(
         static_cast<long long>(std::uint64_t{texel(source, x + 1, y)} << 32 | texel(source, x, y)));
 }
 
-/// The bilinear sample among four pixels, `across` and `down` of the way from the top left one in 128ths. The
-/// weighted sum is exact, and rounded once.
-std::uint32_t sample(__m128i top, __m128i bottom, std::uint32_t across, std::uint32_t down) {
+/// The four pixels around a sample, the top two in the low half.
+struct Neighbours {
+    const PixelRows& source;
+    unsigned lastColumn;  ///< Below which a column has its right neighbour in the source; 0 if none has.
+    unsigned lastRow;
+
+    explicit Neighbours(const PixelRows& rows)
+        : source(rows),
+          lastColumn(static_cast<unsigned>(std::max(rows.width - 1, 0))),
+          lastRow(static_cast<unsigned>(std::max(rows.height - 1, 0))) {}
+
+    __m128i at(int x, int y) const {
+        if (static_cast<unsigned>(x) < lastColumn && static_cast<unsigned>(y) < lastRow) {
+            const std::uint32_t* top = source.pixels + static_cast<std::ptrdiff_t>(y) * source.stride + x;
+            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + source.stride)));
+        }
+        return _mm_unpacklo_epi64(pairAt(source, x, y), pairAt(source, x, y + 1));
+    }
+};
+
+/// The bilinear sample among four pixels, `across` and `down` of the way from the top left one in 128ths, as four
+/// 32-bit channels. The weighted sum is exact, and rounded once.
+__m128i sample(__m128i neighbours, std::uint32_t across, std::uint32_t down) {
     const __m128i zero = _mm_setzero_si128();
     // Down each column first, in 16-bit lanes, which 255 times 128 fits.
     const __m128i column = _mm_add_epi16(
-        _mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_set1_epi16(static_cast<short>(weightOne - down))),
-        _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), _mm_set1_epi16(static_cast<short>(down))));
+        _mm_mullo_epi16(_mm_unpacklo_epi8(neighbours, zero), _mm_set1_epi16(static_cast<short>(weightOne - down))),
+        _mm_mullo_epi16(_mm_unpackhi_epi8(neighbours, zero), _mm_set1_epi16(static_cast<short>(down))));
     // Then across, each channel of the left beside the same of the right, into 32-bit lanes.
     const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
     const __m128i weights = _mm_set1_epi32(static_cast<int>(across << 16 | (weightOne - across)));
     const __m128i sum = _mm_add_epi32(_mm_madd_epi16(pairs, weights), _mm_set1_epi32(static_cast<int>(half)));
-    const __m128i channels = _mm_srli_epi32(sum, sumBits);
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(channels, zero), zero)));
+    return _mm_srli_epi32(sum, sumBits);
 }
 
-/// Each channel times `share` / 255, rounded as the library rounds it, so that a faded pixel comes out the same as
-/// from its fade of a kept image.
-std::uint32_t times(std::uint32_t pixel, std::uint32_t share) {
-    std::uint32_t redBlue = (pixel & 0x00FF00FF) * share + 0x00800080;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-    std::uint32_t alphaGreen = ((pixel >> 8) & 0x00FF00FF) * share + 0x00800080;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00FF00FF)) & 0xFF00FF00;
-    return redBlue | alphaGreen;
+/// Each 16-bit channel times `share` / 255, rounded as the library rounds it, so that a faded pixel comes out the
+/// same as from its fade of a kept image. 255 times 255, and the rounding, fit the lane.
+__m128i times(__m128i channels, __m128i share) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, share), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
-/// `source` over `target`; a premultiplied source never carries a channel past its alpha, so no channel overflows.
-std::uint32_t over(std::uint32_t source, std::uint32_t target) {
-    return times(target, opaque - (source >> 24)) + source;
+/// Two pixels in 16-bit channels over two of the target. A transparent pixel leaves its target as it was, and an
+/// opaque one replaces it, exactly, so that neither needs a branch. A premultiplied source never carries a channel
+/// past its alpha, so no channel overflows.
+__m128i over(__m128i source, __m128i target) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+    return _mm_add_epi16(times(target, _mm_sub_epi16(_mm_set1_epi16(static_cast<short>(opaque)), alpha)), source);
+}
+
+/// How far a coordinate lies past its pixel, in 128ths.
+std::uint32_t weightOf(std::int32_t coordinate) {
+    return static_cast<std::uint32_t>(coordinate >> (fractionBits - weightBits)) & (weightOne - 1);
 }
 
 /// Narrows [first, last) to the x at whose pixel centre `slope (x + 0.5) + offset` may lie within (low, high), with
@@ -90,28 +113,40 @@ void drawTurned(const PixelRows& source, const AffineMap& toSource, std::uint8_t
     const std::int64_t startY = fixed((toSource[1][0] + toSource[1][1] - 1) / 2 + toSource[1][2]);
     // A sample takes something of every pixel within one pixel of it.
     const double width = source.width + 0.5, height = source.height + 0.5;
+    const Neighbours neighbours(source);
+    const bool isFaded = alpha != opaque;
+    const __m128i fade = _mm_set1_epi16(static_cast<short>(alpha)), zero = _mm_setzero_si128();
     for (int y = target.top; y < target.bottom; ++y) {
         const double rowX = toSource[0][1] * (y + 0.5) + toSource[0][2];
         const double rowY = toSource[1][1] * (y + 0.5) + toSource[1][2];
         double first = target.left, last = target.right;
         narrow(toSource[0][0], rowX, -0.5, width, first, last);
         narrow(toSource[1][0], rowY, -0.5, height, first, last);
+        // A slope all but flat, as at a quarter turn, puts a row that the source misses far out of any int.
+        if (first >= last) continue;
         const auto from = static_cast<int>(first), to = static_cast<int>(last);
         auto u = static_cast<std::int32_t>(startX + downX * y + acrossX * from);
         auto v = static_cast<std::int32_t>(startY + downY * y + acrossY * from);
         const auto stepX = static_cast<std::int32_t>(acrossX), stepY = static_cast<std::int32_t>(acrossY);
         std::uint32_t* out = target.pixels.pixels +
                              static_cast<std::ptrdiff_t>(y - target.originY) * target.pixels.stride - target.originX;
-        for (int x = from; x < to; ++x, u += stepX, v += stepY) {
-            const int column = u >> fractionBits, row = v >> fractionBits;
-            const std::uint32_t across = (u >> (fractionBits - weightBits)) & (weightOne - 1);
-            const std::uint32_t down = (v >> (fractionBits - weightBits)) & (weightOne - 1);
-            std::uint32_t pixel = sample(pairAt(source, column, row), pairAt(source, column, row + 1), across, down);
-            if (alpha != opaque) pixel = times(pixel, alpha);
-            if (pixel >> 24 == opaque)
-                out[x] = pixel;
-            else if (pixel != 0)
-                out[x] = over(pixel, out[x]);
+        // Two pixels at a time, the second of the last pair being the first again where their number is odd.
+        for (int x = from; x < to; x += 2, u += 2 * stepX, v += 2 * stepY) {
+            const bool isPair = x + 1 < to;
+            const std::int32_t nextU = isPair ? u + stepX : u, nextV = isPair ? v + stepY : v;
+            const __m128i first = sample(neighbours.at(u >> fractionBits, v >> fractionBits), weightOf(u), weightOf(v));
+            const __m128i second =
+                sample(neighbours.at(nextU >> fractionBits, nextV >> fractionBits), weightOf(nextU), weightOf(nextV));
+            __m128i pixels = _mm_packs_epi32(first, second);
+            if (isFaded) pixels = times(pixels, fade);
+            if (isPair) {
+                auto* at = reinterpret_cast<__m128i*>(out + x);
+                const __m128i below = _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero);
+                _mm_storel_epi64(at, _mm_packus_epi16(over(pixels, below), zero));
+            } else {
+                const __m128i below = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out[x])), zero);
+                out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(over(pixels, below), zero)));
+            }
         }
     }
 }

@@ -28,8 +28,8 @@ struct TurnedTarget {
 };
 
 /// Paints `source` over the target as `toSource` maps the screen onto it, sampled bilinearly at pixel centres and
-/// faded by `alpha`. Only the pixels that the source reaches are visited, and a transparent one is not written.
-/// Outside its pixels the source is transparent. A pixel of the screen comes out the same whatever part of the
+/// faded by `alpha`. Only the pixels that the source reaches are visited, and a transparent one leaves its pixel as it
+/// was. Outside its pixels the source is transparent. A pixel of the screen comes out the same whatever part of the
 /// screen is painted and wherever the target lies.
 void drawTurned(const PixelRows& source, const AffineMap& toSource, std::uint8_t alpha, const TurnedTarget& target);
 
