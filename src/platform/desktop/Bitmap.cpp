@@ -56,9 +56,23 @@ Bitmap paintBox(const BoxStyle& style, int width, int height, float scale) {
     const float border = style.borderWidth > 0 ? std::max(style.borderWidth * scale, 1.0f) : 0;
     const float blur = style.blur * scale;
     // Further in than this, a row no longer changes; and its right half mirrors its left.
-    const int edge = std::min(static_cast<int>(std::max({radius, border, blur})) + 2, (width + 1) / 2);
+    const int reach = static_cast<int>(std::max({radius, border, blur})) + 2;
+    const int edge = std::min(reach, (width + 1) / 2);
+    // Without a gradient, the bottom half mirrors the top, and the rows further in than `reach` from both are alike.
+    const bool isEven = style.fillBottom.value_or(style.fill) == style.fill;
+    const auto copyRow = [&bitmap, width](int from, int to) {
+        std::copy_n(&bitmap.at(0, from), width, &bitmap.at(0, to));
+    };
 
     for (int y = 0; y < height; ++y) {
+        if (isEven && height - 1 - y < y) {
+            copyRow(height - 1 - y, y);
+            continue;
+        }
+        if (isEven && y > reach && y < height - reach) {
+            copyRow(y - 1, y);
+            continue;
+        }
         const Color fill = mix(style.fill, style.fillBottom.value_or(style.fill), (y + 0.5f) / (2 * half.y));
         Color color;
         for (int x = 0; x < edge; ++x) {
