@@ -104,6 +104,11 @@ PaintedFrame Painter::paint(Engine& engine, Deadline deadline) {
     return {painted, painting - start, std::chrono::steady_clock::now() - painting};
 }
 
+void Painter::prepareArt(Engine& engine, Deadline deadline) {
+    engine.draw(list_);
+    prepare(deadline);
+}
+
 std::vector<Painter::Stroke> Painter::prepare(Deadline deadline) {
     // All are asked for before any is waited for, so that the other thread has its whole list at once.
     for (const DrawItem& item : list_.items())

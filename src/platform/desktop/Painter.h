@@ -31,6 +31,8 @@ public:
     /// Art that is not ready by `deadline` is left out or stood in for, and the engine is asked for another frame.
     /// Without a deadline the frame is complete.
     PaintedFrame paint(Engine& engine, Deadline deadline);
+    /// Makes the art of the engine's next frame, waiting for it until `deadline`, so that the frame need not.
+    void prepareArt(Engine& engine, Deadline deadline);
     /// The screen no longer holds the last frame.
     void forgetScreen() { onScreen_.clear(); }
     /// A canvas other than the last one holds none of its pixels.

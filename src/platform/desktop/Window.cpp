@@ -138,14 +138,15 @@ public:
     }
 
     void draw(Engine& engine) {
-        const auto wait = std::exchange(hasDrawn_, true) ? artWait : firstArtWait;
         if (!renderer_) {
             // A new size gives the window new pixels.
             SDL_Surface* surface = compositableSurface(*window_);
             if (!surface) throwSdlError("paint the window");
             painter_->useCanvas(canvasOf(*surface));
         }
-        const PaintedFrame frame = painter_->paint(engine, SteadyClock::now() + wait);
+        // The first picture waits for its art, so as not to open half empty; that wait is the launch's, not a frame's.
+        if (!std::exchange(hasDrawn_, true)) painter_->prepareArt(engine, SteadyClock::now() + firstArtWait);
+        const PaintedFrame frame = painter_->paint(engine, SteadyClock::now() + artWait);
         if (SDL_RectEmpty(&frame.area)) return;
         const auto presenting = SteadyClock::now();
         if (painter_->keepsPixels())

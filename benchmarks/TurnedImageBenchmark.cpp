@@ -1,0 +1,37 @@
+#include <cmath>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/desktop/TurnedImage.h"
+
+namespace vantorra {
+namespace {
+
+/// A hand card at the reference size, in its transparent border.
+constexpr int cardWidth = 124, cardHeight = 174;
+constexpr int screenSide = 400;
+
+// One card turned onto an opaque screen, a little further on each time, as in a frame of the deal.
+void turnedCard(benchmark::State& state) {
+    std::vector<std::uint32_t> card(cardWidth * cardHeight, 0);
+    for (int y = 2; y < cardHeight - 2; ++y)
+        for (int x = 2; x < cardWidth - 2; ++x) card[y * cardWidth + x] = 0xFFF4F0E8;
+    std::vector<std::uint32_t> screen(screenSide * screenSide, 0xFF205030);
+    const PixelRows source{card.data(), cardWidth, cardHeight, cardWidth};
+    const TurnedTarget target{{screen.data(), screenSide, screenSide, screenSide}, 0, 0, 0, 0, screenSide, screenSide};
+    double radians = 0.2;
+    for (auto _ : state) {
+        const double cos = std::cos(radians), sin = std::sin(radians);
+        const AffineMap toSource{{cos, sin, -150}, {-sin, cos, -60}};
+        drawTurned(source, toSource, 255, target);
+        benchmark::DoNotOptimize(screen.data());
+        radians += 0.001;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(turnedCard)->Name("paint/turned_card")->Unit(benchmark::kMicrosecond);
+
+}  // namespace vantorra
