@@ -19,7 +19,7 @@ TEST(BoxPainting, ABoxOnItsSideIsTheSameBoxTurned) {
     const BoxStyle framed{.fill = rgb(0xF0E0D0), .radius = 6, .border = rgb(0x804020), .borderWidth = 2.5f};
     const BoxStyle pill{.fill = rgb(0x20A040).withAlpha(0.5f), .radius = fullyRound};
     for (const BoxStyle* style : {&shadow, &framed, &pill})
-        for (const auto [width, height] : {std::pair{9, 160}, {40, 41}, {57, 300}, {3, 4}}) {
+        for (const auto& [width, height] : {std::pair{9, 160}, {40, 41}, {57, 300}, {3, 4}}) {
             const Bitmap upright = paintBox(*style, width, height, 1.5f);
             EXPECT_EQ(transposed(paintBox(*style, height, width, 1.5f)).pixels, upright.pixels)
                 << width << "x" << height << " with radius " << style->radius;
