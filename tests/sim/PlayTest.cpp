@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <set>
 
@@ -160,6 +161,15 @@ TEST(Simulator, TakesARealServersNewestBalanceWhateverOrderItsAnswersCameIn) {
     ledger.onAnswered(add("first"));
     ledger.onAnswered(add("second"));
     EXPECT_EQ(ledger.audit(), std::nullopt);
+}
+
+// A real server remembers the keys of every add from earlier runs with the same seed, and so the same accounts: a
+// key stamped with a clock that starts at the same moment each run may come again, and add nothing.
+TEST(Simulator, PlaysOnARealServerOnTheWallsTime) {
+    const auto wall = std::chrono::system_clock::now();
+    const World world({.serverUrl = "http://127.0.0.1:9"});
+    EXPECT_LT(std::chrono::abs(world.clock.now() - wall), std::chrono::minutes(1));
+    EXPECT_EQ(World().clock.now(), WorldOptions().start);
 }
 
 TEST(Monkey, FindsNoCrashAndNoDeadEnd) {

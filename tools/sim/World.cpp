@@ -1,13 +1,25 @@
 #include "sim/World.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/desktop/Files.h"
 
 namespace vantorra::sim {
+namespace {
+
+/// A real server keeps its accounts from one run to the next, and with them the keys of the adds that it has booked.
+/// The clients stamp those keys with their clock: on the wall's time, a later run of the same seed makes none that an
+/// earlier one has booked, which would add nothing.
+Time startOf(const WorldOptions& options) {
+    if (options.serverUrl.empty()) return options.start;
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+}  // namespace
 
 World::World(WorldOptions options)
-    : clock(options.start),
+    : clock(startOf(options)),
       random(options.seed),
       config(loadClientConfig(dataFolder() / "config/client.json")),
       options_(std::move(options)),

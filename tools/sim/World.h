@@ -23,7 +23,7 @@ struct WorldOptions {
     Vec2 screenSize{750, 1334};
     /// The real fonts, for a world that will be drawn.
     const TextMetrics* textMetrics = nullptr;
-    /// A Wednesday noon.
+    /// A Wednesday noon. A world on a real server starts at the wall's time.
     Time start = std::chrono::sys_days(std::chrono::year(2026) / 3 / 4) + 12h;
     /// A real server to play on, in real time, in place of the one inside the world.
     std::string serverUrl;
