@@ -71,8 +71,10 @@ private:
     int below(int bound) { return static_cast<int>(((random_() >> 32) * static_cast<std::uint64_t>(bound)) >> 32); }
 
     int pick(Mask cards) {
-        for (int skip = below(std::popcount(cards)); skip > 0; --skip) cards &= cards - 1;
-        return std::countr_zero(cards);
+        std::array<int, handSize> listed{};
+        int count = 0;
+        for (; cards != 0; cards &= cards - 1) listed[count++] = std::countr_zero(cards);
+        return listed[below(count)];
     }
 
     /// Shuffles until every seat holds an honour.
