@@ -104,7 +104,9 @@ private:
 class OverSockets final : public Rig::Backstage {
 public:
     explicit OverSockets(const RigOptions& options) {
-        server::ServerOptions serving{.listen = "127.0.0.1:0", .core = coreOptions(options), .limits = options.limits};
+        // More than one thread, so that every test over sockets also crosses between them.
+        server::ServerOptions serving{
+            .listen = "127.0.0.1:0", .core = coreOptions(options), .limits = options.limits, .threads = 3};
         if (options.carrier == Carrier::Tls) {
             makeCertificate(folder_.path());
             caFile = serving.certificateFile = folder_ / "cert.pem";

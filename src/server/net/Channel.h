@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <list>
@@ -14,14 +15,16 @@
 namespace vantorra::server {
 
 class Channel;
-class Core;
+class Lane;
 
-/// What the channels of one server share.
+/// What the channels of one thread share.
 struct Site {
-    Core& core;
+    Lane& lane;
+    /// Calls back on this thread.
     std::function<void(wire::HttpRequest, wire::HttpCallback)> answer;
     LinkLimits limits;
-    std::list<Channel*> channels;
+    std::list<Channel*> channels;       ///< this thread's
+    std::atomic<std::size_t> open = 0;  ///< how many `channels` holds, for any thread to read
 };
 
 /// One accepted socket. Its pending operations own it, so it is gone when the last of them has failed.
@@ -29,7 +32,10 @@ class Channel : public std::enable_shared_from_this<Channel> {
 public:
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
-    virtual ~Channel() { site_.channels.erase(place_); }
+    virtual ~Channel() {
+        site_.channels.erase(place_);
+        site_.open.fetch_sub(1, std::memory_order_release);
+    }
 
     /// Finishes what it owes its client, within `closeLimit`, and takes nothing new.
     virtual void stop() = 0;
@@ -38,7 +44,9 @@ protected:
     static constexpr std::chrono::seconds closeLimit{2};
 
     Channel(Site& site, const Transport::executor_type& executor)
-        : site_(site), timer_(executor), place_(site.channels.insert(site.channels.end(), this)) {}
+        : site_(site), timer_(executor), place_(site.channels.insert(site.channels.end(), this)) {
+        site_.open.fetch_add(1, std::memory_order_relaxed);
+    }
 
     virtual void abort() = 0;
 

@@ -1,12 +1,11 @@
 #include "server/net/LinkChannel.h"
 
 #include <algorithm>
-#include <optional>
 
 #include <fmt/core.h>
 
-#include "server/Connection.h"
 #include "server/net/Frames.h"
+#include "server/net/Lane.h"
 #include "wire/Protocol.h"
 
 namespace vantorra::server {
@@ -34,6 +33,10 @@ public:
           transport_(std::move(transport)),
           reader_(wire::clientMessageLimits.maxBytes) {}
 
+    ~LinkChannel() override {
+        if (tie_) site_.lane.close(std::move(tie_));
+    }
+
     /// `alreadyRead` is what came in behind the request.
     void start(const BeastRequest& upgrade, std::string_view alreadyRead) {
         transport_.startLink(weak_from_this());
@@ -46,7 +49,7 @@ public:
                                 "Sec-WebSocket-Accept: {}\r\n\r\n",
                                 acceptKey(key))));
         phase_ = Phase::Open;
-        connection_.emplace(site_.core, static_cast<Peer&>(*this));
+        tie_ = site_.lane.open(std::shared_ptr<Peer>(shared_from_this(), static_cast<Peer*>(this)));
         pending_.assign(alreadyRead);
         if (takeIn({})) read();
     }
@@ -56,7 +59,7 @@ public:
 private:
     enum class Phase { Opening, Open, Closing, Aborted };
 
-    /// The frame goes to the socket at once; the queue keeps only what it does not take.
+    /// From the core. The frame goes to the socket at once; the queue keeps only what it does not take.
     void send(const Outgoing& message) override {
         if (phase_ != Phase::Open) return;
         if (transport_.unsentBytes() > site_.limits.maxUnsentBytes) return abort();
@@ -147,7 +150,7 @@ private:
         using Kind = FrameReader::Event::Kind;
         switch (event.kind) {
             case Kind::Message:
-                if (phase_ == Phase::Open) connection_->receive(event.payload);
+                if (phase_ == Phase::Open) site_.lane.pass(tie_, event.payload);
                 return true;
             case Kind::Pong: return true;
             case Kind::Ping:
@@ -184,7 +187,7 @@ private:
     std::size_t spentBytes_ = 0;
     std::chrono::steady_clock::time_point budgetStart_ = std::chrono::steady_clock::now();
     Phase phase_ = Phase::Opening;
-    std::optional<Connection> connection_;
+    std::shared_ptr<LinkTie> tie_;  ///< from the opening on
 };
 
 }  // namespace

@@ -5,16 +5,21 @@
 #include <csignal>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include "server/DiskThread.h"
 #include "server/SecureRandom.h"
 #include "server/net/Channel.h"
+#include "server/net/Lane.h"
 
 namespace vantorra::server {
 namespace {
@@ -69,6 +74,50 @@ std::optional<asio::ssl::context> loadTls(const ServerOptions& options) {
     return tls;
 }
 
+int usableCores() {
+    cpu_set_t cores;
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(CPU_COUNT(&cores), 1) : 1;
+}
+
+/// Hands an answer that the core gives back to the thread of the request's socket, so that the channel that waits for
+/// it is neither run nor let go of on any other.
+class AnswerOn {
+public:
+    AnswerOn(asio::io_context::executor_type executor, wire::HttpCallback respond)
+        : held_(std::make_shared<Held>(executor, std::move(respond))) {}
+
+    void operator()(wire::HttpResponse answer) const {
+        if (!held_->respond) return;
+        asio::post(held_->executor, [respond = std::exchange(held_->respond, {}),
+                                     answer = std::move(answer)]() mutable { respond(std::move(answer)); });
+    }
+
+private:
+    struct Held {
+        Held(asio::io_context::executor_type executor, wire::HttpCallback respond)
+            : executor(executor), respond(std::move(respond)) {}
+        ~Held() {
+            if (respond) asio::post(executor, [dropped = std::move(respond)] {});
+        }
+
+        asio::io_context::executor_type executor;
+        wire::HttpCallback respond;
+    };
+
+    std::shared_ptr<Held> held_;
+};
+
+/// One thread's loop and its share of the sockets.
+struct Shard {
+    Shard(Gate& gate, asio::io_context& loop, std::function<void(wire::HttpRequest, wire::HttpCallback)> answer,
+          LinkLimits limits)
+        : loop(loop), lane(gate, loop), site{lane, std::move(answer), limits} {}
+
+    asio::io_context& loop;
+    Lane lane;
+    Site site;
+};
+
 /// Makes the event loop the core's thread.
 class LoopHost final : public Host {
 public:
@@ -110,7 +159,20 @@ public:
           address_(acceptor_.local_endpoint()),
           host_(io_, std::move(options.log)),
           core_(host_, std::move(options.core)),
-          site_{core_, std::bind_front(&WebServices::handle, &core_.web()), options.limits} {}
+          gate_(core_, io_) {
+        const int threads = options.threads > 0 ? options.threads : usableCores();
+        for (int i = 0; i < threads; ++i) {
+            asio::io_context& loop = i == 0 ? io_ : *loops_.emplace_back(newLoop());
+            auto answer = [this, executor = loop.get_executor()](wire::HttpRequest request,
+                                                                 wire::HttpCallback respond) {
+                asio::post(io_, [this, request = std::move(request),
+                                 respond = AnswerOn(executor, std::move(respond))]() mutable {
+                    core_.web().handle(std::move(request), respond);
+                });
+            };
+            shards_.push_back(std::make_unique<Shard>(gate_, loop, std::move(answer), options.limits));
+        }
+    }
 
     ~Loop() { host_.finishDiskWork(); }
 
@@ -129,9 +191,18 @@ public:
     }
 
     void run() {
+        std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
+        std::vector<std::thread> threads;
+        for (const auto& loop : loops_) {
+            busy.push_back(asio::make_work_guard(*loop));
+            threads.emplace_back([&loop = *loop] { loop.run(); });
+        }
         accept();
         tick();
         io_.run();
+        // No channel is left by now, so what the other loops still hold are frames for links that have gone.
+        busy.clear();
+        for (std::thread& thread : threads) thread.join();
     }
 
     void stop() {
@@ -139,11 +210,19 @@ public:
             if (!acceptor_.is_open()) return;
             acceptor_.close();
             signals_.cancel();
-            for (Channel* channel : site_.channels) channel->stop();
+            for (const auto& shard : shards_)
+                asio::post(shard->loop, [&site = shard->site] {
+                    for (Channel* channel : site.channels) channel->stop();
+                });
         });
     }
 
 private:
+    static std::unique_ptr<asio::io_context> newLoop() {
+        // Other threads only post to it, so its sockets need no locks.
+        return std::make_unique<asio::io_context>(BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO);
+    }
+
     void accept() {
         acceptor_.async_accept(io_.get_executor(), [this](ErrorCode error, Socket socket) {
             if (!acceptor_.is_open()) return;
@@ -152,38 +231,74 @@ private:
                 isAcceptPaused_ = true;  // out of descriptors, most likely: trying again at once would spin
                 return;
             }
-            startHttpChannel(site_, Transport(std::move(socket), tls_ ? &*tls_ : nullptr));
+            handOver(std::move(socket));
             accept();
         });
     }
 
-    /// Also keeps the loop running for as long as a channel waits for the disk.
+    /// Gives the socket to a shard. Each loop alone touches its sockets, and only its own thread registers them.
+    void handOver(Socket socket) {
+        // The core's own thread serves sockets only when it is the one thread: the core is a share of its own.
+        const std::size_t others = shards_.size() - 1;
+        Shard& shard = *shards_[others == 0 ? 0 : 1 + accepted_++ % others];
+        // Posted even to the core's own shard, so that a shard starts its channels and stops them in order. It is
+        // counted as open on its way, so that the loops are not let go of before it has been stopped.
+        shard.site.open.fetch_add(1, std::memory_order_relaxed);
+        const auto start = [this, &shard](Socket socket) {
+            if (socket.is_open()) startHttpChannel(shard.site, Transport(std::move(socket), tls_ ? &*tls_ : nullptr));
+            shard.site.open.fetch_sub(1, std::memory_order_release);
+        };
+        if (&shard.loop == &io_) {
+            asio::post(io_, [start, socket = std::move(socket)]() mutable { start(std::move(socket)); });
+            return;
+        }
+        ErrorCode error;
+        const tcp protocol = socket.local_endpoint(error).protocol();
+        const Socket::native_handle_type descriptor = error ? -1 : socket.release(error);
+        asio::post(shard.loop, [start, &shard, protocol, descriptor] {
+            Socket socket(shard.loop.get_executor());
+            ErrorCode failed;
+            if (descriptor >= 0 && socket.assign(protocol, descriptor, failed)) ::close(descriptor);
+            start(std::move(socket));
+        });
+    }
+
+    /// Also keeps the loop running for as long as a channel is open, on any thread.
     void tick() {
         ticker_.expires_after(Core::tickInterval);
         ticker_.async_wait([this](ErrorCode) {
             core_.tick();
             giveBackMemory();
             if (acceptor_.is_open() && std::exchange(isAcceptPaused_, false)) accept();
-            if (acceptor_.is_open() || !site_.channels.empty()) tick();
+            if (acceptor_.is_open() || openChannels() > 0) tick();
         });
     }
 
+    std::size_t openChannels() const {
+        std::size_t open = 0;
+        for (const auto& shard : shards_) open += shard->site.open.load(std::memory_order_acquire);
+        return open;
+    }
+
     void giveBackMemory() {
-        const std::size_t open = site_.channels.size();
+        const std::size_t open = openChannels();
         channelsSinceTrim_ = std::max(channelsSinceTrim_, open);
         if (channelsSinceTrim_ - open < linksClosedBeforeTrim) return;
         malloc_trim(0);
         channelsSinceTrim_ = open;
     }
 
-    /// Other threads only post to it, so its sockets need no locks.
+    /// The core's, which other threads only post to.
     asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
+    std::vector<std::unique_ptr<asio::io_context>> loops_;  ///< the other threads'
     std::optional<asio::ssl::context> tls_;
     tcp::acceptor acceptor_;
     tcp::endpoint address_;
     LoopHost host_;
     Core core_;
-    Site site_;
+    Gate gate_;
+    std::vector<std::unique_ptr<Shard>> shards_;  ///< the first on the core's thread
+    std::size_t accepted_ = 0;
     asio::steady_timer ticker_{io_};
     asio::signal_set signals_{io_};
     bool isAcceptPaused_ = false;

@@ -19,11 +19,15 @@ struct ServerOptions {
     std::string keyFile;
     CoreOptions core;
     LinkLimits limits;
+    /// The threads that serve the sockets, the first of which also runs the core; 0 takes one for each core that the
+    /// process may use.
+    int threads = 0;
     /// Called from the disk thread too.
     std::function<void(LogLevel, std::string_view)> log;
 };
 
-/// The core behind one port, for HTTP and WebSocket alike, on one thread.
+/// The core behind one port, for HTTP and WebSocket alike. The core runs on the thread that calls `run`; the sockets
+/// are shared out over it and the others.
 class Server {
 public:
     /// Listens from here on. Throws `std::runtime_error`, with one clear line, when it cannot.
