@@ -79,6 +79,10 @@ int usableCores() {
     return sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(CPU_COUNT(&cores), 1) : 1;
 }
 
+/// With more than one core, a thread of sockets for each and the core's thread besides: the rooms take little of a
+/// core, so the core's thread shares one with sockets rather than leaving a core's sockets unserved.
+int socketThreadsFor(int cores) { return cores > 1 ? cores + 1 : 1; }
+
 /// Hands an answer that the core gives back to the thread of the request's socket, so that the channel that waits for
 /// it is neither run nor let go of on any other.
 class AnswerOn {
@@ -160,7 +164,7 @@ public:
           host_(io_, std::move(options.log)),
           core_(host_, std::move(options.core)),
           gate_(core_, io_) {
-        const int threads = options.threads > 0 ? options.threads : usableCores();
+        const int threads = options.threads > 0 ? options.threads : socketThreadsFor(usableCores());
         for (int i = 0; i < threads; ++i) {
             asio::io_context& loop = i == 0 ? io_ : *loops_.emplace_back(newLoop());
             auto answer = [this, executor = loop.get_executor()](wire::HttpRequest request,

@@ -62,8 +62,9 @@ int main(int argc, char** argv) try {
     app.add_option("--max-users", options.core.maxUsers, "How many clients the room service takes at once")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
-    app.add_option("--threads", options.threads,
-                   "Threads that serve the sockets, one of which runs the rooms too; 0 is one a core it may use")
+    app.add_option(
+           "--threads", options.threads,
+           "Threads that serve the sockets, one of which runs the rooms too; 0 is one a core it may use, plus one")
         ->check(CLI::Range(0, 256))
         ->capture_default_str();
     ThrottleOptions& throttle = options.core.web.throttle;
