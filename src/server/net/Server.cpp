@@ -81,7 +81,9 @@ int usableCores() {
 
 /// With more than one core, a thread of sockets for each and the core's thread besides: the rooms take little of a
 /// core, so the core's thread shares one with sockets rather than leaving a core's sockets unserved.
-int socketThreadsFor(int cores) { return cores > 1 ? cores + 1 : 1; }
+int socketThreadsFor(int cores) {
+    return cores > 1 ? cores + 1 : 1;
+}
 
 /// Hands an answer that the core gives back to the thread of the request's socket, so that the channel that waits for
 /// it is neither run nor let go of on any other.
