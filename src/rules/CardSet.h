@@ -80,6 +80,8 @@ public:
 
     constexpr CardSet inSuit(Suit suit) const { return *this & of(suit); }
     constexpr CardSet without(Card card) const { return CardSet(bits_ & ~bit(card)); }
+    /// Without the last card in hand order.
+    constexpr CardSet withoutLowest() const { return CardSet(bits_ & (bits_ - 1)); }
     /// The cards of this set whose numbers are higher than `card`'s.
     constexpr CardSet numberedAbove(Card card) const { return CardSet(bits_ & ~(2 * bit(card) - 1)); }
     /// This set, or `fallback` when it is empty: "these if able, else those".
