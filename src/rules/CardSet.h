@@ -63,16 +63,25 @@ public:
     constexpr Card lowest() const { return Card(std::countr_zero(bits_)); }
     /// The card at `index` in hand order. Requires `index < size()`.
     constexpr Card at(int index) const {
-        // Drops the lowest cards until the one wanted is lowest: a hand is short, and a step is one operation.
-        std::uint64_t rest = bits_;
-        for (int below = size() - 1 - index; below > 0; --below) rest &= rest - 1;
-        return Card(std::countr_zero(rest));
+        // No branch on the cards, whose pick is random: the running counts of the bytes find the byte that holds the
+        // card, and a table finds the card in that byte.
+        const std::uint64_t counts = runningByteCounts(bits_);
+        const std::uint64_t fromLowest = (counts >> 56) - 1 - static_cast<std::uint64_t>(index);
+        // The top bit of every byte whose running count does not pass the card. The counts never fall, so these are
+        // the lowest bytes, and the top byte is never one of them.
+        const std::uint64_t bytesBelow = ((fromLowest * lowBits | highBits) - counts) & highBits;
+        const int shift = std::countr_zero(bytesBelow ^ highBits) - 7;
+        // Modulo 8, which keeps a wrong index inside the table.
+        const std::uint64_t rankInByte = (fromLowest - ((counts << 8) >> shift)) & 7;
+        return Card(shift + bitInByte[((bits_ >> shift) & 0xFF) | rankInByte << 8]);
     }
     /// How many cards stand before `card` in hand order.
     constexpr int indexOf(Card card) const { return countBits(bits_ >> card.cardID() >> 1); }
 
     constexpr CardSet inSuit(Suit suit) const { return *this & of(suit); }
     constexpr CardSet without(Card card) const { return CardSet(bits_ & ~bit(card)); }
+    /// Without the last card in hand order.
+    constexpr CardSet withoutLowest() const { return CardSet(bits_ & (bits_ - 1)); }
     /// The cards of this set whose numbers are higher than `card`'s.
     constexpr CardSet numberedAbove(Card card) const { return CardSet(bits_ & ~(2 * bit(card) - 1)); }
     /// This set, or `fallback` when it is empty: "these if able, else those".
@@ -96,17 +105,38 @@ private:
     static constexpr std::uint64_t twos = ((std::uint64_t{1} << cardCount) - 1) / oneSuit;
 
     constexpr explicit CardSet(std::uint64_t bits) : bits_(bits) {}
-    /// The game must run on processors without a population count, where the library's stand-in for one is a call.
+    /// One in the lowest bit of every byte, and in the highest.
+    static constexpr std::uint64_t lowBits = 0x0101010101010101;
+    static constexpr std::uint64_t highBits = lowBits << 7;
+
+    /// In byte `i`, the number of cards in bytes 0 to `i`, so the top byte holds the whole count. A few shifts and a
+    /// multiplication: the game must run on processors without a population count, where the library's stand-in for
+    /// one is a call.
+    static constexpr std::uint64_t runningByteCounts(std::uint64_t bits) {
+        bits -= (bits >> 1) & 0x5555555555555555;
+        bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+        return ((bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F) * lowBits;
+    }
     static constexpr int countBits(std::uint64_t bits) {
 #ifdef __POPCNT__
         return std::popcount(bits);
 #else
-        bits -= (bits >> 1) & 0x5555555555555555;
-        bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
-        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
-        return static_cast<int>((bits * 0x0101010101010101) >> 56);
+        return static_cast<int>(runningByteCounts(bits) >> 56);
 #endif
     }
+
+    /// At `byte | rank << 8`, the position in `byte` of its bit of that rank, counted from the lowest.
+    static constexpr auto bitInByte = [] {
+        std::array<std::uint8_t, 256 * 8> positions{};
+        for (int byte = 0; byte < 256; ++byte) {
+            int rank = 0;
+            for (int position = 0; position < 8; ++position)
+                if ((byte >> position & 1) != 0)
+                    positions[static_cast<std::size_t>(byte | rank++ << 8)] = static_cast<std::uint8_t>(position);
+        }
+        return positions;
+    }();
+
     static constexpr std::uint64_t bit(Card card) {
         return std::uint64_t{1} << card.cardID();
     }

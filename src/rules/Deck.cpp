@@ -36,7 +36,7 @@ bool checkIfNoColor(const Deck& deck, TableSize size, CardSet colored) {
 
 void shuffleCards(Deck& deck, TableSize size, Chance chance, CardSet colored) {
     for (int sweep = 0; sweep < maxShuffleSweeps; ++sweep) {
-        for (int last = cardCount - 1; last > 0; --last) std::swap(deck[last], deck[chance.below(last + 1)]);
+        chance.shuffle(deck);
         if (checkIfNoColor(deck, size, colored)) return;
     }
 }

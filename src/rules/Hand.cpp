@@ -3,8 +3,10 @@
 namespace vantorra {
 
 Hand::Hand(CardSet cards) : cards_(cards) {
-    auto slot = slots_.begin();
-    for (const Card card : cards) *slot++ = card;
+    // From the last slot back, the lowest card first: dropping the lowest card is a shorter step than finding the
+    // highest, and every deal lays out every hand.
+    auto slot = slots_.begin() + cards.size();
+    for (CardSet rest = cards; rest.any(); rest = rest.withoutLowest()) (--slot)->emplace(rest.lowest());
 }
 
 std::optional<Hand> Hand::fromIDs(std::span<const int> cardIDs) {

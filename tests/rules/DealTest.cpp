@@ -71,6 +71,17 @@ TEST(Shuffle, EveryCardReachesEverySeatEquallyOften) {
     }
 }
 
+TEST(Shuffle, DrawsAsOneBoundedDrawForEachPlace) {
+    // So that a seed deals what it always dealt: from the last place down, a draw below the places left.
+    std::mt19937_64 whole(3), drawByDraw(3);
+    Deck shuffled = orderedDeck(), expected = orderedDeck();
+    Chance(whole).shuffle(shuffled);
+    const Chance draws(drawByDraw);
+    for (int last = cardCount - 1; last > 0; --last) std::swap(expected[last], expected[draws.below(last + 1)]);
+    EXPECT_EQ(shuffled, expected);
+    EXPECT_EQ(whole(), drawByDraw());
+}
+
 TEST(Shuffle, GivesUpAfterTwentyFiveSweeps) {
     std::mt19937 once(7), sweepBySweep(7);
     Deck hopeless = orderedDeck(), expected = orderedDeck();
