@@ -37,9 +37,12 @@ struct Stores {
         const std::scoped_lock lock(mutex);
         Transaction transaction(database);
         followOperatorAlone();
-        statistics.startWeekOf(host.now());
+        const std::int64_t week = Statistics::weekOf(host.now());
+        if (week != runningWeek) statistics.startWeek(week);
         work();
         transaction.commit();
+        // Only once it is on the disk: a week started by a transaction that was undone has not started.
+        runningWeek = week;
     }
 
     /// The operator bans and unblocks from outside, in the database: this reads what is mirrored again if another
@@ -63,6 +66,8 @@ struct Stores {
     Friends friends{database};
 
     std::optional<std::int64_t> dataVersion;
+    /// The week that the database is known to run, unless another program has written since.
+    std::optional<std::int64_t> runningWeek;
 
     Archive archive{database, host};
     Pushes pushes{database};
@@ -74,6 +79,7 @@ private:
         if (version == dataVersion) return;
         bans.reload();
         friends.reloadBlocks();
+        runningWeek.reset();
         dataVersion = version;
     }
 };

@@ -28,10 +28,13 @@ void Statistics::update(const std::string& accountId, std::string_view name, int
         throw Refusal(wire::error::limitExceeded, "The player has too many statistics.");
 }
 
-void Statistics::startWeekOf(std::chrono::system_clock::time_point now) {
+std::int64_t Statistics::weekOf(std::chrono::system_clock::time_point now) {
     using namespace std::chrono;
     constexpr sys_days firstMonday = 1970y / January / 5;
-    const std::int64_t week = floor<weeks>(now - firstMonday).count();
+    return floor<weeks>(now - firstMonday).count();
+}
+
+void Statistics::startWeek(std::int64_t week) {
     if (database_.execute("UPDATE running_week SET number = ?1 WHERE number < ?1", {week}))
         database_.execute("DELETE FROM statistics WHERE name = ?", {wire::statistic::weekly});
 }

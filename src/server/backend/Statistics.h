@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ public:
 
     /// The weekly statistic adds `value` up; every other takes it.
     void update(const std::string& accountId, std::string_view name, int value);
-    /// Takes the weekly statistic away from everybody, if a Monday has begun (in UTC) since the last call.
-    void startWeekOf(std::chrono::system_clock::time_point now);
+    /// The number of the week (from Monday, in UTC) that holds `now`.
+    static std::int64_t weekOf(std::chrono::system_clock::time_point now);
+    /// Takes the weekly statistic away from everybody, if `week` is later than the one running.
+    void startWeek(std::int64_t week);
 
     wire::Value::Object all(const std::string& accountId);
     std::optional<int> get(const std::string& accountId, std::string_view name);
