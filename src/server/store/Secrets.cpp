@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -23,6 +24,7 @@ using Digest = std::array<std::uint8_t, SHA256_DIGEST_LENGTH>;
 std::string toHex(std::span<const std::uint8_t> bytes) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string text;
+    text.reserve(2 * bytes.size());
     for (const std::uint8_t byte : bytes) text += {digits[byte / 16], digits[byte % 16]};
     return text;
 }
@@ -41,6 +43,14 @@ std::string scrypt(std::string_view password, std::string_view salt, int cost) {
     return toHex(digest);
 }
 
+/// Looked up once, for every request hashes a secret or two, and finding the algorithm by its name costs more than
+/// hashing a short text with it. It is never changed, and so is shared by every thread.
+const EVP_MD* sha256() {
+    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> algorithm(EVP_MD_fetch(nullptr, "SHA256", nullptr),
+                                                                           EVP_MD_free);
+    return algorithm.get();
+}
+
 }  // namespace
 
 std::string randomHex(Host& host, std::size_t bytes) {
@@ -56,7 +66,8 @@ std::string newToken(Host& host) {
 std::string hashSecret(std::string_view purpose, std::string_view secret) {
     const std::string text = std::string(purpose).append(":").append(secret);
     Digest digest{};
-    if (!SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data()))
+    const EVP_MD* algorithm = sha256();
+    if (!algorithm || !EVP_Digest(text.data(), text.size(), digest.data(), nullptr, algorithm, nullptr))
         throw std::runtime_error("cannot hash a secret");
     return toHex(digest);
 }
