@@ -1,5 +1,9 @@
 #include "sim/play/Referee.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "account/Levels.h"
@@ -11,28 +15,63 @@
 namespace vantorra::sim {
 namespace {
 
-std::string describe(const PerSeat<int>& numbers) {
-    return fmt::format("[{}]", fmt::join(numbers, " "));
+// Every client's view of every move is written down here, so the numbers are appended to one text, not formatted.
+
+void put(std::string& text, int number) {
+    std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
+void put(std::string& text, const PerSeat<int>& numbers) {
+    text += '[';
+    for (const char* gap = ""; const int number : numbers) {
+        text += gap;
+        put(text, number);
+        gap = " ";
+    }
+    text += ']';
 }
 
 template <class Cards>
-std::string describeCards(const Cards& cards) {
-    fmt::memory_buffer text;
-    for (const Card card : cards) fmt::format_to(fmt::appender(text), " {}", card.cardID());
-    return fmt::to_string(text);
+void putCards(std::string& text, const Cards& cards) {
+    for (const Card card : cards) {
+        text += ' ';
+        put(text, card.cardID());
+    }
 }
 
-std::string describe(const PerSeat<CardSet>& hands) {
+void put(std::string& text, const PerSeat<CardSet>& hands) {
+    for (const CardSet hand : hands) {
+        text += " |";
+        putCards(text, hand);
+    }
+}
+
+template <class... Parts>
+std::string describe(const Parts&... parts) {
     std::string text;
-    for (const CardSet hand : hands) text += " |" + describeCards(hand);
+    (put(text, parts), ...);
     return text;
 }
 
 std::string describe(const TableStatus& status) {
-    return fmt::format("contract {} by seat {}, trump {}, of {} deals, tricks {}, totals {}, desk{}, hands{}",
-                       status.highestBid, status.declarer.index(), static_cast<int>(status.trump), status.deals,
-                       describe(status.tricks), describe(status.totals), describeCards(status.desk),
-                       describe(status.hands));
+    std::string text = "contract ";
+    put(text, status.highestBid);
+    text += " by seat ";
+    put(text, status.declarer.index());
+    text += ", trump ";
+    put(text, static_cast<int>(status.trump));
+    text += ", of ";
+    put(text, status.deals);
+    text += " deals, tricks ";
+    put(text, status.tricks);
+    text += ", totals ";
+    put(text, status.totals);
+    text += ", desk";
+    putCards(text, status.desk);
+    text += ", hands";
+    put(text, status.hands);
+    return text;
 }
 
 }  // namespace
@@ -86,7 +125,7 @@ void Referee::onDealStarted(int deal) {
             &book_.matches.emplace_back(Match{.room = player_.client().rooms.room()->name, .firstHands = status.hands});
         ++book_.tally.matches;
     }
-    witness(fmt::format("the start of deal {}", deal), describe(status.totals) + describe(status.hands));
+    witness(fmt::format("the start of deal {}", deal), describe(status.totals, status.hands));
 }
 
 void Referee::onMoveApplied() {
@@ -96,7 +135,7 @@ void Referee::onMoveApplied() {
 }
 
 void Referee::onDealScored(const DealOutcome& outcome) {
-    const auto state = describe(outcome.tricks) + describe(outcome.scores) + describe(outcome.totals);
+    const auto state = describe(outcome.tricks, outcome.scores, outcome.totals);
     if (witness(fmt::format("the score of deal {}", outcome.deal), state)) ++book_.tally.deals;
 }
 
@@ -160,7 +199,12 @@ void Referee::witnessPosition() {
     if (!status || status->phase != Phase::Play) return;
     int cardsInHands = 0;
     for (const CardSet hand : status->hands) cardsInHands += hand.size();
-    witness(fmt::format("deal {} with {} cards to go", status->deal, cardsInHands), describe(*status));
+    std::string moment = "deal ";
+    put(moment, status->deal);
+    moment += " with ";
+    put(moment, cardsInHands);
+    moment += " cards to go";
+    witness(moment, describe(*status));
 }
 
 /// True if nobody had got to this moment before.
@@ -169,8 +213,10 @@ bool Referee::witness(const std::string& moment, std::string state) {
         breach(&Tally::divergences, fmt::format("is at {} of a match that nobody started", moment));
         return false;
     }
-    const auto [first, isFirst] = match_->sightings.try_emplace(moment, Match::Sighting{state, player_.name()});
-    if (first->second.state != state) {
+    const auto [first, isFirst] = match_->sightings.try_emplace(moment);
+    if (isFirst) {
+        first->second = {std::move(state), player_.name()};
+    } else if (first->second.state != state) {
         breach(&Tally::divergences, fmt::format("sees {} as\n    {}\n  and {} saw it as\n    {}", moment, state,
                                                 first->second.witness, first->second.state));
     }
