@@ -1,5 +1,8 @@
 #include "server/Connection.h"
 
+#include <charconv>
+#include <optional>
+
 #include "server/Core.h"
 
 namespace vantorra::server {
@@ -10,6 +13,25 @@ namespace {
 
 /// A link has this long to say hello, which costs an honest client one trip.
 constexpr std::chrono::milliseconds helloLimit{5'000};
+
+/// The stamp of a ping written as the game writes one; none for any other text, which is then parsed and judged as
+/// usual. Every link pings every second or so, and its ping needs no tree.
+std::optional<std::int64_t> stampOfPlainPing(std::string_view text) {
+    constexpr std::string_view head = R"({"op":"ping","t":)";
+    // Far beyond any clock's milliseconds, and short of overflowing.
+    constexpr std::size_t mostDigits = 18;
+    if (!text.starts_with(head) || !text.ends_with('}')) return std::nullopt;
+    const std::string_view number = text.substr(head.size(), text.size() - head.size() - 1);
+    const std::string_view digits = number.starts_with('-') ? number.substr(1) : number;
+    // Only JSON's own form of a whole number: no leading zero, and no minus zero.
+    if (digits.empty() || digits.size() > mostDigits || (digits.front() == '0' && number.size() > 1))
+        return std::nullopt;
+    std::int64_t stamp = 0;
+    const char* end = number.data() + number.size();
+    const auto [last, error] = std::from_chars(number.data(), end, stamp);
+    if (error != std::errc() || last != end) return std::nullopt;
+    return stamp;
+}
 
 }  // namespace
 
@@ -24,6 +46,7 @@ void Connection::receive(std::string_view text) {
     if (hasEnded_) return;
     silence_ = {};
     if (session_ && session_->relay(text)) return;
+    if (const auto stamp = session_ ? stampOfPlainPing(text) : std::nullopt) return pong(*stamp);
     auto request = wire::parseJson(text, wire::clientMessageLimits);
     if (!request || !wire::isName((*request)["op"])) {
         refuse({}, Refusal::Malformed);
@@ -75,8 +98,12 @@ Verdict Connection::greet(const wire::Value& hello) {
 Verdict Connection::answerPing(const wire::Value& ping) {
     const auto stamp = ping["t"].asInt64();
     if (!stamp) return Refusal::Malformed;
-    peer_.send(outgoing(wire::message(wire::op::pong, session_->status()).set("t", *stamp)));
+    pong(*stamp);
     return std::nullopt;
+}
+
+void Connection::pong(std::int64_t stamp) {
+    peer_.send(outgoing(wire::message(wire::op::pong, session_->status()).set("t", stamp)));
 }
 
 void Connection::refuse(std::string_view op, Refusal refusal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string_view>
@@ -30,6 +31,7 @@ private:
     void endIfBanned();
     Verdict greet(const wire::Value& hello);
     Verdict answerPing(const wire::Value& ping);
+    void pong(std::int64_t stamp);
     void refuse(std::string_view op, wire::Refusal refusal);
     void end();
 

@@ -1,5 +1,6 @@
 // What the room and chat services promise, whichever way the client reaches them.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "server/Rig.h"
@@ -53,7 +54,10 @@ protected:
                 for (const std::string& text : texts) link.send(text);
             if (event && event->kind == Link::Event::Kind::Message) {
                 const Value answer = wire::parseJson(event->text).value();
-                answers.push_back(answer[answer.find("code") ? "code" : "op"].text());
+                const std::string& op = answer["op"].text();
+                answers.push_back(answer.find("code") ? answer["code"].text()
+                                  : op == "pong"      ? fmt::format("pong {}", answer["t"].asInt64().value_or(-1))
+                                                      : op);
             }
             return event && event->kind == Link::Event::Kind::Closed;
         });
@@ -262,6 +266,11 @@ TEST_P(LinkContract, BadInputIsRefusedAndHarmsNobodyElse) {
              {{move}, {"OutOfOrder"}},
              {{R"({"op":"hello","protocol":2,"service":"rooms","version":"1"})"}, {"Malformed"}},
              {{hello, deep}, {"welcome", "Malformed"}},
+             {{R"({"op":"ping","t":1})"}, {"OutOfOrder"}},
+             {{hello, R"({"op":"ping","t":12})", R"({"op":"ping","t":-3})", R"({ "t": 12, "op": "ping" })",
+               R"({"op":"ping","t":0})", R"({"op":"ping","t":-0})", R"({"op":"ping","t":1.5})",
+               R"({"op":"ping","t":123456789012345678901})", R"({"op":"ping","t":012})"},
+              {"welcome", "pong 12", "pong -3", "pong 12", "pong 0", "pong 0", "Malformed", "Malformed", "Malformed"}},
              {{hello, hello, create, "{"}, {"welcome", "OutOfOrder", "NotSignedIn", "Malformed"}},
              {{hello, signIn, move, R"({"op":"create","maxPlayers":0})", "{"},
               {"welcome", "OutOfOrder", "Malformed", "Malformed"}},
