@@ -74,6 +74,7 @@ public:
     }
 
     void poll() override {
+        if (inbox_->empty()) return;
         for (Answer& answer : std::exchange(*inbox_, {})) answer.onResponse(std::move(answer.response));
     }
 

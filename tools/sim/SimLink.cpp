@@ -1,6 +1,7 @@
 #include "sim/SimLink.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vantorra::sim {
 
@@ -42,8 +43,11 @@ std::optional<Link::Event> SimLink::poll() {
 }
 
 void SimLink::pump() {
-    for (Connection& connection : connections_) pump(connection);
-    connections_.remove_if([this](const Connection& each) { return !each.server && &each != current_; });
+    for (auto each = connections_.begin(); each != connections_.end();) {
+        pump(*each);
+        // Both ends have let it go.
+        each = !each->server && &*each != current_ ? connections_.erase(each) : std::next(each);
+    }
 }
 
 void SimLink::pump(Connection& connection) {
