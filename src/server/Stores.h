@@ -79,6 +79,7 @@ private:
         if (version == dataVersion) return;
         bans.reload();
         friends.reloadBlocks();
+        pushes.reload();
         runningWeek.reset();
         dataVersion = version;
     }

@@ -7,6 +7,7 @@
 #include "server/BackOffice.h"
 #include "server/backend/Sessions.h"
 #include "server/cloud/Archive.h"
+#include "server/cloud/Pushes.h"
 #include "server/store/Schema.h"
 #include "support/TempFolder.h"
 #include "support/WebUser.h"
@@ -155,6 +156,16 @@ TEST_F(WebServicesTest, ABanWrittenIntoTheDatabaseVoidsTheTicketUntilItIsLifted)
         EXPECT_EQ(ada.call(&BackendClient::loadBalance).error, isBanned ? "AccountBanned" : "");
         EXPECT_EQ(server->web().accountOf(ticket).has_value(), !isBanned);
     }
+}
+
+TEST_F(WebServicesTest, APushThatTheShellWritesReachesADeviceThatHadNone) {
+    WebUser bob = user("bob");
+    const auto fetch = [&] { return bob.send({"POST", "/cloud/pushes", "", "", R"({"DeviceId":"bob"})"}).body; };
+    EXPECT_THAT(fetch(), HasSubstr(R"("Messages":[])"));
+    server::Database shell = server::openDatabase(folder / "data");
+    shell.execute("INSERT INTO pushes (address, message) VALUES (?, ?)",
+                  {server::Pushes::addressOf("bob"), R"({"Body":"from the shell"})"});
+    EXPECT_THAT(fetch(), HasSubstr("from the shell"));
 }
 
 TEST_F(WebServicesTest, AFloodOfSignInsIsTurnedAwayAndCoinsAreNot) {

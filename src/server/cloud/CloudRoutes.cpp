@@ -53,8 +53,8 @@ HttpResponse storeObject(Stores& stores, const Call& call) {
 
 HttpResponse fetchPushes(Stores& stores, const Call& call) {
     const std::string address = Pushes::addressOf(requireText(call.body, "DeviceId"));
-    if (const auto received = call.body["Received"].asInt64()) stores.pushes.acknowledge(address, *received);
-    return jsonAnswer(Value::Object{{"Token", address}, {"Messages", stores.pushes.waiting(address)}});
+    Value::Array messages = stores.pushes.fetch(address, call.body["Received"].asInt64());
+    return jsonAnswer(Value::Object{{"Token", address}, {"Messages", std::move(messages)}});
 }
 
 HttpResponse houseAd(Stores& stores, const Call&) {

@@ -24,6 +24,7 @@ void Pushes::sendToDevice(const std::string& address, std::string_view text, wir
     const wire::Value message = wire::Value::Object{
         {"From", "vantorra-server"}, {"Title", "Vantorra Online"}, {"Body", text}, {"Data", std::move(data)}};
     database_.execute("INSERT INTO pushes (address, message) VALUES (?, ?)", {address, wire::toJson(message)});
+    mayHaveWaiting_.insert(address);
     database_.execute(
         "DELETE FROM pushes WHERE id IN (SELECT id FROM pushes WHERE address = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
         {address, maxWaitingPerDevice});
@@ -47,8 +48,23 @@ wire::Value::Array Pushes::waiting(const std::string& address) {
     return messages;
 }
 
-void Pushes::acknowledge(const std::string& address, std::int64_t upToId) {
-    database_.execute("DELETE FROM pushes WHERE address = ? AND id <= ?", {address, upToId});
+bool Pushes::acknowledge(const std::string& address, std::int64_t upToId) {
+    return database_.execute("DELETE FROM pushes WHERE address = ? AND id <= ?", {address, upToId});
+}
+
+wire::Value::Array Pushes::fetch(const std::string& address, std::optional<std::int64_t> received) {
+    if (!mayHaveWaiting_.contains(address)) return {};
+    const bool hasAcknowledged = received && acknowledge(address, *received);
+    wire::Value::Array messages = waiting(address);
+    // Only where nothing was taken away: were this transaction undone, what it acknowledged would be back.
+    if (messages.empty() && !hasAcknowledged) mayHaveWaiting_.erase(address);
+    return messages;
+}
+
+void Pushes::reload() {
+    mayHaveWaiting_.clear();
+    for (const wire::Value& row : database_.rows("SELECT DISTINCT address FROM pushes"))
+        mayHaveWaiting_.insert(row[0].text());
 }
 
 }  // namespace vantorra::server

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,7 +20,7 @@ public:
     static constexpr int maxDevicesPerAccount = 10;
     static constexpr int maxWaitingPerDevice = 20;
 
-    explicit Pushes(Database& database) : database_(database) {}
+    explicit Pushes(Database& database) : database_(database) { reload(); }
 
     static std::string addressOf(std::string_view deviceId);
 
@@ -32,10 +35,19 @@ public:
 
     /// Oldest first; each has an "Id" above all before it. They stay until acknowledged, as an answer can be lost.
     wire::Value::Array waiting(const std::string& address);
-    void acknowledge(const std::string& address, std::int64_t upToId);
+    /// True if that took any away.
+    bool acknowledge(const std::string& address, std::int64_t upToId);
+    /// Acknowledges up to `received`, if given, and answers with those still waiting.
+    wire::Value::Array fetch(const std::string& address, std::optional<std::int64_t> received);
+
+    /// Another program may have written: looks again at which devices have pushes waiting.
+    void reload();
 
 private:
     Database& database_;
+    /// Every device with a push waiting, and maybe a few without. Each device asks every few seconds, and nearly always
+    /// for nothing: one that has nothing waiting costs no query.
+    std::set<std::string, std::less<>> mayHaveWaiting_;
 };
 
 }  // namespace vantorra::server
