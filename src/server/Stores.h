@@ -75,6 +75,8 @@ struct Stores {
 
 private:
     void followOperatorAlone() {
+        // Nobody else can write a database in memory: what was read at first stays true.
+        if (dataVersion && database.isInMemory()) return;
         const auto version = database.value("PRAGMA data_version").asInt64();
         if (version == dataVersion) return;
         bans.reload();

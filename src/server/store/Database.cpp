@@ -35,7 +35,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::string& file) {
+Database::Database(const std::string& file) : isInMemory_(file.empty()) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -45,6 +45,9 @@ public:
     /// True when it changed a row.
     bool execute(Sql sql, Parameters parameters = {});
 
+    /// A database in memory, which no other connection can reach.
+    bool isInMemory() const { return isInMemory_; }
+
 private:
     friend class Transaction;
 
@@ -59,6 +62,7 @@ private:
 
     std::unique_ptr<sqlite3, Release> connection_;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+    bool isInMemory_;
 };
 
 /// Everything done while it lives is undone, unless `commit` returns; by then it is on the disk.
