@@ -55,7 +55,11 @@ std::string describe(const Parts&... parts) {
 }
 
 std::string describe(const TableStatus& status) {
-    std::string text = "contract ";
+    // Room for a whole deck at three characters a card, and the rest.
+    constexpr std::size_t longestPosition = 320;
+    std::string text;
+    text.reserve(longestPosition);
+    text += "contract ";
     put(text, status.highestBid);
     text += " by seat ";
     put(text, status.declarer.index());
