@@ -21,6 +21,8 @@ struct Match {
     struct Sighting {
         std::string state;
         std::string witness;
+        /// What the others' views are held against: equal exactly where their states would be.
+        std::string key;
     };
     std::map<std::string, Sighting> sightings;
 

@@ -78,6 +78,28 @@ std::string describe(const TableStatus& status) {
     return text;
 }
 
+/// The numbers of a position as they lie in memory, which tell positions apart as their descriptions do, and at a
+/// fraction of the cost: every client that reaches a position writes it down, and only the first describes it.
+std::string keyOf(const TableStatus& status) {
+    constexpr char endOfCards = 0x7F;  // above every card
+    std::string key;
+    key.reserve(sizeof(int) * 4 + sizeof(status.tricks) + sizeof(status.totals) + cardCount + 8);
+    const auto putNumber = [&key](const auto& number) {
+        key.append(reinterpret_cast<const char*>(&number), sizeof number);
+    };
+    const auto putCards = [&key](const auto& cards) {
+        for (const Card card : cards) key += static_cast<char>(card.cardID());
+        key += endOfCards;
+    };
+    for (const int number : {status.highestBid, status.declarer.index(), static_cast<int>(status.trump), status.deals})
+        putNumber(number);
+    for (const int number : status.tricks) putNumber(number);
+    for (const int number : status.totals) putNumber(number);
+    putCards(status.desk);
+    for (const CardSet hand : status.hands) putCards(hand);
+    return key;
+}
+
 }  // namespace
 
 Referee::Referee(Player& player, Scorebook& book)
@@ -208,20 +230,25 @@ void Referee::witnessPosition() {
     moment += " with ";
     put(moment, cardsInHands);
     moment += " cards to go";
-    witness(moment, describe(*status));
+    witness(moment, keyOf(*status), [&] { return describe(*status); });
 }
 
 /// True if nobody had got to this moment before.
 bool Referee::witness(const std::string& moment, std::string state) {
+    std::string key = state;
+    return witness(moment, std::move(key), [&state] { return state; });
+}
+
+bool Referee::witness(const std::string& moment, std::string key, const std::function<std::string()>& describe) {
     if (!match_) {
         breach(&Tally::divergences, fmt::format("is at {} of a match that nobody started", moment));
         return false;
     }
     const auto [first, isFirst] = match_->sightings.try_emplace(moment);
     if (isFirst) {
-        first->second = {std::move(state), player_.name()};
-    } else if (first->second.state != state) {
-        breach(&Tally::divergences, fmt::format("sees {} as\n    {}\n  and {} saw it as\n    {}", moment, state,
+        first->second = {describe(), player_.name(), std::move(key)};
+    } else if (first->second.key != key) {
+        breach(&Tally::divergences, fmt::format("sees {} as\n    {}\n  and {} saw it as\n    {}", moment, describe(),
                                                 first->second.witness, first->second.state));
     }
     return isFirst;

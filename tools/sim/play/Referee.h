@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ private:
     Match* latestMatchInRoom();
     void witnessPosition();
     bool witness(const std::string& moment, std::string state);
+    /// The same, for a state that is costly to write down: `describe` writes it, where `key` tells it apart.
+    bool witness(const std::string& moment, std::string key, const std::function<std::string()>& describe);
     void closeEntry();
     void breach(int Tally::*kind, const std::string& what);
 
