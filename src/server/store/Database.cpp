@@ -1,5 +1,7 @@
 #include "server/store/Database.h"
 
+#include <utility>
+
 #include <sqlite3.h>
 
 namespace vantorra::server {
@@ -47,10 +49,12 @@ Database::Database(const std::string& file) : isInMemory_(file.empty()) {
 }
 
 void Database::runScript(Sql script) {
+    beginIfDue();
     check(sqlite3_exec(connection_.get(), script.text, nullptr, nullptr, nullptr));
 }
 
 wire::Value::Array Database::rows(Sql sql, Parameters parameters) {
+    beginIfDue();
     sqlite3_stmt* statement = prepare(sql);
     bind(statement, parameters);
     wire::Value::Array found;
@@ -98,20 +102,29 @@ void Database::bind(sqlite3_stmt* statement, Parameters parameters) {
     }
 }
 
+void Database::beginIfDue() {
+    if (!isBeginDue_) return;
+    isBeginDue_ = false;
+    execute("BEGIN IMMEDIATE");
+}
+
 void Database::check(int result) const {
     if (result != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(connection_.get()));
 }
 
 Transaction::Transaction(Database& database) : database_(database) {
-    database_.execute("BEGIN IMMEDIATE");
+    // One that runs no statement, as a request may that reads only what the server keeps in memory, needs no lock.
+    database_.isBeginDue_ = true;
 }
 
 Transaction::~Transaction() {
+    database_.isBeginDue_ = false;
     sqlite3* connection = database_.connection_.get();
     if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::commit() {
+    if (std::exchange(database_.isBeginDue_, false)) return;
     database_.execute("COMMIT");
 }
 

@@ -61,11 +61,17 @@ private:
     void check(int result) const;
 
     std::unique_ptr<sqlite3, Release> connection_;
+    /// Opens the transaction that is due, if one is.
+    void beginIfDue();
+
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
     bool isInMemory_;
+    /// A transaction has been asked for and not yet opened: it opens with its first statement.
+    bool isBeginDue_ = false;
 };
 
-/// Everything done while it lives is undone, unless `commit` returns; by then it is on the disk.
+/// Everything done while it lives is undone, unless `commit` returns; by then it is on the disk. One that runs no
+/// statement touches the database not at all.
 class Transaction {
 public:
     explicit Transaction(Database& database);
