@@ -11,17 +11,27 @@
 namespace vantorra::sim {
 namespace {
 
-/// The buttons below the node at `path` that take taps, and whose names pass the test.
-std::vector<Node*> liveButtons(const Player& player, std::string_view path, bool (*isWanted)(std::string_view name)) {
-    const Node* parent = player.client().engine.root().findShown(path);
-    if (!parent) return {};
-    std::vector<Node*> nodes = parent->descendants();
-    std::erase_if(nodes, [isWanted](const Node* node) {
-        if (!isWanted(node->name())) return true;
-        const auto* button = dynamic_cast<const Button*>(node);
-        return !button || !button->isInteractable() || !button->isShown();
-    });
-    return nodes;
+using NameTest = bool (*)(std::string_view name);
+
+void collectLiveButtons(const Node& parent, NameTest isWanted, std::vector<Node*>& buttons) {
+    for (std::size_t index = 0; index < parent.childCount(); ++index) {
+        Node& child = parent.child(index);
+        // Nothing below a node that is not active is shown.
+        if (!child.isActive()) continue;
+        if (isWanted(child.name())) {
+            const auto* button = dynamic_cast<const Button*>(&child);
+            if (button && button->isInteractable() && button->isShown()) buttons.push_back(&child);
+        }
+        collectLiveButtons(child, isWanted, buttons);
+    }
+}
+
+/// The buttons below the node at `path` that take taps, and whose names pass the test, in the scene's order.
+std::vector<Node*> liveButtons(const Player& player, std::string_view path, NameTest isWanted) {
+    std::vector<Node*> buttons;
+    if (const Node* parent = player.client().engine.root().findShown(path))
+        collectLiveButtons(*parent, isWanted, buttons);
+    return buttons;
 }
 
 bool isNumber(std::string_view name) {
