@@ -1,7 +1,7 @@
 #include "account/PreferenceCipher.h"
 
-#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <openssl/evp.h>
 
@@ -40,12 +40,40 @@ std::optional<std::string> fromBase64(std::string_view text) {
 
 }  // namespace
 
+void PreferenceCipher::CipherFree::operator()(EVP_CIPHER* cipher) const {
+    EVP_CIPHER_free(cipher);
+}
+
+void PreferenceCipher::ContextFree::operator()(EVP_CIPHER_CTX* context) const {
+    EVP_CIPHER_CTX_free(context);
+}
+
 PreferenceCipher::PreferenceCipher(std::string_view PasswordHash, std::string_view SaltKey, std::string_view VIKey)
-    : initialVector_(VIKey) {
+    : initialVector_(VIKey),
+      cipher_(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)),
+      context_(EVP_CIPHER_CTX_new()) {
     if (VIKey.size() != blockSize) throw std::invalid_argument("the setting VIKey must be 16 characters long");
+    if (!cipher_ || !context_) throw std::runtime_error("AES-256-CBC is not available");
     if (!PKCS5_PBKDF2_HMAC_SHA1(PasswordHash.data(), length(PasswordHash), bytes(SaltKey), length(SaltKey),
                                 keyIterations, static_cast<int>(key_.size()), key_.data()))
         throw std::runtime_error("cannot derive the key of the preferences");
+}
+
+PreferenceCipher::PreferenceCipher(const PreferenceCipher& other)
+    : key_(other.key_),
+      initialVector_(other.initialVector_),
+      cipher_(other.cipher_.get()),
+      context_(EVP_CIPHER_CTX_new()) {
+    if (!EVP_CIPHER_up_ref(cipher_.get())) cipher_.release();
+    if (!cipher_ || !context_) throw std::runtime_error("AES-256-CBC is not available");
+}
+
+PreferenceCipher& PreferenceCipher::operator=(PreferenceCipher other) noexcept {
+    std::swap(key_, other.key_);
+    std::swap(initialVector_, other.initialVector_);
+    std::swap(cipher_, other.cipher_);
+    std::swap(context_, other.context_);
+    return *this;
 }
 
 std::string PreferenceCipher::Encrypt(std::string_view plainText) const {
@@ -63,15 +91,12 @@ std::optional<std::string> PreferenceCipher::Decrypt(std::string_view encryptedT
 }
 
 std::string PreferenceCipher::transform(std::string_view blocks, Direction direction) const {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
     std::string result(blocks.size(), '\0');
     int written = 0;
-    if (!context ||
-        !EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key_.data(), bytes(initialVector_),
-                           static_cast<int>(direction)) ||
-        !EVP_CIPHER_CTX_set_padding(context.get(), 0) ||
-        !EVP_CipherUpdate(context.get(), writableBytes(result), &written, bytes(blocks), length(blocks)))
+    if (!EVP_CipherInit_ex2(context_.get(), cipher_.get(), key_.data(), bytes(initialVector_),
+                            static_cast<int>(direction), nullptr) ||
+        !EVP_CIPHER_CTX_set_padding(context_.get(), 0) ||
+        !EVP_CipherUpdate(context_.get(), writableBytes(result), &written, bytes(blocks), length(blocks)))
         throw std::runtime_error("AES-256-CBC is not available");
     return result;
 }

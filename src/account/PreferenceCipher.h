@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// OpenSSL's own types, so that its headers stay out of this one.
+struct evp_cipher_st;
+struct evp_cipher_ctx_st;
 
 namespace vantorra {
 
@@ -13,6 +18,10 @@ class PreferenceCipher {
 public:
     /// Throws `std::invalid_argument` unless `VIKey` is 16 bytes long.
     PreferenceCipher(std::string_view PasswordHash, std::string_view SaltKey, std::string_view VIKey);
+    /// A copy has a context of its own.
+    PreferenceCipher(const PreferenceCipher& other);
+    PreferenceCipher(PreferenceCipher&&) noexcept = default;
+    PreferenceCipher& operator=(PreferenceCipher other) noexcept;
 
     std::string Encrypt(std::string_view plainText) const;
 
@@ -24,8 +33,18 @@ private:
 
     std::string transform(std::string_view blocks, Direction direction) const;
 
+    struct CipherFree {
+        void operator()(evp_cipher_st* cipher) const;
+    };
+    struct ContextFree {
+        void operator()(evp_cipher_ctx_st* context) const;
+    };
+
     std::array<unsigned char, 32> key_{};
     std::string initialVector_;
+    /// Looked up once, and the context kept between values: the game stores one after every move.
+    std::unique_ptr<evp_cipher_st, CipherFree> cipher_;
+    std::unique_ptr<evp_cipher_ctx_st, ContextFree> context_;
 };
 
 }  // namespace vantorra

@@ -1,6 +1,10 @@
 #include "table/StoredGame.h"
 
+#include <array>
+#include <charconv>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "rules/VariantRules.h"
 #include "table/PhotonInGameScript.h"
@@ -17,16 +21,63 @@ constexpr int format = 1;
 constexpr ArgumentReader::Range cardOrNone{noCardID, cardCount - 1};
 constexpr int allSuitsMask = (1 << suitCount) - 1;
 
-Value cardIDs(const auto& cards, std::size_t length) {
-    Value::Array ids;
-    for (const Card card : cards) ids.emplace_back(card.cardID());
-    ids.resize(length, noCardID);
+/// Writes the stored game's JSON array as it goes. A game is kept after every move, so it is written straight to text,
+/// with no tree of values in between; the text is the same as that tree's.
+class ArrayWriter {
+public:
+    ArrayWriter() { text_ += '['; }
+
+    ArrayWriter& operator<<(int number) {
+        separate();
+        std::array<char, 16> digits;
+        text_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+        return *this;
+    }
+    ArrayWriter& operator<<(bool flag) {
+        separate();
+        text_ += flag ? "true" : "false";
+        return *this;
+    }
+    /// A nested array of every item of `range`, padded with `padding` up to `length` items.
+    template <class Range>
+    ArrayWriter& nested(const Range& range, std::size_t length = 0, int padding = 0) {
+        separate();
+        text_ += '[';
+        isFirst_ = true;
+        std::size_t count = 0;
+        for (const auto& item : range) {
+            *this << item;
+            ++count;
+        }
+        for (; count < length; ++count) *this << padding;
+        text_ += ']';
+        isFirst_ = false;
+        return *this;
+    }
+
+    std::string finish() && {
+        text_ += ']';
+        return std::move(text_);
+    }
+
+private:
+    void separate() {
+        if (!std::exchange(isFirst_, false)) text_ += ',';
+    }
+
+    std::string text_;
+    bool isFirst_ = true;
+};
+
+std::vector<int> cardIDs(const auto& cards) {
+    std::vector<int> ids;
+    for (const Card card : cards) ids.push_back(card.cardID());
     return ids;
 }
 
-Value handValue(const Hand& hand, int handSize) {
-    Value::Array ids;
-    for (int slot = 0; slot < handSize; ++slot) ids.emplace_back(hand.at(slot) ? hand.at(slot)->cardID() : noCardID);
+std::vector<int> handIDs(const Hand& hand, int handSize) {
+    std::vector<int> ids;
+    for (int slot = 0; slot < handSize; ++slot) ids.push_back(hand.at(slot) ? hand.at(slot)->cardID() : noCardID);
     return ids;
 }
 
@@ -59,27 +110,22 @@ std::string storedGameText(const SavedGame& saved) {
     const GameState& game = saved.game;
     const Deal& deal = game.deal;
     const Auction& auction = deal.auction;
-    Value::Array values{format,
-                        modeCode(saved.alone_game_mode),
-                        saved.alone_game_start_coin,
-                        saved.alone_player_seat_number.index(),
-                        static_cast<int>(game.phase),
-                        game.numOfPlayedGame,
-                        game.finishNum,
-                        Value::arrayOf(game.playersTotalPoints),
-                        Value::arrayOf(game.playerGiftIndex)};
-    for (const Seat seat : seats(game.seatCount()))
-        values.push_back(handValue(deal.playerCards[seat], deal.size.handSize));
+    ArrayWriter values;
+    values << format << modeCode(saved.alone_game_mode) << saved.alone_game_start_coin
+           << saved.alone_player_seat_number.index() << static_cast<int>(game.phase) << game.numOfPlayedGame
+           << game.finishNum;
+    values.nested(game.playersTotalPoints).nested(game.playerGiftIndex);
+    for (const Seat seat : seats(game.seatCount())) values.nested(handIDs(deal.playerCards[seat], deal.size.handSize));
     PerSeat<int> cuts{};
     for (const Seat seat : allSeats) cuts[seat] = suitMask(deal.playerKartCakar[seat]);
-    values.insert(
-        values.end(),
-        {cardIDs(deal.lastFourCards, leftOverCount), auction.isIhale, auction.ihaleOrderPlayer.index(),
-         auction.ihaleCount, auction.tempMaxIhale, auction.tempMaxPlayer.index(), Value::arrayOf(auction.isClickedPass),
-         auction.isBidIncreased, Value::arrayOf(auction.playerIhaleDatas), kozCode(deal.koz), deal.isKozAtildi,
-         deal.numOfhand, deal.firstThrowPlayer.index(), cardIDs(deal.cardsOnDesk, maxSeats),
-         Value::arrayOf(deal.playersTempPoints), Value::arrayOf(cuts)});
-    return wire::toJson(std::move(values));
+    values.nested(cardIDs(deal.lastFourCards), leftOverCount, noCardID);
+    values << auction.isIhale << auction.ihaleOrderPlayer.index() << auction.ihaleCount << auction.tempMaxIhale
+           << auction.tempMaxPlayer.index();
+    values.nested(auction.isClickedPass) << auction.isBidIncreased;
+    values.nested(auction.playerIhaleDatas)
+        << kozCode(deal.koz) << deal.isKozAtildi << deal.numOfhand << deal.firstThrowPlayer.index();
+    values.nested(cardIDs(deal.cardsOnDesk), maxSeats, noCardID).nested(deal.playersTempPoints).nested(cuts);
+    return std::move(values).finish();
 }
 
 std::optional<GameMode> storedGameMode(std::string_view text) {
