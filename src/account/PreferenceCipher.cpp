@@ -1,5 +1,7 @@
 #include "account/PreferenceCipher.h"
 
+#include <array>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +11,7 @@ namespace vantorra {
 namespace {
 
 constexpr std::size_t blockSize = 16;
+constexpr std::size_t keyLength = 32;
 constexpr int keyIterations = 1000;
 
 const unsigned char* bytes(std::string_view text) {
@@ -40,63 +43,66 @@ std::optional<std::string> fromBase64(std::string_view text) {
 
 }  // namespace
 
-void PreferenceCipher::CipherFree::operator()(EVP_CIPHER* cipher) const {
-    EVP_CIPHER_free(cipher);
-}
-
 void PreferenceCipher::ContextFree::operator()(EVP_CIPHER_CTX* context) const {
     EVP_CIPHER_CTX_free(context);
 }
 
 PreferenceCipher::PreferenceCipher(std::string_view PasswordHash, std::string_view SaltKey, std::string_view VIKey)
-    : initialVector_(VIKey),
-      cipher_(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)),
-      context_(EVP_CIPHER_CTX_new()) {
+    : initialVector_(VIKey), encrypting_(EVP_CIPHER_CTX_new()), decrypting_(EVP_CIPHER_CTX_new()) {
     if (VIKey.size() != blockSize) throw std::invalid_argument("the setting VIKey must be 16 characters long");
-    if (!cipher_ || !context_) throw std::runtime_error("AES-256-CBC is not available");
+    std::array<unsigned char, keyLength> key{};
     if (!PKCS5_PBKDF2_HMAC_SHA1(PasswordHash.data(), length(PasswordHash), bytes(SaltKey), length(SaltKey),
-                                keyIterations, static_cast<int>(key_.size()), key_.data()))
+                                keyIterations, static_cast<int>(key.size()), key.data()))
         throw std::runtime_error("cannot derive the key of the preferences");
+    const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+        EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr), EVP_CIPHER_free);
+    for (const auto& [context, isEncrypting] : {std::pair{&encrypting_, 1}, std::pair{&decrypting_, 0}}) {
+        if (!cipher || !*context ||
+            !EVP_CipherInit_ex2(context->get(), cipher.get(), key.data(), nullptr, isEncrypting, nullptr) ||
+            !EVP_CIPHER_CTX_set_padding(context->get(), 0))
+            throw std::runtime_error("AES-256-CBC is not available");
+    }
 }
 
 PreferenceCipher::PreferenceCipher(const PreferenceCipher& other)
-    : key_(other.key_),
-      initialVector_(other.initialVector_),
-      cipher_(other.cipher_.get()),
-      context_(EVP_CIPHER_CTX_new()) {
-    if (!EVP_CIPHER_up_ref(cipher_.get())) cipher_.release();
-    if (!cipher_ || !context_) throw std::runtime_error("AES-256-CBC is not available");
-}
+    : initialVector_(other.initialVector_),
+      encrypting_(copyOf(other.encrypting_)),
+      decrypting_(copyOf(other.decrypting_)) {}
 
 PreferenceCipher& PreferenceCipher::operator=(PreferenceCipher other) noexcept {
-    std::swap(key_, other.key_);
     std::swap(initialVector_, other.initialVector_);
-    std::swap(cipher_, other.cipher_);
-    std::swap(context_, other.context_);
+    std::swap(encrypting_, other.encrypting_);
+    std::swap(decrypting_, other.decrypting_);
     return *this;
+}
+
+PreferenceCipher::Context PreferenceCipher::copyOf(const Context& context) {
+    Context copy(EVP_CIPHER_CTX_new());
+    if (!copy || !EVP_CIPHER_CTX_copy(copy.get(), context.get()))
+        throw std::runtime_error("AES-256-CBC is not available");
+    return copy;
 }
 
 std::string PreferenceCipher::Encrypt(std::string_view plainText) const {
     std::string padded(plainText);
     padded.resize((padded.size() + blockSize - 1) / blockSize * blockSize, '\0');
-    return toBase64(transform(padded, Direction::Encrypt));
+    return toBase64(transform(padded, encrypting_));
 }
 
 std::optional<std::string> PreferenceCipher::Decrypt(std::string_view encryptedText) const {
     const auto blocks = fromBase64(encryptedText);
     if (!blocks || blocks->size() % blockSize != 0) return std::nullopt;
-    std::string plainText = transform(*blocks, Direction::Decrypt);
+    std::string plainText = transform(*blocks, decrypting_);
     plainText.erase(plainText.find_last_not_of('\0') + 1);
     return plainText;
 }
 
-std::string PreferenceCipher::transform(std::string_view blocks, Direction direction) const {
+std::string PreferenceCipher::transform(std::string_view blocks, const Context& context) const {
     std::string result(blocks.size(), '\0');
     int written = 0;
-    if (!EVP_CipherInit_ex2(context_.get(), cipher_.get(), key_.data(), bytes(initialVector_),
-                            static_cast<int>(direction), nullptr) ||
-        !EVP_CIPHER_CTX_set_padding(context_.get(), 0) ||
-        !EVP_CipherUpdate(context_.get(), writableBytes(result), &written, bytes(blocks), length(blocks)))
+    // Only the initial vector is set again; the context keeps its key and direction.
+    if (!EVP_CipherInit_ex2(context.get(), nullptr, nullptr, bytes(initialVector_), -1, nullptr) ||
+        !EVP_CipherUpdate(context.get(), writableBytes(result), &written, bytes(blocks), length(blocks)))
         throw std::runtime_error("AES-256-CBC is not available");
     return result;
 }

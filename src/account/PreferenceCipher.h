@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// OpenSSL's own types, so that its headers stay out of this one.
-struct evp_cipher_st;
+// OpenSSL's own type, so that its headers stay out of this one.
 struct evp_cipher_ctx_st;
 
 namespace vantorra {
@@ -18,7 +16,7 @@ class PreferenceCipher {
 public:
     /// Throws `std::invalid_argument` unless `VIKey` is 16 bytes long.
     PreferenceCipher(std::string_view PasswordHash, std::string_view SaltKey, std::string_view VIKey);
-    /// A copy has a context of its own.
+    /// A copy has contexts of its own.
     PreferenceCipher(const PreferenceCipher& other);
     PreferenceCipher(PreferenceCipher&&) noexcept = default;
     PreferenceCipher& operator=(PreferenceCipher other) noexcept;
@@ -29,22 +27,18 @@ public:
     std::optional<std::string> Decrypt(std::string_view encryptedText) const;
 
 private:
-    enum class Direction { Decrypt = 0, Encrypt = 1 };
-
-    std::string transform(std::string_view blocks, Direction direction) const;
-
-    struct CipherFree {
-        void operator()(evp_cipher_st* cipher) const;
-    };
     struct ContextFree {
         void operator()(evp_cipher_ctx_st* context) const;
     };
+    using Context = std::unique_ptr<evp_cipher_ctx_st, ContextFree>;
 
-    std::array<unsigned char, 32> key_{};
+    static Context copyOf(const Context& context);
+    std::string transform(std::string_view blocks, const Context& context) const;
+
     std::string initialVector_;
-    /// Looked up once, and the context kept between values: the game stores one after every move.
-    std::unique_ptr<evp_cipher_st, CipherFree> cipher_;
-    std::unique_ptr<evp_cipher_ctx_st, ContextFree> context_;
+    /// Each keyed once, so that a value costs no key schedule: the game stores one after every move.
+    Context encrypting_;
+    Context decrypting_;
 };
 
 }  // namespace vantorra

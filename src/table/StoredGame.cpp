@@ -20,12 +20,17 @@ using wire::Value;
 constexpr int format = 1;
 constexpr ArgumentReader::Range cardOrNone{noCardID, cardCount - 1};
 constexpr int allSuitsMask = (1 << suitCount) - 1;
+/// More than a game at a table of four takes, so that its text is not moved as it grows.
+constexpr std::size_t expectedLength = 512;
 
 /// Writes the stored game's JSON array as it goes. A game is kept after every move, so it is written straight to text,
 /// with no tree of values in between; the text is the same as that tree's.
 class ArrayWriter {
 public:
-    ArrayWriter() { text_ += '['; }
+    ArrayWriter() {
+        text_.reserve(expectedLength);
+        text_ += '[';
+    }
 
     ArrayWriter& operator<<(int number) {
         separate();
