@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -27,27 +28,25 @@ constexpr std::size_t expectedLength = 512;
 /// with no tree of values in between; the text is the same as that tree's.
 class ArrayWriter {
 public:
-    ArrayWriter() {
-        text_.reserve(expectedLength);
-        text_ += '[';
-    }
+    ArrayWriter() : text_(expectedLength, '\0') { put('['); }
 
     ArrayWriter& operator<<(int number) {
         separate();
-        std::array<char, 16> digits;
-        text_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+        makeRoom(std::numeric_limits<int>::digits10 + 2);
+        used_ = static_cast<std::size_t>(std::to_chars(&text_[used_], text_.data() + text_.size(), number).ptr -
+                                         text_.data());
         return *this;
     }
     ArrayWriter& operator<<(bool flag) {
         separate();
-        text_ += flag ? "true" : "false";
+        for (const char c : flag ? std::string_view("true") : std::string_view("false")) put(c);
         return *this;
     }
     /// A nested array of every item of `range`, padded with `padding` up to `length` items.
     template <class Range>
     ArrayWriter& nested(const Range& range, std::size_t length = 0, int padding = 0) {
         separate();
-        text_ += '[';
+        put('[');
         isFirst_ = true;
         std::size_t count = 0;
         for (const auto& item : range) {
@@ -55,35 +54,42 @@ public:
             ++count;
         }
         for (; count < length; ++count) *this << padding;
-        text_ += ']';
+        put(']');
         isFirst_ = false;
         return *this;
     }
 
     std::string finish() && {
-        text_ += ']';
+        put(']');
+        text_.resize(used_);
         return std::move(text_);
     }
 
 private:
+    /// Written in place, ahead of the string's length, which is set once at the end.
+    void makeRoom(std::size_t bytes) {
+        if (used_ + bytes > text_.size()) text_.resize(2 * text_.size() + bytes);
+    }
+    void put(char c) {
+        makeRoom(1);
+        text_[used_++] = c;
+    }
     void separate() {
-        if (!std::exchange(isFirst_, false)) text_ += ',';
+        if (!std::exchange(isFirst_, false)) put(',');
     }
 
     std::string text_;
+    std::size_t used_ = 0;
     bool isFirst_ = true;
 };
 
-std::vector<int> cardIDs(const auto& cards) {
-    std::vector<int> ids;
-    for (const Card card : cards) ids.push_back(card.cardID());
-    return ids;
+auto cardIDs(const auto& cards) {
+    return cards | std::views::transform(&Card::cardID);
 }
 
-std::vector<int> handIDs(const Hand& hand, int handSize) {
-    std::vector<int> ids;
-    for (int slot = 0; slot < handSize; ++slot) ids.push_back(hand.at(slot) ? hand.at(slot)->cardID() : noCardID);
-    return ids;
+auto handIDs(const Hand& hand, int handSize) {
+    return std::views::iota(0, handSize) |
+           std::views::transform([&hand](int slot) { return hand.at(slot) ? hand.at(slot)->cardID() : noCardID; });
 }
 
 /// A seat cuts whole suits only.
