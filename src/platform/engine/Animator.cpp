@@ -33,15 +33,18 @@ void Timeline::advance(Ticks now, std::optional<Ticks>& moment) {
         if (now - start_ < length_) return;
         if (!loops_ || length_ == Ticks::zero()) return kill();
         start_ += length_;
+        firstLive_ = 0;
         for (const auto& step : steps_)
             if (step->phase == Phase::Done) step->phase = Phase::Waiting;
     }
 }
 
 void Timeline::playPass(Ticks time, std::optional<Ticks>& moment) {
-    for (std::size_t i = 0; i < steps_.size() && !isOver(); ++i) {
+    const auto isSpent = [](const Step& step) { return step.phase == Phase::Done || step.phase == Phase::Dropped; };
+    while (firstLive_ < steps_.size() && isSpent(*steps_[firstLive_])) ++firstLive_;
+    for (std::size_t i = firstLive_; i < steps_.size() && !isOver(); ++i) {
         Step& step = *steps_[i];
-        if (step.phase == Phase::Done || step.phase == Phase::Dropped) continue;
+        if (isSpent(step)) continue;
         if (step.tween && !step.tween->node_) {
             dropStep(step);
         } else if (time < step.start) {

@@ -53,6 +53,8 @@ private:
     Ticks start_;
     std::shared_ptr<const bool> isOwnerAlive_;
     std::vector<std::unique_ptr<Step>> steps_;  ///< Boxed, as a callback may add steps while one is being played.
+    /// The steps before it are done or dropped, so a pass starts there; a loop that starts over sets it back.
+    std::size_t firstLive_ = 0;
     Ticks lastAppendedAt_{};
     Ticks length_{};
     bool loops_ = false;
