@@ -14,15 +14,15 @@ constexpr std::chrono::milliseconds helloLimit{5'000};
 }  // namespace
 
 Connection::Connection(Core& core, Peer& peer)
-    : core_(core), peer_(peer), place_(core.connections_.insert(core.connections_.end(), this)) {}
+    : core_(core), peer_(peer), heardAt_(core.silenceClock_), place_(core.deadlines_.add(this, deadline())) {}
 
 Connection::~Connection() {
-    core_.connections_.erase(place_);
+    core_.deadlines_.remove(place_);
 }
 
 void Connection::receive(std::string_view text) {
     if (hasEnded_) return;
-    silence_ = {};
+    heardAt_ = core_.silenceClock_;
     if (session_ && session_->relay(text)) return;
     auto request = wire::parseJson(text, wire::clientMessageLimits);
     if (!request || !wire::isName((*request)["op"])) {
@@ -40,13 +40,19 @@ void Connection::receive(std::string_view text) {
     else
         verdict = session_->handle(op, *request);
     if (verdict) refuse(op, *verdict);
-    if (!session_) end();
+    if (!session_) return end();
+    // A link that takes a seat has less time.
+    if (core_.deadlines_.isFiledLater(place_, deadline())) core_.deadlines_.file(place_, deadline());
 }
 
-void Connection::countSilence(std::chrono::milliseconds elapsed) {
-    if (hasEnded_) return;
-    silence_ += elapsed;
-    if (silence_ > (session_ ? session_->silenceLimit() : helloLimit)) end();
+std::chrono::milliseconds Connection::deadline() const {
+    return heardAt_ + (session_ ? session_->silenceLimit() : helloLimit);
+}
+
+void Connection::sweep() {
+    if (!hasEnded_ && core_.silenceClock_ > deadline()) end();
+    // An ended link is looked at no more than once a turn of the wheel, until its carrier lets it go.
+    core_.deadlines_.file(place_, hasEnded_ ? std::chrono::milliseconds::max() : deadline());
 }
 
 void Connection::endIfBanned() {

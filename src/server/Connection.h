@@ -1,10 +1,10 @@
 #pragma once
 
 #include <chrono>
-#include <list>
 #include <memory>
 #include <string_view>
 
+#include "server/Deadlines.h"
 #include "server/Peer.h"
 #include "server/Session.h"
 
@@ -26,7 +26,10 @@ public:
 private:
     friend class Core;
 
-    void countSilence(std::chrono::milliseconds elapsed);
+    /// On the silence clock: when it will have been silent too long, unless it is heard from first.
+    std::chrono::milliseconds deadline() const;
+    /// Ends it if its deadline has passed, and files it under the next one.
+    void sweep();
     void endIfBanned();
     Verdict greet(const wire::Value& hello);
     Verdict answerPing(const wire::Value& ping);
@@ -35,9 +38,9 @@ private:
 
     Core& core_;
     Peer& peer_;
-    std::list<Connection*>::iterator place_;
-    std::unique_ptr<Session> session_;  ///< from the welcome to the end
-    std::chrono::milliseconds silence_{};
+    std::unique_ptr<Session> session_;   ///< from the welcome to the end
+    std::chrono::milliseconds heardAt_;  ///< on the silence clock
+    Deadlines::Place place_;
     bool hasEnded_ = false;
 };
 

@@ -109,6 +109,28 @@ TEST(Rooms, StrangersWhoNeverSignInKeepNoPlayerOutAndMuteOnesAreSoonGone) {
     EXPECT_EQ(seated.diary, Diary{});
 }
 
+TEST(Rooms, ALinkLongSilentInTheLobbyHasFourSecondsOnceSeated) {
+    Rig rig({});
+    Guest& master = rig.signIn();
+    master.rooms.createRoom("table", {.maxPlayers = 4});
+    rig.hear(master, 2);
+    const Account account = rig.newAccount();
+    Stranger player(rig, {hello, R"({"op":"signIn","ticket":")" + account.ticket + "\"}"});
+    const auto pumpFor = [&](std::chrono::milliseconds time) {
+        rig.runUntil([&] {
+            player.pump();
+            return (time -= 20ms) < 0ms;
+        });
+    };
+    pumpFor(20s);
+    player.link.send(R"({"op":"join","name":"table"})");
+    pumpFor(3'800ms);
+    EXPECT_EQ(master.diary, Diary{"playerJoined 2"});
+    pumpFor(500ms);
+    EXPECT_TRUE(player.isClosed);
+    EXPECT_EQ(master.diary, (Diary{"playerJoined 2", "playerLeft 2"}));
+}
+
 TEST(Rooms, OnlyTheMasterWritesWhoSitsWhere) {
     Rig rig({});
     const auto table = rig.fullTable(3);
