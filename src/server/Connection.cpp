@@ -23,6 +23,8 @@ Connection::~Connection() {
 void Connection::receive(std::string_view text) {
     if (hasEnded_) return;
     heardAt_ = core_.silenceClock_;
+    // Nearly all that an idle link sends, and it needs neither parsing nor an answer.
+    if (session_ && text == wire::keepAlive) return;
     if (session_ && session_->relay(text)) return;
     auto request = wire::parseJson(text, wire::clientMessageLimits);
     if (!request || !wire::isName((*request)["op"])) {
@@ -79,6 +81,8 @@ Verdict Connection::greet(const wire::Value& hello) {
 }
 
 Verdict Connection::answerPing(const wire::Value& ping) {
+    // Without a time it only keeps the link alive.
+    if (!ping.find("t")) return std::nullopt;
     const auto stamp = ping["t"].asInt64();
     if (!stamp) return Refusal::Malformed;
     peer_.send(outgoing(wire::message(wire::op::pong, session_->status()).set("t", *stamp)));
