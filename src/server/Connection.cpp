@@ -36,15 +36,17 @@ std::optional<std::int64_t> stampOfPlainPing(std::string_view text) {
 }  // namespace
 
 Connection::Connection(Core& core, Peer& peer)
-    : core_(core), peer_(peer), place_(core.connections_.insert(core.connections_.end(), this)) {}
+    : core_(core), peer_(peer), heardAt_(core.silenceClock_), place_(core.deadlines_.add(this, deadline())) {}
 
 Connection::~Connection() {
-    core_.connections_.erase(place_);
+    core_.deadlines_.remove(place_);
 }
 
 void Connection::receive(std::string_view text) {
     if (hasEnded_) return;
-    silence_ = {};
+    heardAt_ = core_.silenceClock_;
+    // Nearly all that an idle link sends, and it needs neither parsing nor an answer.
+    if (session_ && text == wire::keepAlive) return;
     if (session_ && session_->relay(text)) return;
     if (const auto stamp = session_ ? stampOfPlainPing(text) : std::nullopt) return pong(*stamp);
     auto request = wire::parseJson(text, wire::clientMessageLimits);
@@ -63,13 +65,19 @@ void Connection::receive(std::string_view text) {
     else
         verdict = session_->handle(op, *request);
     if (verdict) refuse(op, *verdict);
-    if (!session_) end();
+    if (!session_) return end();
+    // A link that takes a seat has less time.
+    if (core_.deadlines_.isFiledLater(place_, deadline())) core_.deadlines_.file(place_, deadline());
 }
 
-void Connection::countSilence(std::chrono::milliseconds elapsed) {
-    if (hasEnded_) return;
-    silence_ += elapsed;
-    if (silence_ > (session_ ? session_->silenceLimit() : helloLimit)) end();
+std::chrono::milliseconds Connection::deadline() const {
+    return heardAt_ + (session_ ? session_->silenceLimit() : helloLimit);
+}
+
+void Connection::sweep() {
+    if (!hasEnded_ && core_.silenceClock_ > deadline()) end();
+    // An ended link is looked at no more than once a turn of the wheel, until its carrier lets it go.
+    core_.deadlines_.file(place_, hasEnded_ ? std::chrono::milliseconds::max() : deadline());
 }
 
 void Connection::endIfBanned() {
@@ -96,6 +104,8 @@ Verdict Connection::greet(const wire::Value& hello) {
 }
 
 Verdict Connection::answerPing(const wire::Value& ping) {
+    // Without a time it only keeps the link alive.
+    if (!ping.find("t")) return std::nullopt;
     const auto stamp = ping["t"].asInt64();
     if (!stamp) return Refusal::Malformed;
     pong(*stamp);

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <string_view>
 
+#include "server/Deadlines.h"
 #include "server/Peer.h"
 #include "server/Session.h"
 
@@ -27,7 +27,10 @@ public:
 private:
     friend class Core;
 
-    void countSilence(std::chrono::milliseconds elapsed);
+    /// On the silence clock: when it will have been silent too long, unless it is heard from first.
+    std::chrono::milliseconds deadline() const;
+    /// Ends it if its deadline has passed, and files it under the next one.
+    void sweep();
     void endIfBanned();
     Verdict greet(const wire::Value& hello);
     Verdict answerPing(const wire::Value& ping);
@@ -37,9 +40,9 @@ private:
 
     Core& core_;
     Peer& peer_;
-    std::list<Connection*>::iterator place_;
-    std::unique_ptr<Session> session_;  ///< from the welcome to the end
-    std::chrono::milliseconds silence_{};
+    std::unique_ptr<Session> session_;   ///< from the welcome to the end
+    std::chrono::milliseconds heardAt_;  ///< on the silence clock
+    Deadlines::Place place_;
     bool hasEnded_ = false;
 };
 

@@ -17,16 +17,19 @@ Core::Core(Host& host, CoreOptions options)
       web_(host, std::move(options.web)),
       rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers),
       chat_(std::bind_front(&WebServices::hasBlocked, &web_)),
-      lastSweep_(host.uptime()) {}
+      lastSweep_(host.uptime()),
+      bansSeen_(web_.bansVersion()) {}
 
 void Core::tick() {
     const auto elapsed = host_.uptime() - lastSweep_;
     web_.tick();
     if (elapsed < tickInterval) return;
     lastSweep_ += elapsed;
-    for (Connection* connection : connections_) {
-        connection->countSilence(std::min(elapsed, longestSweepStep));
-        connection->endIfBanned();
+    silenceClock_ += std::min(elapsed, longestSweepStep);
+    for (auto& due = deadlines_.due(silenceClock_); !due.empty();) due.front().link->sweep();
+    if (const auto bans = web_.bansVersion(); bans != bansSeen_) {
+        bansSeen_ = bans;
+        deadlines_.forEach([](Connection& connection) { connection.endIfBanned(); });
     }
 }
 

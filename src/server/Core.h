@@ -1,8 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <list>
+#include <cstdint>
 
+#include "server/Deadlines.h"
 #include "server/Host.h"
 #include "server/WebServices.h"
 #include "server/chat/ChatService.h"
@@ -42,8 +43,11 @@ private:
     WebServices web_;
     RoomService rooms_;
     ChatService chat_;
-    std::list<Connection*> connections_;
     std::chrono::milliseconds lastSweep_;
+    /// Runs as the uptime does, but for the time that the server itself stood still.
+    std::chrono::milliseconds silenceClock_{};
+    Deadlines deadlines_{tickInterval};
+    std::uint64_t bansSeen_;
 };
 
 }  // namespace vantorra::server

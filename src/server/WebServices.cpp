@@ -279,6 +279,10 @@ bool WebServices::isBanned(std::string_view accountId) const {
     return services_->stores.bans.contains(accountId);
 }
 
+std::uint64_t WebServices::bansVersion() const {
+    return services_->stores.bans.version();
+}
+
 bool WebServices::hasBlocked(std::string_view accountId, std::string_view senderId) const {
     return services_->stores.friends.hasBlocked(accountId, senderId);
 }

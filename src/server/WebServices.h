@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,10 +49,12 @@ public:
     /// Looks for the operator's writes now and then. On the core's thread, as often as `Core::tick`.
     void tick();
 
-    // These three never wait for the disk.
+    // These four never wait for the disk.
     /// The backend id of the account that this unexpired session ticket belongs to, unless it is banned.
     std::optional<std::string> accountOf(std::string_view ticket) const;
     bool isBanned(std::string_view accountId) const;
+    /// Changes whenever the bans may have.
+    std::uint64_t bansVersion() const;
     /// Whether `accountId` has blocked `senderId`.
     bool hasBlocked(std::string_view accountId, std::string_view senderId) const;
 

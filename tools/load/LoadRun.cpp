@@ -51,7 +51,10 @@ public:
         seat(rooms);
         allSeated.count_down();
         while (!allSeated.try_wait()) pass();
-        options_.rate > 0 ? playAtRate() : playFlatOut();
+        if (options_.isInLobby)
+            stayInLobby();
+        else
+            options_.rate > 0 ? playAtRate() : playFlatOut();
         passUntil([](const LoadTable& table) { return table.movesDelivered() == table.movesSent(); }, lastEchoLimit);
         for (const LoadTable& table : tables_) {
             result_.connections += table.seatedLinks();
@@ -66,7 +69,7 @@ private:
     void seat(int rooms) {
         while (std::ssize(tables_) < rooms) {
             for (int i = 0; i < tablesOpeningAtOnce && std::ssize(tables_) < rooms; ++i)
-                tables_.emplace_back(sockets_, address_, tickets_, result_.echoes);
+                tables_.emplace_back(sockets_, address_, tickets_, result_.echoes, options_.isInLobby);
             if (!passUntil(&LoadTable::isSettled, openingLimit)) {
                 result_.fault = "the server does not seat any more rooms";
                 return;
@@ -93,6 +96,10 @@ private:
         }
         while (Clock::now() < end) pass();
         for (LoadTable& table : tables_) table.setFlatOut(false);
+    }
+
+    void stayInLobby() {
+        for (const auto end = Clock::now() + Seconds(options_.seconds); Clock::now() < end;) pass();
     }
 
     bool passUntil(const std::function<bool(const LoadTable&)>& holds, Clock::duration limit) {

@@ -16,6 +16,8 @@ struct LoadOptions {
     /// Moves a room a second; 0 for as fast as they echo.
     double rate = 1;
     double seconds = 10;
+    /// The players only sign in, and stay in the lobby.
+    bool isInLobby = false;
     /// Playing the clients is more work than serving them, so it takes several threads to fill the server's one.
     int threads = 3;
 };

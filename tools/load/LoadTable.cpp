@@ -41,9 +41,9 @@ wire::RoomOptions runningMatch() {
 }  // namespace
 
 LoadTable::LoadTable(WebSocketClient& sockets, const LinkAddress& address, const Tickets& tickets,
-                     std::vector<Clock::duration>& echoes)
-    : sockets_(sockets), address_(address), tickets_(tickets), echoes_(echoes) {
-    connect(0);
+                     std::vector<Clock::duration>& echoes, bool isInLobby)
+    : sockets_(sockets), address_(address), tickets_(tickets), echoes_(echoes), isInLobby_(isInLobby) {
+    for (int seat = 0; seat < (isInLobby ? seatCount : 1); ++seat) connect(seat);
 }
 
 LoadTable::~LoadTable() {
@@ -52,7 +52,7 @@ LoadTable::~LoadTable() {
 }
 
 int LoadTable::seatedLinks() const {
-    return seatCount - static_cast<int>(std::ranges::count(seats_, 0, &Seat::actor));
+    return static_cast<int>(std::ranges::count(seats_, true, &Seat::isIn));
 }
 
 std::int64_t LoadTable::movesDelivered() const {
@@ -64,16 +64,26 @@ void LoadTable::move() {
     const auto card = static_cast<int>(movesSent_++ % deckSize);
     const int turn = card % seatCount;
     Seat& seat = seats_[turn];
-    if (seat.actor == 0) return;
+    if (!seat.isIn) return;
     send(seat, wire::message(op::rpc, {{"method", "PhotonRPCIhaleli_PlayerCardReceived"},
                                        {"args", Value::Array{turn, card, turn + 1, card / seatCount + 1}}}));
     seat.movesInFlight.push_back(seat.lastSent);
 }
 
 void LoadTable::keepAlive(Clock::time_point now) {
+    const auto interval = isInLobby_ ? wire::pingInterval : wire::pingIntervalInRoom;
     for (Seat& seat : seats_)
-        if (seat.actor != 0 && now - seat.lastSent >= wire::pingIntervalInRoom)
-            send(seat, wire::message(op::ping, {{"t", 0}}));
+        if (seat.isIn && now - seat.lastSent >= interval) ping(seat, now);
+}
+
+/// As the game does: for an answer now and then, and only to keep the link alive in between.
+void LoadTable::ping(Seat& seat, Clock::time_point now) {
+    if (now - seat.lastAsked < wire::roundTripInterval) {
+        seat.lastSent = now;
+        return seat.socket->send(std::string(wire::keepAlive));
+    }
+    seat.lastAsked = now;
+    send(seat, wire::message(op::ping, {{"t", 0}}));
 }
 
 void LoadTable::connect(int seat) {
@@ -83,7 +93,7 @@ void LoadTable::connect(int seat) {
 void LoadTable::handle(int seat, const Link::Event& event) {
     if (event.kind == Link::Event::Kind::Opened) return greet(seat);
     if (event.kind == Link::Event::Kind::Closed) {
-        seats_[seat].actor = 0;
+        seats_[seat].isIn = false;
         return fail("a link closed: " + event.text);
     }
     const Value message = wire::parseJson(event.text).value_or(nullptr);
@@ -92,25 +102,30 @@ void LoadTable::handle(int seat, const Link::Event& event) {
         receiveMove(seats_[seat], message);
     else if (op == op::joined)
         takeSeat(seat, message);
+    else if (op == op::welcome && isInLobby_)
+        seats_[seat].isIn = true;
     else if (op == op::error)
         fail("the server refused: " + message["code"].text());
 }
 
 void LoadTable::greet(int seat) {
-    for (const Value& message : {
-             wire::message(
-                 op::hello,
-                 {{"protocol", wire::protocolVersion}, {"service", wire::roomsService}, {"version", gameVersion}}),
-             wire::message(op::signIn, {{"ticket", tickets_[seat]}}),
-             wire::message(op::setPlayer, {{"properties", playerProperties()}}),
-             seat == 0 ? wire::message(op::create, wire::encode(runningMatch()))
-                       : wire::message(op::join, {{"name", roomName_}}),
-         })
-        send(seats_[seat], message);
+    std::vector<Value> messages{
+        wire::message(op::hello,
+                      {{"protocol", wire::protocolVersion}, {"service", wire::roomsService}, {"version", gameVersion}}),
+        wire::message(op::signIn, {{"ticket", tickets_[seat]}}),
+        wire::message(op::setPlayer, {{"properties", playerProperties()}}),
+    };
+    if (!isInLobby_)
+        messages.push_back(seat == 0 ? wire::message(op::create, wire::encode(runningMatch()))
+                                     : wire::message(op::join, {{"name", roomName_}}));
+    for (const Value& message : messages) send(seats_[seat], message);
+    // The welcome answers the hello, as a pong would a ping.
+    seats_[seat].lastAsked = seats_[seat].lastSent;
 }
 
 void LoadTable::takeSeat(int seat, const Value& joined) {
     seats_[seat].actor = joined["actor"].asInt().value_or(0);
+    seats_[seat].isIn = seats_[seat].actor != 0;
     if (seat != 0) return;
     roomName_ = joined["room"]["name"].text();
     for (int other = 1; other < seatCount; ++other) connect(other);

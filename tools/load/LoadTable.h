@@ -19,17 +19,18 @@ inline constexpr int seatCount = 4;
 /// One account a seat. Every table uses the same four, which the server cannot turn to its advantage.
 using Tickets = std::array<std::string, seatCount>;
 
-/// A room of four links that carry what real players do: their properties, the seating, pings, and moves in turn.
+/// A room of four links that carry what real players do: their properties, the seating, pings, and moves in turn. Or
+/// four players in the lobby, who only ping.
 class LoadTable {
 public:
     /// Each move's time from its sending to its sender's own copy goes into `echoes`.
     LoadTable(WebSocketClient& sockets, const LinkAddress& address, const Tickets& tickets,
-              std::vector<Clock::duration>& echoes);
+              std::vector<Clock::duration>& echoes, bool isInLobby);
     LoadTable(const LoadTable&) = delete;
     LoadTable& operator=(const LoadTable&) = delete;
     ~LoadTable();
 
-    /// All four are in the room, or never will be.
+    /// All four are in the room (or the lobby), or never will be.
     bool isSettled() const { return seatedLinks() == seatCount || !fault_.empty(); }
     int seatedLinks() const;
     /// The first thing that went wrong.
@@ -47,8 +48,10 @@ public:
 private:
     struct Seat {
         std::shared_ptr<WebSocket> socket;
-        int actor = 0;  ///< 0 while not in the room
+        bool isIn = false;  ///< in the room, or welcomed to the lobby
+        int actor = 0;
         Clock::time_point lastSent;
+        Clock::time_point lastAsked;  ///< for an answer to a ping
         std::deque<Clock::time_point> movesInFlight;
         std::int64_t movesReceived = 0;
     };
@@ -56,6 +59,7 @@ private:
     void connect(int seat);
     void handle(int seat, const Link::Event& event);
     void greet(int seat);
+    void ping(Seat& seat, Clock::time_point now);
     void takeSeat(int seat, const wire::Value& joined);
     void receiveMove(Seat& seat, const wire::Value& call);
     void fail(const std::string& reason);
@@ -70,6 +74,7 @@ private:
     std::string fault_;
     std::int64_t movesSent_ = 0;
     bool isFlatOut_ = false;
+    bool isInLobby_;
 };
 
 }  // namespace vantorra::load

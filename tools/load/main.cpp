@@ -19,6 +19,7 @@ int main(int argc, char** argv) try {
     app.add_option("--rate", options.rate, "Moves a room a second; 0 for as fast as they echo")
         ->check(CLI::Range(0.0, 1000.0));
     app.add_option("--seconds", options.seconds, "How long to play")->check(CLI::Range(0.1, 3600.0));
+    app.add_flag("--lobby", options.isInLobby, "Sign the players in, and leave them in the lobby, where they ping");
     app.add_option("--threads", options.threads, "How many threads play")->check(CLI::Range(1, 64));
     app.add_option("--ca-file", options.caFile, "Trust this PEM authority")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);

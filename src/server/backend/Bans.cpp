@@ -26,8 +26,11 @@ void Bans::requireAbsent(std::string_view accountId) const {
 void Bans::reload() {
     Ids banned;
     for (const wire::Value& row : database_.rows("SELECT id FROM accounts WHERE banned")) banned.insert(row[0].text());
-    const std::scoped_lock lock(mutex_);
-    accountIds_.swap(banned);
+    {
+        const std::scoped_lock lock(mutex_);
+        accountIds_.swap(banned);
+    }
+    version_.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace vantorra::server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <string>
@@ -20,6 +22,8 @@ public:
 
     /// May be called from any thread.
     bool contains(std::string_view accountId) const;
+    /// Changes, on any thread, once the set has been read again.
+    std::uint64_t version() const { return version_.load(std::memory_order_acquire); }
     /// Refuses a banned account.
     void requireAbsent(std::string_view accountId) const;
 
@@ -29,6 +33,7 @@ private:
     Database& database_;
     mutable std::mutex mutex_;  ///< guards the set alone, and is never held over disk work
     Ids accountIds_;
+    std::atomic<std::uint64_t> version_{0};
 };
 
 }  // namespace vantorra::server
