@@ -45,8 +45,6 @@ Connection::~Connection() {
 void Connection::receive(std::string_view text) {
     if (hasEnded_) return;
     heardAt_ = core_.silenceClock_;
-    // Nearly all that an idle link sends, and it needs neither parsing nor an answer.
-    if (session_ && text == wire::keepAlive) return;
     if (session_ && session_->relay(text)) return;
     if (const auto stamp = session_ ? stampOfPlainPing(text) : std::nullopt) return pong(*stamp);
     auto request = wire::parseJson(text, wire::clientMessageLimits);
@@ -104,8 +102,6 @@ Verdict Connection::greet(const wire::Value& hello) {
 }
 
 Verdict Connection::answerPing(const wire::Value& ping) {
-    // Without a time it only keeps the link alive.
-    if (!ping.find("t")) return std::nullopt;
     const auto stamp = ping["t"].asInt64();
     if (!stamp) return Refusal::Malformed;
     pong(*stamp);

@@ -30,11 +30,6 @@ inline constexpr std::chrono::milliseconds silenceLimit{30'000};
 /// How often a client pings to stay well within those.
 inline constexpr std::chrono::milliseconds pingIntervalInRoom{1'500};
 inline constexpr std::chrono::milliseconds pingInterval{8'000};
-/// A ping asks for an answer, which gives the round trip and shows that the server is there, once this long after the
-/// last that did; those in between are only kept alive, and cost the server no answer.
-inline constexpr std::chrono::milliseconds roundTripInterval{5'000};
-/// A ping that asks for no answer, written as the server reads it without parsing.
-inline constexpr std::string_view keepAlive = R"({"op":"ping"})";
 
 /// The "op" member, which every message has.
 namespace op {

@@ -67,7 +67,6 @@ struct Stranger {
         while (const auto event = link.poll()) {
             if (event->kind == Link::Event::Kind::Opened)
                 for (const std::string& text : texts) link.send(text);
-            if (event->kind == Link::Event::Kind::Message) heard.push_back(event->text);
             isClosed = isClosed || event->kind == Link::Event::Kind::Closed;
         }
     }
@@ -75,7 +74,6 @@ struct Stranger {
     Link& link;
     std::vector<std::string> texts;
     bool isClosed = false;
-    std::vector<std::string> heard;
 };
 
 constexpr auto hello = R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})";
@@ -111,64 +109,13 @@ TEST(Rooms, StrangersWhoNeverSignInKeepNoPlayerOutAndMuteOnesAreSoonGone) {
     EXPECT_EQ(seated.diary, Diary{});
 }
 
-/// What the stranger heard since the last call, each by its op and what it was about.
-Diary heardOps(Stranger& stranger) {
-    Diary ops;
-    for (const std::string& text : std::exchange(stranger.heard, {})) {
-        const auto message = wire::parseJson(text).value();
-        std::string entry = message["op"].text();
-        if (const auto* code = message.find("code")) entry += " " + code->text();
-        if (const auto* stamp = message.find("t")) entry += " " + wire::toJson(*stamp);
-        ops.push_back(entry);
-    }
-    return ops;
-}
-
-/// The master of a new room "table", with an empty diary.
-Guest& openTable(Rig& rig) {
+TEST(Rooms, ALinkLongSilentInTheLobbyHasFourSecondsOnceSeated) {
+    Rig rig({});
     Guest& master = rig.signIn();
     master.rooms.createRoom("table", {.maxPlayers = 4});
     rig.hear(master, 2);
-    return master;
-}
-
-std::string signIn(const Account& account) {
-    return R"({"op":"signIn","ticket":")" + account.ticket + "\"}";
-}
-
-TEST(Rooms, KeepAlivesHoldTheSeatUnansweredWhileStampedPingsAreAnswered) {
-    Rig rig({});
-    const Guest& master = openTable(rig);
-    Stranger player(rig, {hello, signIn(rig.newAccount()), R"({"op":"join","name":"table"})"});
-    const auto pumpFor = [&](std::chrono::milliseconds time, std::chrono::milliseconds keepAliveEvery) {
-        auto sinceSaid = 0ms;
-        rig.runUntil([&] {
-            player.pump();
-            if ((sinceSaid += 20ms) >= keepAliveEvery) {
-                player.link.send(std::string(wire::keepAlive));
-                sinceSaid = 0ms;
-            }
-            return (time -= 20ms) < 0ms;
-        });
-    };
-    pumpFor(20s, wire::pingIntervalInRoom);
-    EXPECT_EQ(heardOps(player), (Diary{"welcome", "joined"}));
-    for (const char* ping :
-         {R"({ "op": "ping" })", R"({"op":"ping","t":7})", R"({"op":"ping","t":"7"})", R"({"op":"ping","t":null})"})
-        player.link.send(ping);
-    pumpFor(1s, wire::pingIntervalInRoom);
-    EXPECT_EQ(heardOps(player), (Diary{"pong 7", "error Malformed", "error Malformed"}));
-    EXPECT_EQ(master.diary, Diary{"playerJoined 2"});
-
-    pumpFor(4'500ms, 1h);
-    EXPECT_TRUE(player.isClosed);
-    EXPECT_EQ(master.diary, (Diary{"playerJoined 2", "playerLeft 2"}));
-}
-
-TEST(Rooms, ALinkLongSilentInTheLobbyHasFourSecondsOnceSeated) {
-    Rig rig({});
-    const Guest& master = openTable(rig);
-    Stranger player(rig, {hello, signIn(rig.newAccount())});
+    const Account account = rig.newAccount();
+    Stranger player(rig, {hello, R"({"op":"signIn","ticket":")" + account.ticket + "\"}"});
     const auto pumpFor = [&](std::chrono::milliseconds time) {
         rig.runUntil([&] {
             player.pump();
@@ -319,41 +266,6 @@ TEST(Rooms, ClientMeasuresItsPingAndGivesUpOnAMuteOrSenselessServer) {
     guest.update(0ms);
     guest.update(0ms);
     EXPECT_EQ(guest.diary, (Diary{"master", "disconnected", "connectionFailed", "master", "disconnected"}));
-}
-
-TEST(Rooms, ClientAsksForAnAnswerNowAndThenAndGivesUpOnlyOverOneUnanswered) {
-    ScriptedLink server;
-    const Log log;
-    ServiceConnection connection(server, log);
-    auto clock = 0ms;
-    const auto advance = [&](std::chrono::milliseconds elapsed) {
-        clock += elapsed;
-        connection.advance(elapsed, wire::pingIntervalInRoom);
-        const auto event = connection.next();
-        return event ? event->kind : std::optional<ServiceConnection::Event::Kind>();
-    };
-    connection.open({{"service", "rooms"}, {"version", "1"}});
-    advance(0ms);
-    server.say(wire::message("welcome"));
-    EXPECT_EQ(advance(40ms), ServiceConnection::Event::Kind::Message);
-    std::string asked;
-    for (int ping = 0; ping < 8; ++ping) {
-        advance(wire::pingIntervalInRoom);
-        const bool asks = server.lastSent.find("t") != nullptr;
-        if (asks) server.say(wire::message("pong", {{"t", server.lastSent["t"]}}));
-        asked += asks ? 'T' : '-';
-    }
-    EXPECT_EQ(asked, "---T---T");
-    advance(300ms);
-    EXPECT_EQ(connection.roundTrip(), 300ms);
-
-    std::chrono::milliseconds lastAsked{server.lastSent["t"].asInt64().value()};
-    while (advance(100ms) != ServiceConnection::Event::Kind::Lost) {
-        if (server.lastSent.find("t")) lastAsked = std::chrono::milliseconds(server.lastSent["t"].asInt64().value());
-        ASSERT_LT(clock, 60s);
-    }
-    EXPECT_GT(clock - lastAsked, 5s - 100ms);
-    EXPECT_LE(clock - lastAsked, 5s);
 }
 
 TEST(Rooms, ClientTakesSeatsOnlyFromTheMastersAccount) {

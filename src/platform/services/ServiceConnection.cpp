@@ -33,8 +33,6 @@ void ServiceConnection::advance(Duration elapsed, Duration pingInterval) {
     now_ += elapsed;
     if (!isWelcomed() || now_ - lastPing_ < pingInterval) return;
     lastPing_ = now_;
-    if (now_ - lastAsked_ < wire::roundTripInterval) return link_.send(std::string(wire::keepAlive));
-    lastAsked_ = now_;
     if (!answerDue_) answerDue_ = now_ + answerLimit;
     send(wire::message(wire::op::ping, {{"t", nowInMilliseconds().count()}}));
 }
@@ -44,7 +42,7 @@ std::optional<ServiceConnection::Event> ServiceConnection::next() {
     while (const auto event = link_.poll()) {
         switch (event->kind) {
             case Link::Event::Kind::Opened:
-                lastPing_ = lastAsked_ = now_;
+                lastPing_ = now_;
                 link_.send(wire::toJson(hello_));
                 break;
             case Link::Event::Kind::Message: return accept(event->text);

@@ -37,8 +37,7 @@ public:
     bool isWelcomed() const { return phase_ == Phase::Welcomed; }
     std::chrono::milliseconds roundTrip() const { return roundTrip_; }
 
-    /// Lets time pass, and pings when the last ping is `pingInterval` old: for an answer when the last that asked for
-    /// one is `wire::roundTripInterval` old.
+    /// Lets time pass, and pings when the last ping is `pingInterval` old.
     void advance(Duration elapsed, Duration pingInterval);
     std::optional<Event> next();
 
@@ -55,7 +54,6 @@ private:
     wire::Value hello_;
     Duration now_{};
     Duration lastPing_{};
-    Duration lastAsked_{};  ///< for an answer
     std::optional<Duration> answerDue_;
     std::chrono::milliseconds roundTrip_{};
 };
