@@ -73,16 +73,11 @@ void LoadTable::move() {
 void LoadTable::keepAlive(Clock::time_point now) {
     const auto interval = isInLobby_ ? wire::pingInterval : wire::pingIntervalInRoom;
     for (Seat& seat : seats_)
-        if (seat.isIn && now - seat.lastSent >= interval) ping(seat, now);
+        if (seat.isIn && now - seat.lastSent >= interval) ping(seat);
 }
 
-/// As the game does: for an answer now and then, and only to keep the link alive in between.
-void LoadTable::ping(Seat& seat, Clock::time_point now) {
-    if (now - seat.lastAsked < wire::roundTripInterval) {
-        seat.lastSent = now;
-        return seat.socket->send(std::string(wire::keepAlive));
-    }
-    seat.lastAsked = now;
+/// As the game does.
+void LoadTable::ping(Seat& seat) {
     send(seat, wire::message(op::ping, {{"t", 0}}));
 }
 
@@ -119,8 +114,6 @@ void LoadTable::greet(int seat) {
         messages.push_back(seat == 0 ? wire::message(op::create, wire::encode(runningMatch()))
                                      : wire::message(op::join, {{"name", roomName_}}));
     for (const Value& message : messages) send(seats_[seat], message);
-    // The welcome answers the hello, as a pong would a ping.
-    seats_[seat].lastAsked = seats_[seat].lastSent;
 }
 
 void LoadTable::takeSeat(int seat, const Value& joined) {

@@ -51,7 +51,6 @@ private:
         bool isIn = false;  ///< in the room, or welcomed to the lobby
         int actor = 0;
         Clock::time_point lastSent;
-        Clock::time_point lastAsked;  ///< for an answer to a ping
         std::deque<Clock::time_point> movesInFlight;
         std::int64_t movesReceived = 0;
     };
@@ -59,7 +58,7 @@ private:
     void connect(int seat);
     void handle(int seat, const Link::Event& event);
     void greet(int seat);
-    void ping(Seat& seat, Clock::time_point now);
+    void ping(Seat& seat);
     void takeSeat(int seat, const wire::Value& joined);
     void receiveMove(Seat& seat, const wire::Value& call);
     void fail(const std::string& reason);
