@@ -28,25 +28,27 @@ constexpr std::size_t expectedLength = 512;
 /// with no tree of values in between; the text is the same as that tree's.
 class ArrayWriter {
 public:
-    ArrayWriter() : text_(expectedLength, '\0') { put('['); }
+    ArrayWriter() {
+        text_.reserve(expectedLength);
+        text_ += '[';
+    }
 
     ArrayWriter& operator<<(int number) {
         separate();
-        makeRoom(std::numeric_limits<int>::digits10 + 2);
-        used_ = static_cast<std::size_t>(std::to_chars(&text_[used_], text_.data() + text_.size(), number).ptr -
-                                         text_.data());
+        std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
+        text_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
         return *this;
     }
     ArrayWriter& operator<<(bool flag) {
         separate();
-        for (const char c : flag ? std::string_view("true") : std::string_view("false")) put(c);
+        text_ += flag ? "true" : "false";
         return *this;
     }
     /// A nested array of every item of `range`, padded with `padding` up to `length` items.
     template <class Range>
     ArrayWriter& nested(const Range& range, std::size_t length = 0, int padding = 0) {
         separate();
-        put('[');
+        text_ += '[';
         isFirst_ = true;
         std::size_t count = 0;
         for (const auto& item : range) {
@@ -54,32 +56,22 @@ public:
             ++count;
         }
         for (; count < length; ++count) *this << padding;
-        put(']');
+        text_ += ']';
         isFirst_ = false;
         return *this;
     }
 
     std::string finish() && {
-        put(']');
-        text_.resize(used_);
+        text_ += ']';
         return std::move(text_);
     }
 
 private:
-    /// Written in place, ahead of the string's length, which is set once at the end.
-    void makeRoom(std::size_t bytes) {
-        if (used_ + bytes > text_.size()) text_.resize(2 * text_.size() + bytes);
-    }
-    void put(char c) {
-        makeRoom(1);
-        text_[used_++] = c;
-    }
     void separate() {
-        if (!std::exchange(isFirst_, false)) put(',');
+        if (!std::exchange(isFirst_, false)) text_ += ',';
     }
 
     std::string text_;
-    std::size_t used_ = 0;
     bool isFirst_ = true;
 };
 

@@ -54,28 +54,13 @@ std::string describe(const Parts&... parts) {
     return text;
 }
 
+/// Written out only for the first client that reaches a position, or for one that sees it otherwise.
 std::string describe(const TableStatus& status) {
-    // Room for a whole deck at three characters a card, and the rest.
-    constexpr std::size_t longestPosition = 320;
-    std::string text;
-    text.reserve(longestPosition);
-    text += "contract ";
-    put(text, status.highestBid);
-    text += " by seat ";
-    put(text, status.declarer.index());
-    text += ", trump ";
-    put(text, static_cast<int>(status.trump));
-    text += ", of ";
-    put(text, status.deals);
-    text += " deals, tricks ";
-    put(text, status.tricks);
-    text += ", totals ";
-    put(text, status.totals);
-    text += ", desk";
-    putCards(text, status.desk);
-    text += ", hands";
-    put(text, status.hands);
-    return text;
+    std::string desk;
+    putCards(desk, status.desk);
+    return fmt::format("contract {} by seat {}, trump {}, of {} deals, tricks {}, totals {}, desk{}, hands{}",
+                       status.highestBid, status.declarer.index(), static_cast<int>(status.trump), status.deals,
+                       describe(status.tricks), describe(status.totals), desk, describe(status.hands));
 }
 
 /// The numbers of a position as they lie in memory, which tell positions apart as their descriptions do, and at a
