@@ -1,6 +1,8 @@
 #include <chrono>
 #include <fstream>
+#include <latch>
 #include <set>
+#include <sstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -112,6 +114,50 @@ TEST(Simulator, ReplaysASeedExactly) {
     const std::uint64_t first = digestOf(7);
     EXPECT_EQ(digestOf(7), first);
     EXPECT_NE(digestOf(8), first);
+}
+
+TEST(Simulator, ReportsTheSameWhateverTheNumberOfWorldsAtOnce) {
+    const auto run = [](int jobs) {
+        const TempFolder folder;
+        Tally tally = playMatches({.mode = "esli",
+                                   .humans = 3,
+                                   .matches = 7,
+                                   .matchesPerWorld = 2,
+                                   .jobs = jobs,
+                                   .faults = parseFaults("all"),
+                                   .recordsFolder = folder.path()});
+        tally.wallSeconds = 0;
+        std::vector<std::string> files;
+        for (const char* name : {"esli.jsonl", "matches.jsonl"}) {
+            files.push_back((std::ostringstream() << std::ifstream(folder / name).rdbuf()).str());
+        }
+        EXPECT_FALSE(files.back().empty());
+        return std::tuple(tally.toJson(), tally.breaches, files);
+    };
+    EXPECT_EQ(run(3), run(1));
+}
+
+// The third world finishes before the first has, and breaches; the first and the last play all their matches.
+TEST(Simulator, ReportsABreachInItsWorldsTurnAndPlaysTheOtherWorldsOn) {
+    const PlayOptions options{.humans = 2, .matches = 4, .matchesPerWorld = 1, .jobs = 3};
+    const std::uint64_t third = nextSeed(nextSeed(options.seed));
+    std::latch thirdIsOver(1);
+    const Tally tally = playMatches(options, [&](const PlayOptions& world, bool keepsRecords) {
+        if (world.seed == options.seed) thirdIsOver.wait();
+        WorldResult result = playWorld(world, keepsRecords);
+        if (world.seed == third) {
+            result.tally.breach(&Tally::hangs, "the third world hangs");
+            thirdIsOver.count_down();
+        }
+        return result;
+    });
+    PlayOptions replay = options;
+    replay.matches = 1;
+    replay.seed = third;
+    EXPECT_THAT(tally.breaches, testing::ElementsAre("the third world hangs", "replay: " + commandLine(replay)));
+    EXPECT_EQ(tally.hangs, 1);
+    EXPECT_EQ(tally.matches, 4);
+    EXPECT_EQ(tally.digest, playMatches(options).digest);
 }
 
 TEST(Simulator, NoticesACoinTooManyAndAClientThatDisagrees) {

@@ -42,6 +42,9 @@ void addPlay(CLI::App& app, Verdict& verdict) {
     command.add_option("--matches-per-world", options->matchesPerWorld, "Matches before all start anew")
         ->check(CLI::PositiveNumber);
     command.add_option("--seed", options->seed);
+    options->jobs = usableCores();
+    command.add_option("--jobs", options->jobs, "Worlds to play at once, each on a thread (the default: one a core)")
+        ->check(CLI::PositiveNumber);
     command.add_option("--records", options->recordsFolder, "Write the deals and matches here")->type_name("DIR");
     auto* set = command.add_option_function<std::vector<std::string>>("--set", setTitleData, "Override title data");
     auto* faults = command.add_option_function<std::string>(

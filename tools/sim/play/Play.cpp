@@ -1,63 +1,44 @@
 #include "sim/play/Play.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include <fmt/format.h>
 
 #include "sim/play/Sitting.h"
-#include "wire/Json.h"
+#include "sim/play/WorldRunner.h"
 
 namespace vantorra::sim {
 namespace {
 
-/// DIR/<mode>.jsonl with a line for each deal, and DIR/matches.jsonl with one for each match.
-class RecordFiles {
-public:
-    RecordFiles(const std::filesystem::path& folder, const Mode& mode) : mode_(mode) {
-        std::filesystem::create_directories(folder);
-        deals_.open(folder / fmt::format("{}.jsonl", mode.name));
-        matches_.open(folder / "matches.jsonl");
+/// The options of each world in turn: as many matches as fit in one, and each world with the seed after the last.
+std::vector<PlayOptions> splitIntoWorlds(const PlayOptions& options) {
+    std::vector<PlayOptions> worlds;
+    PlayOptions next = options;
+    for (int left = options.matches; left > 0; left -= next.matches, next.seed = nextSeed(next.seed)) {
+        next.matches = std::min(left, options.matchesPerWorld);
+        worlds.push_back(next);
     }
-
-    void write(const Match& match) {
-        for (const std::string& record : match.records) deals_ << record << '\n';
-        if (match.totals) {
-            matches_ << fmt::format(R"({{"mode":"{}","stake":{},"deals":[{}],"totals":{},"prizes":{},"xp":{}}})",
-                                    mode_.name, *match.stake, fmt::join(match.records, ","), bySeat(*match.totals),
-                                    bySeat(match.prizes), bySeat(match.xp))
-                     << '\n';
-        }
-        if (!deals_.flush() || !matches_.flush()) throw std::runtime_error("the records cannot be written");
-    }
-
-private:
-    template <class Number>
-    std::string bySeat(const PerSeat<Number>& numbers) const {
-        wire::Value list;
-        for (const Seat seat : seats(mode_.rules.size.seatCount)) {
-            const std::optional<int> number = numbers[seat];
-            list.push(number ? wire::Value(*number) : nullptr);
-        }
-        return wire::toJson(list);
-    }
-
-    const Mode& mode_;
-    std::ofstream deals_;
-    std::ofstream matches_;
-};
+    return worlds;
+}
 
 }  // namespace
 
-std::string Tally::toJson() const {
-    return fmt::format(R"({{"matches":{},"deals":{},"moves":{},"room_errors":{},"divergences":{},"coin_mismatches":{},)"
-                       R"("hangs":{},"faults":{},"rejoins":{},"master_switches":{},"resumed_alone":{},)"
-                       R"("simulated_seconds":{:.2f},"wall_seconds":{:.3f},"digest":"{:016x}"}})",
-                       matches, deals, moves, roomErrors, divergences, coinMismatches, hangs, faults, rejoins,
-                       masterSwitches, resumedAlone, simulatedSeconds, wallSeconds, digest);
+WorldResult playWorld(const PlayOptions& options, bool keepsRecords) {
+    WorldResult result;
+    try {
+        const Mode mode = parseMode(options.mode);
+        Sitting sitting(options, mode, result.tally);
+        sitting.play([&](const Match& match) {
+            if (keepsRecords) result.records.add(match, mode);
+        });
+        result.tally.simulatedSeconds = sitting.world().elapsed().count();
+        result.tally.digest = sitting.world().digest.value();
+    } catch (...) {
+        // Not a breach, which the sitting reports itself: the run raises it when this world's turn comes.
+        result.error = std::current_exception();
+    }
+    return result;
 }
 
-Tally playMatches(const PlayOptions& options) {
+Tally playMatches(const PlayOptions& options, const WorldPlay& play) {
     const Mode mode = parseMode(options.mode);
     if (options.humans < 1 || options.humans > mode.rules.size.seatCount) {
         throw std::invalid_argument(fmt::format("{} seats 1 to {} humans", mode.name, mode.rules.size.seatCount));
@@ -66,21 +47,22 @@ Tally playMatches(const PlayOptions& options) {
     if (!options.recordsFolder.empty()) records.emplace(options.recordsFolder, mode);
 
     const auto start = std::chrono::steady_clock::now();
+    const std::vector<PlayOptions> worlds = splitIntoWorlds(options);
+    WorldRunner runner(worlds.size(), options.jobs,
+                       [&worlds, &play, keepsRecords = records.has_value()](std::size_t world) {
+                           return play(worlds[world], keepsRecords);
+                       });
     Tally tally;
     Digest digest;
-    PlayOptions next = options;
-    // A world that stops at a breach still counts as played, so that the run comes to an end.
-    for (int left = options.matches; left > 0; left -= next.matches, next.seed = nextSeed(next.seed)) {
-        next.matches = std::min(left, options.matchesPerWorld);
-        const std::size_t earlierBreaches = tally.breaches.size();
-        Sitting sitting(next, mode, tally);
-        sitting.play([&records](const Match& match) {
-            if (records) records->write(match);
-        });
-        if (tally.breaches.size() > earlierBreaches) tally.breaches.push_back("replay: " + commandLine(next));
-
-        tally.simulatedSeconds += sitting.world().elapsed().count();
-        digest.add(std::to_string(sitting.world().digest.value()));
+    // The worlds are counted in order, however many play at once. A world that stops at a breach counts as played,
+    // so that the run comes to an end, and the others are played all the same.
+    for (const PlayOptions& world : worlds) {
+        const WorldResult result = runner.next();
+        if (result.error) std::rethrow_exception(result.error);
+        if (records) records->write(result.records);
+        tally.add(result.tally);
+        if (!result.tally.breaches.empty()) tally.breaches.push_back("replay: " + commandLine(world));
+        digest.add(std::to_string(result.tally.digest));
     }
     tally.digest = digest.value();
     tally.wallSeconds = Seconds(std::chrono::steady_clock::now() - start).count();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sched.h>
 
 #include "variants/esli/EsliRules.h"
 #include "variants/gommeli/GommeliRules.h"
@@ -48,6 +49,13 @@ Mode parseMode(std::string_view name) {
         if (mode.name == name) return mode;
     }
     throw std::invalid_argument(fmt::format("there is no mode named \"{}\"", name));
+}
+
+int usableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return 1;
+    return std::max(CPU_COUNT(&cores), 1);
 }
 
 std::string commandLine(const PlayOptions& options) {

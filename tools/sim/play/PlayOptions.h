@@ -34,6 +34,8 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     /// After so many matches the run goes on in a fresh world with a seed of its own, so that a breach replays quickly.
     int matchesPerWorld = 10;
+    /// Worlds played at once, each on a thread of its own. Whatever their number, a run reports the same.
+    int jobs = 1;
     std::set<Fault> faults;
     std::map<std::string, std::string> titleData;
     /// Where to write the deal records; empty for nowhere.
@@ -41,6 +43,9 @@ struct PlayOptions {
     /// A real server to play on; empty for the simulated one.
     std::string serverUrl;
 };
+
+/// The cores that this process may run on, as its affinity allows: at least one.
+int usableCores();
 
 /// The command that runs these options.
 std::string commandLine(const PlayOptions& options);

@@ -34,6 +34,9 @@ struct Tally {
         breaches.push_back(std::move(what));
     }
 
+    /// Adds up the counts, breaches and simulated time of another, such as one world of a run; leaves the wall time
+    /// and the digest.
+    void add(const Tally& other);
     std::string toJson() const;
 };
 
