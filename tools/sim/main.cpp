@@ -1,4 +1,5 @@
 #include <exception>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -44,7 +45,7 @@ void addPlay(CLI::App& app, Verdict& verdict) {
     command.add_option("--seed", options->seed);
     options->jobs = usableCores();
     command.add_option("--jobs", options->jobs, "Worlds to play at once, each on a thread (the default: one a core)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     command.add_option("--records", options->recordsFolder, "Write the deals and matches here")->type_name("DIR");
     auto* set = command.add_option_function<std::vector<std::string>>("--set", setTitleData, "Override title data");
     auto* faults = command.add_option_function<std::string>(
