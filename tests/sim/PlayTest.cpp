@@ -160,6 +160,18 @@ TEST(Simulator, ReportsABreachInItsWorldsTurnAndPlaysTheOtherWorldsOn) {
     EXPECT_EQ(tally.digest, playMatches(options).digest);
 }
 
+TEST(Simulator, RaisesWhatStoppedAWorldOnceTheWorldsBeforeItAreWritten) {
+    const TempFolder folder;
+    const PlayOptions options{
+        .humans = 2, .matches = 3, .matchesPerWorld = 1, .jobs = 3, .recordsFolder = folder.path()};
+    const auto play = [&](const PlayOptions& world, bool keepsRecords) {
+        if (world.seed != nextSeed(options.seed)) return playWorld(world, keepsRecords);
+        return WorldResult{.error = std::make_exception_ptr(std::runtime_error("the second world broke"))};
+    };
+    EXPECT_THROW(playMatches(options, play), std::runtime_error);
+    EXPECT_EQ(matchRecords(folder).size(), 1U);
+}
+
 TEST(Simulator, NoticesACoinTooManyAndAClientThatDisagrees) {
     World world;
     Player& player = world.launchPlayer();

@@ -44,15 +44,17 @@ void addPlay(CLI::App& app, Verdict& verdict) {
         ->check(CLI::PositiveNumber);
     command.add_option("--seed", options->seed);
     options->jobs = usableCores();
-    command.add_option("--jobs", options->jobs, "Worlds to play at once, each on a thread (the default: one a core)")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    auto* jobs =
+        command
+            .add_option("--jobs", options->jobs, "Worlds to play at once, each on a thread (the default: one a core)")
+            ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     command.add_option("--records", options->recordsFolder, "Write the deals and matches here")->type_name("DIR");
     auto* set = command.add_option_function<std::vector<std::string>>("--set", setTitleData, "Override title data");
     auto* faults = command.add_option_function<std::string>(
         "--faults", setFaults, "all, or some of latency,drop,pause,restart,leave,idle,backend,hostile");
     command.add_option("--server", options->serverUrl, "Play on a real server, in real time")
         ->type_name("URL")
-        ->excludes(set->type_name("KEY=VALUE"), faults->type_name("LIST"));
+        ->excludes(set->type_name("KEY=VALUE"), faults->type_name("LIST"), jobs->type_name("N"));
     command.callback([options, &verdict] {
         const Tally tally = playMatches(*options);
         verdict.hasPassed = report(tally.breaches, tally.toJson());

@@ -48,10 +48,11 @@ Tally playMatches(const PlayOptions& options, const WorldPlay& play) {
 
     const auto start = std::chrono::steady_clock::now();
     const std::vector<PlayOptions> worlds = splitIntoWorlds(options);
-    WorldRunner runner(worlds.size(), options.jobs,
-                       [&worlds, &play, keepsRecords = records.has_value()](std::size_t world) {
-                           return play(worlds[world], keepsRecords);
-                       });
+    // On a real server the worlds would meet in one lobby, and sit down at each other's tables.
+    const int jobs = options.serverUrl.empty() ? options.jobs : 1;
+    WorldRunner runner(worlds.size(), jobs, [&worlds, &play, keepsRecords = records.has_value()](std::size_t world) {
+        return play(worlds[world], keepsRecords);
+    });
     Tally tally;
     Digest digest;
     // The worlds are counted in order, however many play at once. A world that stops at a breach counts as played,

@@ -34,7 +34,8 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     /// After so many matches the run goes on in a fresh world with a seed of its own, so that a breach replays quickly.
     int matchesPerWorld = 10;
-    /// Worlds played at once, each on a thread of its own. Whatever their number, a run reports the same.
+    /// Worlds played at once, each on a thread of its own. Whatever their number, a run reports the same. On a real
+    /// server, one.
     int jobs = 1;
     std::set<Fault> faults;
     std::map<std::string, std::string> titleData;

@@ -122,7 +122,9 @@ bool Sitting::sitDown(Regular& regular, const Player& opener) {
     } else {
         playNow(player, book_.mode.rules.mode);
     }
-    return !options_.faults.empty() || player.client().rooms.room()->hasPlayer(accountId(opener));
+    // A room whose master is just leaving may have closed again on his arrival.
+    const wire::Room* room = player.client().rooms.room();
+    return !options_.faults.empty() || (room && room->hasPlayer(accountId(opener)));
 }
 
 void Sitting::waitForRest(Seconds limit, bool mayGiveUp) {
