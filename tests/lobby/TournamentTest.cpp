@@ -65,6 +65,20 @@ TEST_F(Tournament, CountsThePlayersAndSendsThemBackOnceFull) {
     expectQuickPlayToReachATable(ben);
 }
 
+TEST_F(Tournament, TheBracketIsWholeInItsViewOnAPhone) {
+    sim::hostTournament(ada);
+    sim::Player& ben = entrant();
+    ben.waitForText("2/8 players joined!");
+    const Node& root = ben.client().engine.root();
+    const Rect view = root.find("tournamentContent")->worldRect();
+    for (const char* tier : {"Tier_1", "Tier_2"}) {
+        for (const Node* group : root.findTagged(tier)) {
+            const Rect rect = group->worldRect();
+            EXPECT_EQ(rect.intersection(view), rect) << group->path();
+        }
+    }
+}
+
 TEST_F(Tournament, ItsChannelTellsTheRound) {
     sim::hostTournament(ada);
     sim::Player& ben = entrant();

@@ -18,6 +18,8 @@ namespace vantorra {
 namespace {
 
 using enum Slot;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const TableLayout fourSeats{.titleKey = "İHALELİ", .bidding = {.lowestBid = 5, .highestBid = 13}, .confirmFrom = 11};
@@ -235,6 +237,15 @@ protected:
         world.runFor(1s);
         for (const HeldCard* held : screen.hand().cards()) expectAcrossTheScreen(held->image);
     }
+
+    /// What the layout check finds a second later that mentions `part`.
+    std::vector<std::string> findingsOn(std::string_view part) {
+        world.runFor(1s);
+        std::vector<std::string> found;
+        for (const std::string& finding : sim::checkLayout(ada.client().ui))
+            if (finding.find(part) != std::string::npos) found.push_back(finding);
+        return found;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TableViewOnEachScreen,
@@ -274,13 +285,7 @@ TEST_P(TableViewOnEachScreen, TheCardsToExchangeKeepClearOfTheSideSeats) {
 }
 
 TEST_P(TableViewOnEachScreen, EveryGiftButtonIsWholeOnTheScreenAndClearOfThePicture) {
-    const auto giftFindings = [&] {
-        world.runFor(1s);
-        std::vector<std::string> found;
-        for (const std::string& finding : sim::checkLayout(ada.client().ui))
-            if (finding.find("sendGift") != std::string::npos) found.push_back(finding);
-        return found;
-    };
+    const auto giftFindings = [&] { return findingsOn("sendGift"); };
     for (const TableLayout* layout : {&fourSeats, &threeSeats}) {
         sitDown(*layout);
         for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
@@ -303,6 +308,20 @@ TEST_P(TableViewOnEachScreen, TricksAgainstAContractKeepClearOfTheirIcon) {
     world.runFor(1s);
     for (const std::string& finding : sim::checkLayout(ada.client().ui))
         EXPECT_EQ(finding.find("Badge"), std::string::npos) << finding;
+}
+
+TEST_P(TableViewOnEachScreen, ABannerLeavesEverySeatsPictureInSight) {
+    for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+    const auto coverings = [&] { return findingsOn(" covers "); };
+    screen.notices().showTimedOut();
+    EXPECT_THAT(coverings(), IsEmpty());
+    screen.notices().leaveTable();
+    world.runFor(1s);
+
+    // Under the bar, where the lobby's banners stand, one covers the top seat's picture.
+    ada.client().ui.bannerEdge = BannerEdge::Top;
+    screen.notices().showStakeReduced();
+    EXPECT_THAT(coverings(), ElementsAre(HasSubstr("covers Screens/PanelGame/Seats/Seat_2/Widgets/ProfilePicture_2")));
 }
 
 TEST_P(TableViewOnEachScreen, TheStakeStaysReadableWhenTheBarMakesWayForTheOpenRow) {

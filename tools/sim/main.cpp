@@ -86,7 +86,7 @@ void addShots(CLI::App& app, Verdict& verdict) {
     command.add_option("--tour", options->tour, "Only the tours whose names begin so");
     command.add_flag("--check", options->checksLayout,
                      "Fail on cut-off texts, small or overlapping tap targets, things off the screen or its safe area, "
-                     "and dialogs over the bars");
+                     "dialogs over the bars, and banners over the seats");
     command.callback([options, &verdict] { verdict.hasPassed = takeShots(*options); });
 }
 

@@ -3,8 +3,9 @@
 namespace vantorra {
 namespace {
 
-/// Wide enough for the longest value of every language on one line.
-constexpr float stepperWidth = 420;
+/// Leaves a row's caption the room for the longest of every language on one line, at the smallest type; the longest
+/// value shrinks to fit in what is left.
+constexpr float stepperWidth = 400;
 constexpr float arrowWidth = theme::touchSize;
 constexpr float knobTravel = 18;
 constexpr float tabInset = 6;
@@ -25,7 +26,7 @@ IconButton& addArrow(Node& pill, Ui& ui, int step, const std::function<void(int)
 StepperRow::StepperRow(NodeSetup setup, Ui& ui, Caption caption, std::function<void(int)> onStep)
     : Node(std::move(setup)) {
     add<Label>("Caption", {.at = {-stepperWidth / 2 - 4, 0}, .size = {-stepperWidth - 16, 0}, .stretch = Stretch::Both},
-               ui, std::move(caption), theme::wrapped(theme::left(theme::captionText)));
+               ui, std::move(caption), theme::onOneLine(theme::left(theme::captionText)));
     auto& pill =
         add<Box>("Pill", {{-stepperWidth / 2, 0}, {stepperWidth, 0}, Anchor::Right, Stretch::Height}, theme::pillBox);
     // The value may reach over the inner part of each arrow's target, beside its chevron.

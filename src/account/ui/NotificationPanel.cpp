@@ -9,9 +9,10 @@ namespace {
 constexpr Seconds slideTime = 750ms;
 /// As wide as the screen, but for a margin.
 constexpr Vec2 fixedSize{-24, 96};
-constexpr Vec2 firstPos{0, -80};
-/// Between the banner and the top bar, whose stake, trump and name it leaves in sight.
-constexpr float belowTheBar = 10;
+/// How far beyond its edge the middle of a banner waits, out of sight.
+constexpr float hiddenBeyond = 80;
+/// Between the banner and the top bar, whose stake, trump and name it leaves in sight, or the bottom of the safe area.
+constexpr float edgeGap = 10;
 
 Label& addLook(Node& banner, Ui& ui, const BannerLook& look) {
     BoxStyle frame = theme::dialogBox;
@@ -31,7 +32,7 @@ NotificationPanel::NotificationPanel(NodeSetup setup, Ui& ui, const BannerLook& 
     : Node(std::move(setup)),
       ui_(ui),
       waitTime(look.waitTime),
-      child(add("Content", {firstPos, fixedSize, Anchor::Top, Stretch::Width})),
+      child(add("Content", {{0, -hiddenBeyond}, fixedSize, Anchor::Top, Stretch::Width})),
       label_(addLook(child, ui, look)) {
     setActive(false);
 }
@@ -50,21 +51,35 @@ void NotificationPanel::show(Caption text) {
 void NotificationPanel::SendItBackToFirstPos() {
     if (!isShown()) return setActive(false);
     tasks_.stopAll();
-    tweens_.restart("slide").append(moveTo(child, firstPos, slideTime)).then([this] { setActive(false); });
+    tweens_.restart("slide").append(moveTo(child, hiddenPos(), slideTime)).then([this] { setActive(false); });
 }
 
 void NotificationPanel::shownChanged(bool isShown) {
-    if (isShown) return slideIn();
+    if (isShown) {
+        edge_ = ui_.bannerEdge;
+        child.setPosition(hiddenPos());
+        return slideIn();
+    }
     tasks_.stopAll();
     tweens_.killAll();
-    child.setPosition(firstPos);
+    child.setPosition(hiddenPos());
 }
 
 void NotificationPanel::slideIn() {
-    const float barBottom = ui_.contentArea().top - Rect::around({}, ui_.engine.canvasSize()).top;
-    const Vec2 aim{0, barBottom + belowTheBar + fixedSize.y / 2};
-    tweens_.restart("slide").append(moveTo(child, aim, slideTime));
+    tweens_.restart("slide").append(moveTo(child, restingPos(), slideTime));
     tasks_.restart("wait").after(waitTime, [this] { SendItBackToFirstPos(); });
+}
+
+// The content is placed from the top of the screen.
+Vec2 NotificationPanel::hiddenPos() const {
+    if (edge_ == BannerEdge::Top) return {0, -hiddenBeyond};
+    return {0, ui_.engine.canvasSize().y + hiddenBeyond};
+}
+
+Vec2 NotificationPanel::restingPos() const {
+    const float top = Rect::around({}, ui_.engine.canvasSize()).top;
+    if (edge_ == BannerEdge::Top) return {0, ui_.contentArea().top - top + edgeGap + fixedSize.y / 2};
+    return {0, ui_.safeArea().bottom - top - edgeGap - fixedSize.y / 2};
 }
 
 }  // namespace vantorra

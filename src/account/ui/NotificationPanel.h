@@ -3,6 +3,7 @@
 #include <string>
 
 #include "account/ui/Label.h"
+#include "account/ui/Ui.h"
 #include "platform/engine/Tasks.h"
 #include "platform/engine/Tweens.h"
 
@@ -14,8 +15,8 @@ struct BannerLook {
     Seconds waitTime = 10s;
 };
 
-/// A banner that drops in from the top when it is switched on, stays a while and leaves. Taps pass through it.
-/// It starts switched off.
+/// A banner that comes in from the edge of `Ui::bannerEdge` when it is switched on, stays a while and leaves. Taps
+/// pass through it. It starts switched off.
 class NotificationPanel : public Node {
 public:
     NotificationPanel(NodeSetup setup, Ui& ui, const BannerLook& look = {});
@@ -33,9 +34,13 @@ public:
 private:
     void shownChanged(bool isShown) override;
     void slideIn();
+    /// The middle of the content, out of sight beyond its edge or at rest.
+    Vec2 hiddenPos() const;
+    Vec2 restingPos() const;
 
     const Ui& ui_;
     Seconds waitTime;
+    BannerEdge edge_ = BannerEdge::Top;
     Node& child;
     Label& label_;
     Tweens tweens_{*this};

@@ -19,6 +19,10 @@ class LocalizationManager;
 /// Marks the bars of a screen, which dialogs and banners leave clear.
 inline constexpr std::string_view barTag = "Bar";
 
+/// Where banners come in: under the lobby's top bar, or from the bottom, over the lower edge of the table's hand,
+/// while the table's top seat sits right under its bar.
+enum class BannerEdge { Top, Bottom };
+
 /// From back to front, over the felt.
 enum class Layer {
     Screens,   ///< Login, lobby and table.
@@ -38,6 +42,8 @@ public:
     LocalizationManager& texts;
     SoundPlayer sound;
     FadeInFadeOutPanel fades;
+    /// Where a banner comes to rest; one that is in already leaves by the edge it came in at.
+    BannerEdge bannerEdge = BannerEdge::Top;
 
     /// As large as the canvas.
     Node& layer(Layer layer) const { return *layers_[static_cast<std::size_t>(layer)]; }

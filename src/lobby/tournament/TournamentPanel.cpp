@@ -20,7 +20,7 @@ constexpr Vec2 groupSize{100, 100};
 constexpr float slotSize = 38;
 constexpr float slotOffset = 22;
 constexpr float lineWidth = 2;
-/// A small bracket is enlarged, up to this much.
+/// A small bracket is enlarged, up to this much, but only as far as it stays whole in its view.
 constexpr float largestScale = 1.6f;
 
 /// By `StateOfTournament`.
@@ -74,7 +74,10 @@ void TournamentPanel::InitializeTournamentContent(std::optional<int> ownGroup) {
     if (tiers.empty()) return;
 
     const Vec2 span{tiers.back().front().x, tiers.front().back().y};
-    const float scale = std::min(bracket_.size().x / (span.x + groupSize.x), largestScale);
+    const float across = std::min(bracket_.size().x / (span.x + groupSize.x), largestScale);
+    // One that is whole in the view at its own size or larger is shown whole; a longer one is scrolled through.
+    const float whole = std::min(across, bracket_.size().y / (span.y + groupSize.y));
+    const float scale = whole >= 1 ? whole : across;
     const float length = std::max((span.y + groupSize.y) * scale, bracket_.size().y);
     bracket_.setContentLength(length);
     Node& bracket =

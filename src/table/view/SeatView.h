@@ -52,6 +52,8 @@ public:
     void showPayment(Caption amount);
     void clearDeal();
 
+    /// The picture and its timer ring.
+    Node& picture() const { return picture_; }
     Box& timerRing() const { return ring_; }
     Node& giftButton() const { return giftButton_; }
     /// The parent of the seat's gift, which so follows the seat wherever it moves.

@@ -53,11 +53,13 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
 
 void UIManagerIhaleliIhalesizEsli::open() {
     isOpen_ = true;
+    ui_.bannerEdge = BannerEdge::Bottom;
     ui_.fades.OnEnableEvent(FadePanel::Table);
 }
 
 void UIManagerIhaleliIhalesizEsli::close() {
     isOpen_ = false;
+    ui_.bannerEdge = BannerEdge::Top;
     CleanGame();
     timers_.disarmWarning();
     ui_.sound.StopCardShuffleSound();

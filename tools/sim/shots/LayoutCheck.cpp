@@ -16,6 +16,7 @@
 #include "platform/engine/Text.h"
 #include "sim/Screen.h"
 #include "table/view/CardPicker.h"
+#include "table/view/SeatView.h"
 
 namespace vantorra::sim {
 namespace {
@@ -193,21 +194,30 @@ private:
         }
     }
 
-    /// Dialogs and banners stand between the bars, and inside the screen.
+    /// Dialogs and banners stand between the bars, and inside the screen. A banner, which comes by itself, leaves the
+    /// seats' pictures in sight, with whose turn it is.
     void checkPanels() {
         std::vector<const Node*> bars;
         for (const Node* bar : ui_.engine.root().findTagged(barTag))
             if (isInSight(*bar)) bars.push_back(bar);
+        std::vector<const Node*> pictures;
+        for (const Node* node : shownNodes(ui_.engine))
+            if (const auto* seat = dynamic_cast<const SeatView*>(node); seat && isInSight(seat->picture()))
+                pictures.push_back(&seat->picture());
         for (const Node* node : shownNodes(ui_.engine)) {
             const Node* frame = nullptr;
             if (const auto* panel = dynamic_cast<const PanelAnimator*>(node); panel && panel->isOpen())
                 frame = &panel->content();
-            if (const auto* banner = dynamic_cast<const NotificationPanel*>(node)) frame = &banner->content();
+            const auto* banner = dynamic_cast<const NotificationPanel*>(node);
+            if (banner) frame = &banner->content();
             if (!frame || !isInSight(*frame)) continue;
             const Rect rect = frame->worldRect();
             checkPlace(*frame, rect);
             for (const Node* bar : bars)
                 if (!bar->isInside(*node) && meets(rect, bar->worldRect())) report(*frame, "crosses " + bar->path());
+            if (!banner) continue;
+            for (const Node* picture : pictures)
+                if (meets(rect, picture->worldRect())) report(*frame, "covers " + picture->path());
         }
     }
 

@@ -10,8 +10,8 @@ class Ui;
 namespace vantorra::sim {
 
 /// What a person would find wrong with the layout of the scene as it stands: texts cut off, tap targets too small or
-/// on top of each other, things off the screen or its safe area, and dialogs or banners over the bars. Each finding
-/// names the node, by its path, and what is wrong with it.
+/// on top of each other, things off the screen or its safe area, dialogs or banners over the bars, and banners over a
+/// seat's picture. Each finding names the node, by its path, and what is wrong with it.
 std::vector<std::string> checkLayout(const Ui& ui);
 
 }  // namespace vantorra::sim
