@@ -1,9 +1,11 @@
 #include "table/StoredGame.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 #include <ranges>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,27 +30,24 @@ constexpr std::size_t expectedLength = 512;
 /// with no tree of values in between; the text is the same as that tree's.
 class ArrayWriter {
 public:
-    ArrayWriter() {
-        text_.reserve(expectedLength);
-        text_ += '[';
-    }
+    ArrayWriter() : text_(expectedLength, '\0') { put('['); }
 
     ArrayWriter& operator<<(int number) {
         separate();
-        std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
-        text_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+        makeRoom(maxDigits);
+        used_ = static_cast<std::size_t>(std::to_chars(end(), end() + maxDigits, number).ptr - text_.data());
         return *this;
     }
     ArrayWriter& operator<<(bool flag) {
         separate();
-        text_ += flag ? "true" : "false";
+        append(flag ? "true" : "false");
         return *this;
     }
     /// A nested array of every item of `range`, padded with `padding` up to `length` items.
     template <class Range>
     ArrayWriter& nested(const Range& range, std::size_t length = 0, int padding = 0) {
         separate();
-        text_ += '[';
+        put('[');
         isFirst_ = true;
         std::size_t count = 0;
         for (const auto& item : range) {
@@ -56,22 +55,39 @@ public:
             ++count;
         }
         for (; count < length; ++count) *this << padding;
-        text_ += ']';
+        put(']');
         isFirst_ = false;
         return *this;
     }
 
     std::string finish() && {
-        text_ += ']';
+        put(']');
+        text_.resize(used_);
         return std::move(text_);
     }
 
 private:
+    static constexpr std::size_t maxDigits = std::numeric_limits<int>::digits10 + 2;
+
     void separate() {
-        if (!std::exchange(isFirst_, false)) text_ += ',';
+        if (!std::exchange(isFirst_, false)) put(',');
     }
+    void put(char character) {
+        makeRoom(1);
+        text_[used_++] = character;
+    }
+    void append(std::string_view word) {
+        makeRoom(word.size());
+        used_ += word.copy(end(), word.size());
+    }
+    /// The text is written in place, past `used_`, so that a number costs no call into the string.
+    void makeRoom(std::size_t count) {
+        if (text_.size() - used_ < count) text_.resize(std::max(2 * text_.size(), used_ + count));
+    }
+    char* end() { return text_.data() + used_; }
 
     std::string text_;
+    std::size_t used_ = 0;
     bool isFirst_ = true;
 };
 
