@@ -1,5 +1,6 @@
 #include "app/Client.h"
 
+#include "account/PreferenceCipher.h"
 #include "app/Hooks.h"
 #include "platform/device/Device.h"
 #include "platform/device/Http.h"
@@ -17,7 +18,10 @@ Client::Client(const Surroundings& surroundings)
       push(outside.http, outside.config, outside.device.uniqueId),
       signIn(outside.http, outside.config),
       account(backend, rooms, outside.preferences,
-              {outside.config.PasswordHash, outside.config.SaltKey, outside.config.VIKey}, outside.clock, outside.log),
+              outside.preferenceCipher
+                  ? *outside.preferenceCipher
+                  : PreferenceCipher(outside.config.PasswordHash, outside.config.SaltKey, outside.config.VIKey),
+              outside.clock, outside.log),
       firebase(cloud, outside.config, outside.log),
       pictures(signIn, cloud, outside.log),
       photo(account, pictures, outside.preferences),

@@ -10,6 +10,7 @@ class Credentials;
 class Http;
 class Link;
 class Log;
+class PreferenceCipher;
 class Preferences;
 class Random;
 class TextMetrics;
@@ -33,6 +34,10 @@ struct Surroundings {
     Link& roomLink;
     Link& chatLink;
     Http& http;
+
+    /// Keyed already from the config's secrets, which are the same on every device, by a host that starts many
+    /// clients and so derives the key once. Without one, the client derives it.
+    const PreferenceCipher* preferenceCipher = nullptr;
 };
 
 }  // namespace vantorra

@@ -1,9 +1,11 @@
 #include "table/StoredGame.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 #include <ranges>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,27 +30,27 @@ constexpr std::size_t expectedLength = 512;
 /// with no tree of values in between; the text is the same as that tree's.
 class ArrayWriter {
 public:
-    ArrayWriter() {
-        text_.reserve(expectedLength);
-        text_ += '[';
-    }
+    ArrayWriter() : text_(expectedLength, '\0') { text_[used_++] = '['; }
 
     ArrayWriter& operator<<(int number) {
+        makeRoom(1 + maxDigits);
         separate();
-        std::array<char, std::numeric_limits<int>::digits10 + 2> digits{};
-        text_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+        used_ = static_cast<std::size_t>(std::to_chars(end(), end() + maxDigits, number).ptr - text_.data());
         return *this;
     }
     ArrayWriter& operator<<(bool flag) {
+        const std::string_view word = flag ? "true" : "false";
+        makeRoom(1 + word.size());
         separate();
-        text_ += flag ? "true" : "false";
+        used_ += word.copy(end(), word.size());
         return *this;
     }
     /// A nested array of every item of `range`, padded with `padding` up to `length` items.
     template <class Range>
     ArrayWriter& nested(const Range& range, std::size_t length = 0, int padding = 0) {
+        makeRoom(2);
         separate();
-        text_ += '[';
+        text_[used_++] = '[';
         isFirst_ = true;
         std::size_t count = 0;
         for (const auto& item : range) {
@@ -56,22 +58,34 @@ public:
             ++count;
         }
         for (; count < length; ++count) *this << padding;
-        text_ += ']';
+        makeRoom(1);
+        text_[used_++] = ']';
         isFirst_ = false;
         return *this;
     }
 
     std::string finish() && {
-        text_ += ']';
+        makeRoom(1);
+        text_[used_++] = ']';
+        text_.resize(used_);
         return std::move(text_);
     }
 
 private:
-    void separate() {
-        if (!std::exchange(isFirst_, false)) text_ += ',';
+    static constexpr std::size_t maxDigits = std::numeric_limits<int>::digits10 + 2;
+
+    /// The text is written in place, past `used_`, so that a number costs no call into the string. Each item makes
+    /// room for all that it writes, its comma with it.
+    void makeRoom(std::size_t count) {
+        if (text_.size() - used_ < count) text_.resize(std::max(2 * text_.size(), used_ + count));
     }
+    void separate() {
+        if (!std::exchange(isFirst_, false)) text_[used_++] = ',';
+    }
+    char* end() { return text_.data() + used_; }
 
     std::string text_;
+    std::size_t used_ = 0;
     bool isFirst_ = true;
 };
 

@@ -64,7 +64,8 @@ void Player::launch() {
                                                     .audio = audio,
                                                     .roomLink = roomLink,
                                                     .chatLink = chatLink,
-                                                    .http = http});
+                                                    .http = http,
+                                                    .preferenceCipher = &world_.preferenceCipher()});
 }
 
 void Player::kill() {

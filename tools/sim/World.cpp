@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/desktop/Files.h"
 
@@ -64,6 +65,15 @@ bool World::runUntil(const std::function<bool()>& holds, Seconds limit) {
 
 const TextMetrics& World::textMetrics() const {
     return options_.textMetrics ? *options_.textMetrics : approximateMetrics_;
+}
+
+const PreferenceCipher& World::preferenceCipher() {
+    const auto secrets = [](const ClientConfig& config) {
+        return std::tie(config.PasswordHash, config.SaltKey, config.VIKey);
+    };
+    if (!cipher_ || secrets(cipher_->first) != secrets(config))
+        cipher_.emplace(config, PreferenceCipher(config.PasswordHash, config.SaltKey, config.VIKey));
+    return cipher_->second;
 }
 
 void World::trace(std::string_view who, std::string_view line) const {

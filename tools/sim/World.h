@@ -5,8 +5,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "account/PreferenceCipher.h"
 #include "platform/engine/TextMetrics.h"
 #include "platform/services/ClientConfig.h"
 #include "sim/Failure.h"
@@ -64,6 +67,8 @@ public:
     std::uint64_t seed() const { return options_.seed; }
     Vec2 screenSize() const { return options_.screenSize; }
     const TextMetrics& textMetrics() const;
+    /// The preferences' cipher of `config`, keyed once for all the clients that start with the same secrets.
+    const PreferenceCipher& preferenceCipher();
 
     bool isTracing() const { return isTracing_; }
     void trace(std::string_view who, std::string_view line) const;
@@ -84,6 +89,8 @@ private:
     ApproximateTextMetrics approximateMetrics_;
     std::unique_ptr<Server> server_;
     std::deque<Player> players_;
+    /// Made of the secrets that it holds: the config may change between launches.
+    std::optional<std::pair<ClientConfig, PreferenceCipher>> cipher_;
 };
 
 }  // namespace vantorra::sim
