@@ -84,9 +84,11 @@ Value table(const std::string& name, int stake, int mode) {
 }
 
 /// An honest move's round trip through the core, sent behind a quarter second's searches of the attacker's links,
-/// which the core's one thread serves first. Half of his rooms are in the honest players' mode, at stakes above
-/// theirs; the searches are the quick play's.
+/// which the core's one thread serves first. The searches are the quick play's. Half of his rooms are in the honest
+/// players' mode: with the argument 0 at stakes above theirs, with 1 at stakes that the search takes, so that every
+/// search answers a full list.
 void move_behind_searches(benchmark::State& state) {
+    const bool isAnswered = state.range(0) == 1;
     ManualClock clock{std::chrono::sys_days(std::chrono::year(2026) / 3 / 4)};
     EmbeddedServer server(clock, Log(), {.seed = 1});
     const auto http = server.makeHttp();
@@ -96,7 +98,8 @@ void move_behind_searches(benchmark::State& state) {
     for (int room = 0; room < attackRooms; ++room) {
         if (room % linksPerAccount == 0) ticket = ticketOf(server, *http, ++devices);
         lines.push_back(std::make_unique<Line>(server, ticket));
-        lines.back()->send(table(fmt::format("decoy{}", room), 10'000 + room, room % 2 == 0 ? 0 : 3));
+        lines.back()->send(
+            table(fmt::format("decoy{}", room), isAnswered ? room % 5'000 : 10'000 + room, room % 2 == 0 ? 0 : 3));
         lines.back()->drain();
     }
     std::vector<Line*> searchers;
@@ -142,7 +145,7 @@ void move_behind_searches(benchmark::State& state) {
     state.counters["most_ms"] = trips.back() * 1e3;
 }
 
-BENCHMARK(move_behind_searches)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(move_behind_searches)->Arg(0)->Arg(1)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantorra
