@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/NameRule.h"
+#include "server/rooms/PropertyWrites.h"
 #include "server/rooms/RoomFilter.h"
 #include "wire/RelayedRpc.h"
 
@@ -20,51 +20,6 @@ enum class Needs { Nothing, Lobby, Room };
 constexpr std::size_t maxListBytes = 32 * 1024;
 /// A link makes only so many searches in a second, whatever each costs.
 constexpr std::size_t searchesPerSecond = 4;
-
-/// What a property holds of the server's memory, near enough: its key and its text.
-std::size_t bytesOf(const std::string& key, const Value& value) {
-    constexpr std::size_t bytesOfOther = sizeof(std::int64_t);
-    const std::string* text = value.asString();
-    return key.size() + (text ? text->size() : bytesOfOther);
-}
-
-std::size_t bytesOf(const wire::Properties& properties) {
-    std::size_t bytes = 0;
-    for (const auto& [key, value] : properties) bytes += bytesOf(key, value);
-    return bytes;
-}
-
-/// Names that other players are shown: a player's own, and those of the seats.
-bool isNameKey(std::string_view key) {
-    return key == "DisplayName" || key == "LABEL_DISPLAY_NAME" ||
-           (wire::isSeatKey(key) && key.ends_with("_DISPLAY_NAME"));
-}
-
-/// An empty name is a player who has none yet, and is shown as such.
-bool isFitProperty(const std::string& key, const Value& value) {
-    return !isNameKey(key) || value.isNull() || value == "" || (value.asString() && isFitName(value.text()));
-}
-
-Verdict judgeWrite(const wire::Properties& properties, const Value& changes, wire::PropertyLimits limits) {
-    if (!wire::isProperties(changes) || !std::ranges::all_of(changes.members(), [](const auto& change) {
-            return isFitProperty(change.first, change.second);
-        }))
-        return Refusal::Malformed;
-    std::size_t size = properties.size();
-    std::size_t bytes = bytesOf(properties);
-    for (const auto& [key, value] : changes.members()) {
-        const auto old = properties.find(key);
-        size += old == properties.end() ? 1 : 0;
-        bytes += bytesOf(key, value) - (old == properties.end() ? 0 : bytesOf(key, old->second));
-    }
-    return size > limits.count || bytes > limits.bytes ? Verdict(Refusal::TooMany) : std::nullopt;
-}
-
-/// The terms of a table are written at its creation, and after it by the master alone; every player writes his own
-/// seat's coins.
-bool mayWriteAsMember(const std::string& key) {
-    return wire::isSeatCoinsKey(key);
-}
 
 bool includes(const wire::Properties& properties, const wire::Properties& expected) {
     return std::ranges::all_of(expected, [&](const auto& wanted) {
