@@ -152,15 +152,15 @@ Verdict RoomSession::list(Value& request) {
     if (!maySearch()) return Refusal::TooMany;
     auto rooms = search(request, wire::maxListedRooms);
     if (!rooms) return Refusal::Malformed;
-    Value::Array listings;
-    std::size_t bytes = 0;
+    // Each listing is written once, and the answer put together from them as its JSON would have it.
+    std::string listings;
     for (const Room* room : *rooms) {
-        Value listing = wire::encode(room->listing());
-        bytes += wire::toJson(listing).size();
-        if (bytes > maxListBytes) break;
-        listings.push_back(std::move(listing));
+        const std::string listing = wire::toJson(wire::encode(room->listing()));
+        if (listings.size() + listing.size() > maxListBytes) break;
+        if (!listings.empty()) listings += ',';
+        listings += listing;
     }
-    reply(op::list, {{"rooms", std::move(listings)}});
+    member_.peer.send(std::make_shared<const std::string>(R"({"op":"list","rooms":[)" + listings + "]}"));
     return std::nullopt;
 }
 
