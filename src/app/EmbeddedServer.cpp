@@ -17,13 +17,13 @@ namespace {
 /// Both ends of a link: the client's `Link`, and the core's `Peer`.
 class InProcessLink final : public Link {
 public:
-    explicit InProcessLink(server::Core& core) : core_(core) {}
+    InProcessLink(server::Core& core, std::string address) : core_(core), address_(std::move(address)) {}
 
     void open() override {
         close();
         inbox_.isOpen = true;
         inbox_.events.push_back({Event::Kind::Opened});
-        connection_.emplace(core_, inbox_);
+        connection_.emplace(core_, inbox_, address_);
     }
 
     void send(std::string message) override {
@@ -58,6 +58,7 @@ private:
     };
 
     server::Core& core_;
+    std::string address_;
     Inbox inbox_;
     std::optional<server::Connection> connection_;
 };
@@ -181,8 +182,8 @@ void EmbeddedServer::update(std::chrono::microseconds elapsed) {
     core_.tick();
 }
 
-std::unique_ptr<Link> EmbeddedServer::makeLink() {
-    return std::make_unique<InProcessLink>(core_);
+std::unique_ptr<Link> EmbeddedServer::makeLink(std::string address) {
+    return std::make_unique<InProcessLink>(core_, std::move(address));
 }
 
 std::unique_ptr<Http> EmbeddedServer::makeHttp() {

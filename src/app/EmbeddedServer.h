@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/device/Clock.h"
 #include "platform/device/Http.h"
@@ -32,8 +33,9 @@ public:
     /// Once a frame. The server's time-outs run on the time given here.
     void update(std::chrono::microseconds elapsed);
 
-    /// What is sent is handled at once; the answers wait for the link's `poll`.
-    std::unique_ptr<Link> makeLink();
+    /// What is sent is handled at once; the answers wait for the link's `poll`. The core takes the link to come from
+    /// `address`, or from inside the process when it is empty.
+    std::unique_ptr<Link> makeLink(std::string address = {});
     /// The host in a URL is ignored. An answer is there for `poll` after the next `update` at the earliest.
     std::unique_ptr<Http> makeHttp();
 

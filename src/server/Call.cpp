@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "server/NameRule.h"
 #include "server/store/Refusal.h"
 #include "wire/Json.h"
 
@@ -72,11 +73,14 @@ bool isBlank(char32_t c) {
     return c == ' ' || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F;
 }
 
-/// Controls, and what draws nothing or turns the text around: a name of them could pass for another player's.
+/// Controls, and what draws nothing or turns the text around: a name of them could pass for another player's. The
+/// joiner of emoji is judged with its neighbours, by the rule for names.
 bool isForbiddenInName(char32_t c) {
+    constexpr char32_t emojiJoiner = 0x200D;
     const bool isControl = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-    const bool isInvisible = (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF ||
-                             c == 0x00AD || c == 0x034F || c == 0x180E || c == 0x115F || c == 0x1160 || c == 0x3164;
+    const bool isInvisible = (c >= 0x200B && c <= 0x200F && c != emojiJoiner) || (c >= 0x2060 && c <= 0x2064) ||
+                             c == 0xFEFF || c == 0x00AD || c == 0x034F || c == 0x180E || c == 0x115F || c == 0x1160 ||
+                             c == 0x3164;
     const bool turnsDirection = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x061C;
     return isControl || isInvisible || turnsDirection || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
 }
@@ -96,7 +100,10 @@ std::string shownName(std::string_view name, std::string_view what) {
     }
     for (auto c = points.rbegin(); c != points.rend() && isBlank(*c) && end > start; ++c)
         end -= *c < 0x80 ? 1 : *c < 0x800 ? 2 : 3;
-    return std::string(name.substr(start, end - start));
+    const std::string_view trimmed = name.substr(start, end - start);
+    if (!trimmed.empty() && !isFitName(trimmed))
+        throw invalid(what, "holds a character that draws nothing or stands apart, or too many marks on a letter");
+    return std::string(trimmed);
 }
 
 std::size_t lengthOf(std::string_view text) {

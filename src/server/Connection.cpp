@@ -35,8 +35,12 @@ std::optional<std::int64_t> stampOfPlainPing(std::string_view text) {
 
 }  // namespace
 
-Connection::Connection(Core& core, Peer& peer)
-    : core_(core), peer_(peer), heardAt_(core.silenceClock_), place_(core.deadlines_.add(this, deadline())) {}
+Connection::Connection(Core& core, Peer& peer, std::string address)
+    : core_(core),
+      peer_(peer),
+      address_(std::move(address)),
+      heardAt_(core.silenceClock_),
+      place_(core.deadlines_.add(this, deadline())) {}
 
 Connection::~Connection() {
     core_.deadlines_.remove(place_);
@@ -88,7 +92,7 @@ Verdict Connection::greet(const wire::Value& hello) {
     const std::string& service = hello["service"].text();
     if (service == wire::roomsService && wire::isName(hello["version"])) {
         if (core_.rooms_.isFull()) return Refusal::UserLimit;
-        session_ = core_.rooms_.admit(peer_, hello["version"].text());
+        session_ = core_.rooms_.admit(peer_, hello["version"].text(), address_);
     } else if (service == wire::chatService) {
         auto account = core_.web_.accountOf(hello["ticket"].text());
         if (!account) return Refusal::NotSignedIn;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "server/Deadlines.h"
@@ -16,7 +17,8 @@ class Core;
 /// One link's way into the core. Whoever carries the link owns it, and destroys it when the link is gone.
 class Connection {
 public:
-    Connection(Core& core, Peer& peer);
+    /// `address` is the far end's, as limits by address key it; empty for a link from inside the process.
+    Connection(Core& core, Peer& peer, std::string address = {});
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
@@ -40,6 +42,7 @@ private:
 
     Core& core_;
     Peer& peer_;
+    std::string address_;
     std::unique_ptr<Session> session_;   ///< from the welcome to the end
     std::chrono::milliseconds heardAt_;  ///< on the silence clock
     Deadlines::Place place_;

@@ -69,6 +69,13 @@ bool isSeatKey(std::string_view key) {
     return rest.empty() || (!isFirstSeat && rest.starts_with('_') && rest != coins);
 }
 
+bool isSeatCoinsKey(std::string_view key) {
+    constexpr std::string_view seat = "SEAT", coins = "_BC_COIN";
+    if (!key.starts_with(seat) || !key.ends_with(coins) || key.size() == seat.size() + coins.size()) return false;
+    const std::string_view number = key.substr(seat.size(), key.size() - seat.size() - coins.size());
+    return std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool isPrivateRoom(const Properties& properties) {
     return std::ranges::any_of(std::initializer_list<std::string_view>{"PRIVATE", "C2"}, [&](std::string_view key) {
         const Value& value = lookUp(properties, key);

@@ -19,6 +19,15 @@ inline constexpr std::size_t maxPropertyBytes = 256;
 inline constexpr std::size_t maxPlayerProperties = 24;
 inline constexpr std::size_t maxRoomProperties = 256;
 inline constexpr std::size_t maxListedProperties = 16;
+
+/// What a player's or a room's properties may hold: so many keys, and so many bytes of keys and texts, counting 8 for
+/// any other value. A real table's are a fraction of it.
+struct PropertyLimits {
+    std::size_t count;
+    std::size_t bytes;
+};
+inline constexpr PropertyLimits playerPropertyLimits{maxPlayerProperties, 2 * 1024};
+inline constexpr PropertyLimits roomPropertyLimits{maxRoomProperties, 8 * 1024};
 inline constexpr std::size_t maxListedRooms = 100;
 
 /// One link in a room. An account that came back before its old link timed out is in the room twice.
@@ -74,6 +83,8 @@ struct RoomListing {
 /// `FIRST_ID_SEAT<n>`. Only the master writes those. A seat's coins are not among them, since every player writes his
 /// own.
 bool isSeatKey(std::string_view key);
+/// `SEAT<n>_BC_COIN`.
+bool isSeatCoinsKey(std::string_view key);
 
 /// Whether a room made with these properties is private: it is then joined by its name alone.
 bool isPrivateRoom(const Properties& properties);

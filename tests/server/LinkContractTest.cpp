@@ -167,23 +167,25 @@ TEST_P(LinkContract, DirectCallsRunAtOnceAndEveryCallBearsItsTrueSender) {
 
 TEST_P(LinkContract, CrossingPropertyWritesEndAlikeAndLocalOnesStayLocal) {
     const auto table = rig.fullTable(2);
+    constexpr auto crossed = "SEAT0_BC_COIN";
     Guest &ada = *table[0], &bob = *table[1];
-    ada.rooms.setRoomProperties({{"crossed", "ada"}, {"SEAT1", "bob"}});
-    bob.rooms.setRoomProperties({{"crossed", "bob"}});
-    EXPECT_EQ(ada.rooms.room()->property("crossed"), "ada");
+    // A seat's coins are the one room property that every player writes.
+    ada.rooms.setRoomProperties({{crossed, "ada"}, {"SEAT1", "bob"}});
+    bob.rooms.setRoomProperties({{crossed, "bob"}});
+    EXPECT_EQ(ada.rooms.room()->property(crossed), "ada");
     ada.rooms.setLocalRoomProperties({{"SEAT1", "-1"}});
     bob.rooms.setPlayerProperties({{"BC_COIN", 10}});
     expectNextMove(ada, bob);
     expectNextMove(bob, ada);
 
-    EXPECT_EQ(ada.rooms.room()->property("crossed"), bob.rooms.room()->property("crossed"));
+    EXPECT_EQ(ada.rooms.room()->property(crossed), bob.rooms.room()->property(crossed));
     EXPECT_EQ(ada.rooms.room()->property("SEAT1"), "-1");
     EXPECT_EQ(bob.rooms.room()->property("SEAT1"), "bob");
     EXPECT_EQ(ada.rooms.room()->players[1].property("BC_COIN"), 10);
 
-    bob.rooms.setRoomProperties({{"crossed", "later"}});
+    bob.rooms.setRoomProperties({{crossed, "later"}});
     expectNextMove(bob, ada);
-    EXPECT_EQ(ada.rooms.room()->property("crossed"), "later");
+    EXPECT_EQ(ada.rooms.room()->property(crossed), "later");
 }
 
 TEST_P(LinkContract, AccountRejoinsBesideItsSilentLinkWhichThenTimesOut) {

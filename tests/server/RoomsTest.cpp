@@ -131,7 +131,7 @@ TEST(Rooms, ALinkLongSilentInTheLobbyHasFourSecondsOnceSeated) {
     EXPECT_EQ(master.diary, (Diary{"playerJoined 2", "playerLeft 2"}));
 }
 
-TEST(Rooms, OnlyTheMasterWritesWhoSitsWhere) {
+TEST(Rooms, OnlyTheMasterWritesWhoSitsWhereAndTheTerms) {
     Rig rig({});
     const auto table = rig.fullTable(3);
     Guest &master = *table[0], &member = *table[1], &witness = *table[2];
@@ -140,15 +140,14 @@ TEST(Rooms, OnlyTheMasterWritesWhoSitsWhere) {
         runFor(rig, 200ms);
         return witness.rooms.room()->property(key);
     };
-    for (const char* key : {"FIRST_ID_SEAT1", "SEAT1", "SEAT1_PLAYFAB_ID", "SEAT12_DISPLAY_NAME"}) {
-        member.rooms.setRoomProperties({{key, own}, {"C2", key}});
+    for (const char* key : {"FIRST_ID_SEAT1", "SEAT1", "SEAT1_PLAYFAB_ID", "SEAT12_DISPLAY_NAME", "C0", "C3",
+                            "FINISH_NUM", "SEATING", "SEAT_BC_COIN"}) {
+        member.rooms.setRoomProperties({{key, own}, {"SEAT1_BC_COIN", key}});
         EXPECT_EQ(seen(key), wire::Value()) << key;
-        EXPECT_EQ(seen("C2"), wire::Value()) << "a refused write changes nothing";
+        EXPECT_EQ(seen("SEAT1_BC_COIN"), wire::Value()) << "a refused write changes nothing";
     }
-    for (const char* key : {"SEAT1_BC_COIN", "SEATING", "C2"}) {
-        member.rooms.setRoomProperties({{key, own}});
-        EXPECT_EQ(seen(key), wire::Value(own)) << key;
-    }
+    member.rooms.setRoomProperties({{"SEAT1_BC_COIN", own}});
+    EXPECT_EQ(seen("SEAT1_BC_COIN"), wire::Value(own)) << "each writes his own seat's coins";
     witness.rooms.leaveRoom();
     runFor(rig, 200ms);
     witness.rooms.joinRoom("table");

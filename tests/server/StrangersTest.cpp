@@ -163,7 +163,7 @@ TEST_F(TightStrangersTest, EachAddressMakesAccountsSignsInAndMailsWithinItsAllow
     EXPECT_FALSE(ada.ticket.empty());
 }
 
-TEST_F(StrangersTest, DisplayNamesAreTrimmedAndCannotHideOrTurnText) {
+TEST_F(StrangersTest, DisplayNamesAreTrimmedAndMustDrawWithoutHidingOrTurningText) {
     const Player ada = logIn("ada");
     for (const auto& [name, shown] : std::initializer_list<std::pair<const char*, const char*>>{
              {"  Ada King \u3000", "Ada King"},
@@ -175,6 +175,32 @@ TEST_F(StrangersTest, DisplayNamesAreTrimmedAndCannotHideOrTurnText) {
               ""},                   // control
              {"Ada\u00ADKing", ""},  // soft hyphen draws nothing
              {" \u2003 ", ""},
+             // Letters and symbols to the tables that draw nothing, and separators.
+             {"\u2800\u2800\u2800", ""},
+             {"\uFFA0\uFFA0\uFFA0", ""},
+             {"Ada\u17B4", ""},
+             {"\u17B5\u17B5\u17B5", ""},
+             {"Ada\u2028King", ""},
+             {"Ada\u206AKing", ""},
+             {"Ada\u206F", ""},
+             {"Ada\U0001D173King", ""},
+             {"Ada\uFE0FKing", ""},  // a variation selector on a letter
+             {"Ada\u200D", ""},      // a joiner with nothing to join
+             {"Ada\u3000King", ""},
+             {"Za\u0301\u0301\u0301lgo", ""},
+             {"Zalgo\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336\u0336"
+              "\u0336\u0336\u0336\u0336\u0336",
+              ""},
+             // What players choose in the four languages, and emoji.
+             {"Çağrı Öztürk", "Çağrı Öztürk"},
+             {"İlkay Işık", "İlkay Işık"},
+             {"Jürgen Groß", "Jürgen Groß"},
+             {"Hélène Lefèvre", "Hélène Lefèvre"},
+             {"Rene\u0301e", "Rene\u0301e"},
+             {"Ada 👩🏽‍💻", "Ada 👩🏽‍💻"},
+             {"❤️ Zoë 🏳️‍🌈", "❤️ Zoë 🏳️‍🌈"},
+             {"Ali 1️⃣ 🇹🇷", "Ali 1️⃣ 🇹🇷"},
+             {"Misafir_12345", "Misafir_12345"},
          }) {
         const Value answer = post(wire::path::displayName, Value::Object{{"DisplayName", name}}, "home", ada.ticket);
         EXPECT_EQ(answer["DisplayName"].text(), shown) << name;
@@ -196,13 +222,14 @@ public:
 
     void send(const Value& message) { link_->send(wire::toJson(message)); }
 
-    /// What came since the last look: the texts of the private messages, and "closed".
+    /// What came since the last look: the texts of the private messages, what was published, and "closed".
     std::vector<std::string> heard() {
         std::vector<std::string> heard;
         while (const auto event = link_->poll()) {
             if (event->kind == Link::Event::Kind::Closed) heard.emplace_back("closed");
             const Value message = wire::parseJson(event->text).value_or(nullptr);
             if (message["op"] == wire::op::tell) heard.push_back(message["text"].text());
+            if (message["op"] == wire::op::publish) heard.push_back(wire::toJson(message["message"]));
         }
         return heard;
     }
@@ -211,7 +238,7 @@ private:
     std::unique_ptr<Link> link_;
 };
 
-TEST_F(StrangersTest, OneWhoIsBlockedReachesNeitherTheChatNorThePushesOfWhoBlockedHim) {
+TEST_F(StrangersTest, OneWhoIsBlockedReachesNeitherTheChatNorThePushesOfWhoBlockedHimAndHisInvitationIsRefused) {
     const Player ada = logIn("ada");
     const Player bob = logIn("bob");
     for (const auto& [who, other] : {std::pair{ada, bob}, {bob, ada}})
@@ -225,10 +252,19 @@ TEST_F(StrangersTest, OneWhoIsBlockedReachesNeitherTheChatNorThePushesOfWhoBlock
     ChatLink bobTablet(*server, bob.ticket);
     server->update(1ms);
     bobChat.send(Value::Object{{"op", wire::op::tell}, {"to", ada.id}, {"text", "GameInvitation/room/Bob/1/Esli"}});
-    adaChat.send(Value::Object{{"op", wire::op::tell}, {"to", bob.id}, {"text", "GameReject"}});
+    bobChat.send(Value::Object{{"op", wire::op::tell}, {"to", ada.id}, {"text", "Hello"}});
     server->update(1ms);
     EXPECT_THAT(adaChat.heard(), ::testing::IsEmpty());
-    EXPECT_THAT(bobTablet.heard(), ::testing::ElementsAre("GameInvitation/room/Bob/1/Esli", "GameReject"));
+    EXPECT_THAT(bobChat.heard(), ::testing::ElementsAre("GameReject")) << "as her game would answer it unseen";
+    EXPECT_THAT(bobTablet.heard(), ::testing::ElementsAre("GameInvitation/room/Bob/1/Esli", "GameReject", "Hello"));
+
+    for (ChatLink* link : {&adaChat, &bobChat, &bobTablet})
+        link->send(Value::Object{{"op", wire::op::subscribe}, {"channel", "lobby"}});
+    bobChat.send(Value::Object{{"op", wire::op::publish}, {"channel", "lobby"}, {"message", "from bob"}});
+    adaChat.send(Value::Object{{"op", wire::op::publish}, {"channel", "lobby"}, {"message", "from ada"}});
+    server->update(1ms);
+    EXPECT_THAT(adaChat.heard(), ::testing::ElementsAre("\"from ada\""));
+    EXPECT_THAT(bobTablet.heard(), ::testing::ElementsAre("\"from bob\"", "\"from ada\""));
 
     const Value push = post(
         wire::path::cloudFunction,
@@ -237,6 +273,23 @@ TEST_F(StrangersTest, OneWhoIsBlockedReachesNeitherTheChatNorThePushesOfWhoBlock
         "home", bob.ticket);
     EXPECT_EQ(push["FunctionResult"]["returnLogValue"][0], "devices/1");  // as if it had gone out
     EXPECT_EQ(post(wire::path::pushes, Value::Object{{"DeviceId", "ada-phone"}}, "home")["Messages"].items().size(), 0);
+}
+
+TEST_F(StrangersTest, APrivateMessageThatNamesItsSenderNamesHimFitly) {
+    const Player ada = logIn("ada");
+    const Player bob = logIn("bob");
+    ChatLink adaChat(*server, ada.ticket);
+    ChatLink bobChat(*server, bob.ticket);
+    server->update(1ms);
+    for (const std::string& text : std::vector<std::string>{
+             "FriendRequest/\u2800\u2800\u2800/" + ada.id, "FriendRequestAccept/" + ada.id + "/Ada\u2028",
+             "FriendRequestReject/\uFFA0", "GameInvitation/ada_12345/\u3164/54/Esli", "FriendRequest/Ayşe 🎉/" + ada.id,
+             "FriendRequestAccept/" + ada.id + "/", "GameInvitation/ada_12345/Ayşe/54/Esli", "GIFTCHIP/\u2800/1"})
+        adaChat.send(Value::Object{{"op", wire::op::tell}, {"to", bob.id}, {"text", text}});
+    server->update(1ms);
+    EXPECT_THAT(bobChat.heard(),
+                ::testing::ElementsAre("FriendRequest/Ayşe 🎉/" + ada.id, "FriendRequestAccept/" + ada.id + "/",
+                                       "GameInvitation/ada_12345/Ayşe/54/Esli", "GIFTCHIP/\u2800/1"));
 }
 
 TEST_F(StrangersTest, ABanWrittenIntoTheDatabaseClosesTheLinksWithinSeconds) {

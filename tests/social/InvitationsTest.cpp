@@ -77,7 +77,7 @@ TEST_P(Evening, StrangersBecomeFriendsAndPlayAMatchAsPartners) {
 INSTANTIATE_TEST_SUITE_P(Invitation, Evening, testing::Bool(),
                          [](const auto& info) { return info.param ? "ByPush" : "ByChat"; });
 
-TEST_F(Invited, ABlockedFriendsInvitationNeverReachesHimStraightAfterALogin) {
+TEST_F(Invited, ABlockedFriendsInvitationNeverReachesHimStraightAfterALoginAndIsRefused) {
     can.tap("PanelLobby/Friends");
     can.tap(friendRow(can, adaId) + "/Profile");
     can.tap("BlockFriendBtn");
@@ -89,7 +89,7 @@ TEST_F(Invited, ABlockedFriendsInvitationNeverReachesHimStraightAfterALogin) {
     inviteToTable(ada, canId);
     world.runFor(10s);
     EXPECT_FALSE(can.sees("gameInvitationPanel"));
-    EXPECT_FALSE(ada.sees("friendRejectedInvitationPanel"));  // nor is the one he blocked told of it
+    EXPECT_TRUE(ada.sees("friendRejectedInvitationPanel")) << "refused, as if by hand";
 }
 
 TEST_F(Invited, ARefusalReachesTheInviterWhateverHisRoomIsCalled) {

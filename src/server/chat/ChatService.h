@@ -33,13 +33,22 @@ private:
     /// Links, by the name under which they can be reached.
     class Audiences {
     public:
-        void add(const std::string& name, Peer& peer) { peers_[name].push_back(&peer); }
+        /// `account`, the link's, must outlive its stay.
+        void add(const std::string& name, Peer& peer, const std::string& account) {
+            peers_[name].push_back({&peer, &account});
+        }
         void remove(const std::string& name, Peer& peer);
         std::size_t size(const std::string& name) const;
-        void send(const std::string& name, const Outgoing& message, const Peer* except = nullptr) const;
+        /// To every link under that name but `except`, whose account `mayHear` the message when it is given.
+        void send(const std::string& name, const Outgoing& message, const Peer* except = nullptr,
+                  const std::function<bool(const std::string& account)>& mayHear = {}) const;
 
     private:
-        std::map<std::string, std::vector<Peer*>> peers_;
+        struct Listener {
+            Peer* peer;
+            const std::string* account;
+        };
+        std::map<std::string, std::vector<Listener>> peers_;
     };
 
     BlockLookup hasBlocked_;

@@ -13,14 +13,15 @@ namespace asio = boost::asio;
 /// Lives on the core's thread but for its making: the core sends to it, and it hands that to the link's thread.
 class LinkTie final : public Peer {
 public:
-    LinkTie(Lane& lane, std::weak_ptr<Peer> end) : lane_(lane), end_(std::move(end)) {}
+    LinkTie(Lane& lane, std::weak_ptr<Peer> end, std::string address)
+        : lane_(lane), end_(std::move(end)), address_(std::move(address)) {}
 
     void send(const Outgoing& message) override { lane_.stageDelivery({end_, message}); }
     void close() override { lane_.stageDelivery({end_, nullptr}); }
 
     void take(Core& core, Arrival& arrival) {
         switch (arrival.kind) {
-            case Arrival::Kind::Open: connection_.emplace(core, *this); return;
+            case Arrival::Kind::Open: connection_.emplace(core, *this, std::move(address_)); return;
             case Arrival::Kind::Message:
                 if (connection_) connection_->receive(arrival.text);
                 return;
@@ -31,6 +32,7 @@ public:
 private:
     Lane& lane_;
     const std::weak_ptr<Peer> end_;
+    std::string address_;                   ///< until the core takes it
     std::optional<Connection> connection_;  ///< the core's
 };
 
@@ -53,8 +55,8 @@ void Gate::flushLanes() {
     for (Lane* lane : std::exchange(marked_, {})) lane->flushToLane();
 }
 
-std::shared_ptr<LinkTie> Lane::open(std::weak_ptr<Peer> end) {
-    auto tie = std::make_shared<LinkTie>(*this, std::move(end));
+std::shared_ptr<LinkTie> Lane::open(std::weak_ptr<Peer> end, std::string address) {
+    auto tie = std::make_shared<LinkTie>(*this, std::move(end), std::move(address));
     stage({tie, Arrival::Kind::Open, {}});
     return tie;
 }

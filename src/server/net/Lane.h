@@ -56,7 +56,8 @@ public:
     Lane(Gate& gate, boost::asio::io_context& loop) : gate_(gate), loop_(loop) {}
 
     /// On this lane's thread. `end` is given the core's frames and its close on this thread, for as long as it lives.
-    std::shared_ptr<LinkTie> open(std::weak_ptr<Peer> end);
+    /// The core keys its limits by address on `address`.
+    std::shared_ptr<LinkTie> open(std::weak_ptr<Peer> end, std::string address);
     void pass(const std::shared_ptr<LinkTie>& tie, std::string_view text);
     /// The link is gone. It is handed over at once, so that the core hears of it before this thread may end.
     void close(std::shared_ptr<LinkTie> tie);

@@ -49,7 +49,8 @@ public:
                                 "Sec-WebSocket-Accept: {}\r\n\r\n",
                                 acceptKey(key))));
         phase_ = Phase::Open;
-        tie_ = site_.lane.open(std::shared_ptr<Peer>(shared_from_this(), static_cast<Peer*>(this)));
+        tie_ = site_.lane.open(std::shared_ptr<Peer>(shared_from_this(), static_cast<Peer*>(this)),
+                               transport_.peerAddress());
         pending_.assign(alreadyRead);
         if (takeIn({})) read();
     }

@@ -8,6 +8,8 @@ namespace vantorra::server {
 namespace {
 
 constexpr int maxLinksOfAnAccount = 2;
+/// Well beyond the players of one match, so that those who came and went before it cannot push them out.
+constexpr std::size_t maxPastMembers = 2 * wire::maxPlayersInRoom;
 
 const std::string& accountOf(const Member* member) {
     return member->player.name;
@@ -34,6 +36,9 @@ void Room::add(Member& member) {
         oldest.peer.close();
     }
     const bool isCreator = lastActor_ == 0;
+    if (pastMembers_.size() < maxPastMembers &&
+        std::ranges::find(pastMembers_, member.player.name) == pastMembers_.end())
+        pastMembers_.push_back(member.player.name);
     member.room = this;
     member.player.actor = ++lastActor_;
     broadcast(wire::message(wire::op::playerJoined, wire::encode(member.player)));

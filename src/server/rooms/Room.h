@@ -28,6 +28,7 @@ public:
     const std::string& lobby() const { return options_.lobby; }
     const wire::Properties& properties() const { return options_.properties; }
     int size() const { return static_cast<int>(members_.size()); }
+    int maxPlayers() const { return options_.maxPlayers; }
     bool isFull() const { return size() >= options_.maxPlayers; }
     /// As its creator made it: such a room is in no list and no random join.
     bool isPrivate() const { return isPrivate_; }
@@ -36,6 +37,8 @@ public:
         return !members_.empty() && members_.front()->player.name == account;
     }
     bool holds(std::string_view account) const;
+    /// The accounts that have been in it, the first comers first: those who may come back to it by its name.
+    const std::vector<std::string>& pastMembers() const { return pastMembers_; }
     wire::RoomListing listing() const;
 
     /// Shows him the room and tells the others. He may stand beside one older link of his account; a still older one
@@ -54,6 +57,7 @@ private:
     wire::RoomOptions options_;
     bool isPrivate_;
     std::vector<Member*> members_;  ///< in the order of their actors
+    std::vector<std::string> pastMembers_;
     int lastActor_ = 0;
 };
 

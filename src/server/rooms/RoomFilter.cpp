@@ -68,4 +68,24 @@ bool RoomFilter::matches(const wire::Properties& properties) const {
     });
 }
 
+RoomFilter::Bounds RoomFilter::bounds(std::string_view key) const {
+    Bounds bounds;
+    for (const Comparison& comparison : comparisons_) {
+        if (comparison.key != key) continue;
+        bounds.mayBeMissing = false;
+        if (comparison.passesLess && comparison.passesGreater) continue;
+        // A strict bound past the end of the numbers lets none pass.
+        const std::int64_t bound = comparison.bound;
+        if (!comparison.passesGreater) {
+            if (!comparison.passesEqual && bound == std::numeric_limits<std::int64_t>::min()) return {0, -1, false};
+            bounds.high = std::min(bounds.high, comparison.passesEqual ? bound : bound - 1);
+        }
+        if (!comparison.passesLess) {
+            if (!comparison.passesEqual && bound == std::numeric_limits<std::int64_t>::max()) return {0, -1, false};
+            bounds.low = std::max(bounds.low, comparison.passesEqual ? bound : bound + 1);
+        }
+    }
+    return bounds;
+}
+
 }  // namespace vantorra::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ public:
     bool isBlank() const { return comparisons_.empty(); }
     /// A comparison with a property that is missing, or is no whole number, fails.
     bool matches(const wire::Properties& properties) const;
+
+    /// The whole numbers, from `low` to `high`, that property `key` may hold to pass, as far as the filter pins them
+    /// down: all of them when it says nothing of the key, or only that it is unequal to a number. Whether a missing
+    /// property may pass too.
+    struct Bounds {
+        std::int64_t low = std::numeric_limits<std::int64_t>::min();
+        std::int64_t high = std::numeric_limits<std::int64_t>::max();
+        bool mayBeMissing = true;
+    };
+    Bounds bounds(std::string_view key) const;
 
 private:
     struct Comparison {

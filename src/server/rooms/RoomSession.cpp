@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/rooms/PropertyWrites.h"
 #include "server/rooms/RoomFilter.h"
 #include "wire/RelayedRpc.h"
 
@@ -17,15 +18,8 @@ enum class Needs { Nothing, Lobby, Room };
 
 /// A room list is cut off before it grows past this, whatever the rooms hold.
 constexpr std::size_t maxListBytes = 32 * 1024;
-/// A search goes through every room of the realm, so a link makes only so many in a second.
+/// A link makes only so many searches in a second, whatever each costs.
 constexpr std::size_t searchesPerSecond = 4;
-
-Verdict judgeWrite(const wire::Properties& properties, const Value& changes, std::size_t limit) {
-    if (!wire::isProperties(changes)) return Refusal::Malformed;
-    std::size_t size = properties.size();
-    for (const auto& change : changes.members()) size += properties.contains(change.first) ? 0 : 1;
-    return size > limit ? Verdict(Refusal::TooMany) : std::nullopt;
-}
 
 bool includes(const wire::Properties& properties, const wire::Properties& expected) {
     return std::ranges::all_of(expected, [&](const auto& wanted) {
@@ -38,7 +32,7 @@ bool includes(const wire::Properties& properties, const wire::Properties& expect
 
 RoomSession::~RoomSession() {
     if (member_.room) leaveRoom();
-    service_.countSignIn(!member_.player.name.empty(), false);
+    service_.countSignIn(member_.player.name, {}, address_);
     service_.release(realm_);
 }
 
@@ -91,8 +85,11 @@ Verdict RoomSession::signIn(Value& request) {
     const auto account = service_.accountOf_(request["ticket"].text());
     // The others in a room know him by his name, so there it stays.
     if (!member_.room) {
-        service_.countSignIn(!member_.player.name.empty(), account.has_value());
-        member_.player.name = account.value_or("");
+        const bool isRefused = account && *account != member_.player.name && !service_.maySignIn(*account, address_);
+        const std::string now = isRefused ? "" : account.value_or("");
+        service_.countSignIn(member_.player.name, now, address_);
+        member_.player.name = now;
+        if (isRefused) return Refusal::TooMany;
     }
     if (!account) return Refusal::NotSignedIn;
     return *account == member_.player.name ? std::nullopt : Verdict(Refusal::OutOfOrder);
@@ -100,7 +97,7 @@ Verdict RoomSession::signIn(Value& request) {
 
 Verdict RoomSession::setPlayer(Value& request) {
     const Value& changes = request["properties"];
-    if (const Verdict refusal = judgeWrite(member_.player.properties, changes, wire::maxPlayerProperties))
+    if (const Verdict refusal = judgeWrite(member_.player.properties, changes, wire::playerPropertyLimits))
         return refusal;
     wire::merge(member_.player.properties, changes.members());
     if (member_.room) tellOthers(op::setPlayer, {{"properties", changes}});
@@ -111,46 +108,59 @@ Verdict RoomSession::create(Value& request) {
     auto options = wire::decodeRoomOptions(request);
     const Value& wanted = request["name"];
     if (!options || !(wanted.isNull() || wire::isName(wanted))) return Refusal::Malformed;
+    if (const Verdict refusal = judgeWrite({}, request["properties"].isNull() ? Value::Object{} : request["properties"],
+                                           wire::roomPropertyLimits))
+        return refusal;
     const std::string name = wanted.isNull() ? service_.newRoomName() : wanted.text();
+    // Those who were at a table that closed lately may open it again, and nobody else.
+    if (!service_.closedRooms_.mayOpen(realm_.version, name, member_.player.name, service_.host_.uptime()))
+        return Refusal::RoomExists;
     const auto [room, isNew] = realm_.rooms.try_emplace(name, name, std::move(*options));
     if (!isNew) return Refusal::RoomExists;
     room->second.add(member_);
+    refile(room->second);
     return std::nullopt;
 }
 
 Verdict RoomSession::join(Value& request) {
+    // Refused alike whether the room is there or not, so that the answer tells nothing.
+    if (!mayFailToJoin()) return Refusal::TooMany;
     const auto found = realm_.rooms.find(request["name"].text());
-    if (found == realm_.rooms.end()) return Refusal::RoomNotFound;
+    if (found == realm_.rooms.end()) {
+        countFailedJoin();
+        return Refusal::RoomNotFound;
+    }
     Room& room = found->second;
     // His own dead link, not yet timed out, must not keep a player from his seat.
     if (room.isFull() && !room.holds(member_.player.name)) return Refusal::RoomFull;
     room.add(member_);
+    refile(room);
     return std::nullopt;
 }
 
 Verdict RoomSession::joinRandom(Value& request) {
     if (!maySearch()) return Refusal::TooMany;
-    const auto rooms = search(request);
+    const auto rooms = search(request, 1);
     if (!rooms) return Refusal::Malformed;
     if (rooms->empty()) return Refusal::NoMatch;
     rooms->front()->add(member_);
+    refile(*rooms->front());
     return std::nullopt;
 }
 
 Verdict RoomSession::list(Value& request) {
     if (!maySearch()) return Refusal::TooMany;
-    auto rooms = search(request);
+    auto rooms = search(request, wire::maxListedRooms);
     if (!rooms) return Refusal::Malformed;
-    rooms->resize(std::min(rooms->size(), wire::maxListedRooms));
-    Value::Array listings;
-    std::size_t bytes = 0;
+    // Each listing is written once, and the answer put together from them as its JSON would have it.
+    std::string listings;
     for (const Room* room : *rooms) {
-        Value listing = wire::encode(room->listing());
-        bytes += wire::toJson(listing).size();
-        if (bytes > maxListBytes) break;
-        listings.push_back(std::move(listing));
+        const std::string listing = wire::toJson(wire::encode(room->listing()));
+        if (listings.size() + listing.size() > maxListBytes) break;
+        if (!listings.empty()) listings += ',';
+        listings += listing;
     }
-    reply(op::list, {{"rooms", std::move(listings)}});
+    member_.peer.send(std::make_shared<const std::string>(R"({"op":"list","rooms":[)" + listings + "]}"));
     return std::nullopt;
 }
 
@@ -162,13 +172,15 @@ Verdict RoomSession::leave(Value&) {
 
 Verdict RoomSession::setRoom(Value& request) {
     const Value& changes = request["properties"];
-    if (const Verdict refusal = judgeWrite(member_.room->properties(), changes, wire::maxRoomProperties))
+    if (const Verdict refusal = judgeWrite(member_.room->properties(), changes, wire::roomPropertyLimits))
         return refusal;
-    // Whoever could name himself in a seat would be dealt its cards when he came back.
-    const auto isSeatWrite = [](const auto& change) { return wire::isSeatKey(change.first); };
-    if (!member_.room->isMaster(member_.player.name) && std::ranges::any_of(changes.members(), isSeatWrite))
+    // Whoever could name himself in a seat would be dealt its cards when he came back, and whoever could rewrite the
+    // terms would change the stake of those who join after him, or hide the table from them.
+    const auto isMastersWrite = [](const auto& change) { return !mayWriteAsMember(change.first); };
+    if (!member_.room->isMaster(member_.player.name) && std::ranges::any_of(changes.members(), isMastersWrite))
         return Refusal::NotMaster;
     member_.room->setProperties(changes.members());
+    refile(*member_.room);
     tellOthers(op::setRoom, {{"properties", changes}});
     reply(op::roomSet);
     return std::nullopt;
@@ -199,26 +211,41 @@ bool RoomSession::maySearch() {
     return true;
 }
 
-std::optional<std::vector<Room*>> RoomSession::search(const Value& request) const {
+std::optional<std::vector<Room*>> RoomSession::search(const Value& request, std::size_t limit) const {
     const auto query = wire::decodeRoomQuery(request);
     const auto filter = query ? RoomFilter::parse(query->filter) : std::nullopt;
     if (!filter) return std::nullopt;
     std::vector<Room*> rooms;
-    for (auto& [name, room] : realm_.rooms) {
-        if (room.isFull() || room.isPrivate() || room.lobby() != query->lobby) continue;
+    realm_.index.search(query->lobby, *filter, [&](Room& room) {
         // A filter decides alone: the expected properties hold texts in the player's own language.
         const bool fits = filter->isBlank() ? includes(room.properties(), query->expectedProperties)
                                             : filter->matches(room.properties());
         if (fits && !room.holds(member_.player.name)) rooms.push_back(&room);
-    }
-    std::ranges::stable_sort(rooms, std::greater{}, &Room::size);
+        return rooms.size() < limit;
+    });
     return rooms;
+}
+
+bool RoomSession::mayFailToJoin() const {
+    const auto now = service_.host_.uptime();
+    return failedJoins_.has({}, now) && service_.failedJoinsOfAccount_.has(member_.player.name, now) &&
+           (address_.empty() || service_.failedJoinsOfAddress_.has(address_, now));
+}
+
+void RoomSession::countFailedJoin() {
+    const auto now = service_.host_.uptime();
+    failedJoins_.spend({}, now);
+    service_.failedJoinsOfAccount_.spend(member_.player.name, now);
+    if (!address_.empty()) service_.failedJoinsOfAddress_.spend(address_, now);
 }
 
 void RoomSession::leaveRoom() {
     Room& room = *member_.room;
     room.remove(member_);
-    if (room.size() == 0) realm_.rooms.erase(realm_.rooms.find(room.name()));
+    if (room.size() > 0) return refile(room);
+    realm_.index.remove(room);
+    service_.closedRooms_.keep(realm_.version, room, service_.host_.uptime());
+    realm_.rooms.erase(realm_.rooms.find(room.name()));
 }
 
 void RoomSession::reply(std::string_view op, Value::Object members) {

@@ -11,7 +11,8 @@ namespace vantorra::server {
 /// Judges and carries out one link's requests to the room service.
 class RoomSession final : public Session {
 public:
-    RoomSession(RoomService& service, Realm& realm, Peer& peer) : service_(service), realm_(realm), member_{peer} {}
+    RoomSession(RoomService& service, Realm& realm, Peer& peer, std::string address)
+        : service_(service), realm_(realm), member_{peer}, address_(std::move(address)) {}
     ~RoomSession() override;
 
     const std::string& account() const override { return member_.player.name; }
@@ -36,8 +37,14 @@ private:
 
     /// Counts the search, unless it is one too many for this second.
     bool maySearch();
-    /// The rooms that fit the query and have a place for this account, fullest first; empty for an unsound query.
-    std::optional<std::vector<Room*>> search(const wire::Value& request) const;
+    /// Up to `limit` rooms that fit the query and have a place for this account, fullest first; empty for an unsound
+    /// query.
+    std::optional<std::vector<Room*>> search(const wire::Value& request, std::size_t limit) const;
+    /// Whether this link, its account and its address may still look for a room that is not there.
+    bool mayFailToJoin() const;
+    void countFailedJoin();
+    /// Files the room anew after a change to its players or properties.
+    void refile(Room& room) { realm_.index.update(room); }
     void leaveRoom();
     void reply(std::string_view op, wire::Value::Object members = {});
     void tellOthers(std::string_view op, wire::Value::Object members);
@@ -45,6 +52,8 @@ private:
     RoomService& service_;
     Realm& realm_;
     Member member_;
+    std::string address_;  ///< empty inside the process
+    Allowances failedJoins_{RoomService::failedJoinsOfLink.atOnce, RoomService::failedJoinsOfLink.refill};
     std::vector<std::chrono::milliseconds> recentSearches_;  ///< in the last second
 };
 
