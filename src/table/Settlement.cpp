@@ -88,7 +88,9 @@ void Settlement::showHighContract() {
 }
 
 void Settlement::settleMatch(const VariantRules& rules, const PerSeat<int>& lastDealScores) {
+    // Once its result is shown, a match that a crash took with it is not to be played again.
     account_.rememberedRoom.forget();
+    account_.encrypted.flush();
     if (stake() < 0) {
         account_.remote.GAME_START_COIN = less(0, stake());
         firebase_.setFirebaseCustomEvent("error_negativeCoinWon");

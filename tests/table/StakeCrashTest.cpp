@@ -55,5 +55,25 @@ TEST(StakeCrash, AGameKilledOnTheStakesWayResumesTheMatchWithTheStakeTakenOnce) 
     }
 }
 
+TEST(StakeCrash, AGameKilledAsItSettlesTheMatchIsPaidOnceAndDoesNotPlayItAgain) {
+    for (const int humans : {1, 2}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << humans << " humans, seed " << seed);
+            TableRig table({.humans = humans, .seed = seed});
+            Guest& guest = table[humans - 1];
+            guest.player.lagDisk();
+            table.start();
+            // The prize, if any, is on its way, and dies with the process.
+            table.playUntil([&] { return !guest.matches.empty(); });
+            table.restart(guest);
+            table.world.runFor(30s);
+
+            ASSERT_EQ(guest.matches.size(), 1);
+            EXPECT_EQ(guest.rejoins + guest.gamesResumedAlone, 0);
+            EXPECT_EQ(guest.coinsWon(), guest.matches[0].prize - guest.matches[0].stake);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantorra
