@@ -73,8 +73,8 @@ void Table::sendAloneResumeGame(const SavedGame& saved) {
     seating_.readFirstSeats();
     display_.redrawGifts();
     observer_.resumedAlone();
-    settlement_.payOwedStake();
     keepGame();
+    settlement_.payOwedStake();
     if (game_.phase == Phase::DealEnd) {
         dealer_.StartGame();
     } else {

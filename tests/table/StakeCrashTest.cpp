@@ -55,6 +55,30 @@ TEST(StakeCrash, AGameKilledOnTheStakesWayResumesTheMatchWithTheStakeTakenOnce) 
     }
 }
 
+TEST(StakeCrash, AGameKilledAgainAsItSendsTheStakeAgainStillGoesOnWithTheMatch) {
+    TableRig table({.humans = 1});
+    Guest& guest = table[0];
+    sim::Player& player = guest.player;
+    player.route.minLatency = player.route.maxLatency = 200ms;
+    player.lagDisk();
+    bool isDue = false;
+    armKill(player, Kill::AfterTheCommit, isDue);
+    table.start();
+    table.playUntil([&] { return isDue; });
+    table.restart(guest);
+    // Alone in a room of its own: the stake whose answer never came goes again.
+    isDue = false;
+    armKill(player, Kill::AsTheRequestLeaves, isDue);
+    table.playUntil([&] { return isDue; });
+    player.http.onSent = nullptr;
+    table.restart(guest);
+
+    table.playUntil([&] { return guest.gamesResumedAlone == 2; });
+    table.playToMatchEnd();
+    ASSERT_EQ(guest.matches.size(), 1);
+    EXPECT_EQ(guest.coinsWon(), guest.matches[0].prize - guest.matches[0].stake);
+}
+
 TEST(StakeCrash, AGameKilledAsItSettlesTheMatchIsPaidOnceAndDoesNotPlayItAgain) {
     for (const int humans : {1, 2}) {
         for (const std::uint64_t seed : {1, 2, 3}) {
