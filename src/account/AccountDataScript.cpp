@@ -69,8 +69,9 @@ void AccountDataScript::SavePlayerState(int coin, bool isWin, bool isUnfinished,
         raise(profile.NUM_UNFINISHED, 1);
     raise(profile.NUM_PLAYED, 1);
     raise(profile.XP, xp);
-    FindUserLevel(true);
+    // On the disk before the level's bonus goes: a crash that lost the XP would pay the level again.
     record.saveMatchCounters();
+    FindUserLevel(true);
     SaveCoinState(coin, true);
     changed.notify();
 }

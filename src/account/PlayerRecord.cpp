@@ -24,9 +24,8 @@ void PlayerRecord::saveMatchCounters() {
         device_.setInt(key, profile_.*field);
         entries[key] = std::to_string(profile_.*field);
     }
-    if (!profile_.canUpdatePlayfabVariables) return;
     device_.flush();
-    write(entries);
+    if (profile_.canUpdatePlayfabVariables) write(entries);
 }
 
 void PlayerRecord::StoreStats() {

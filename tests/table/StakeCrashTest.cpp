@@ -79,7 +79,7 @@ TEST(StakeCrash, AGameKilledAgainAsItSendsTheStakeAgainStillGoesOnWithTheMatch) 
     EXPECT_EQ(guest.coinsWon(), guest.matches[0].prize - guest.matches[0].stake);
 }
 
-TEST(StakeCrash, AGameKilledAsItSettlesTheMatchIsPaidOnceAndDoesNotPlayItAgain) {
+TEST(StakeCrash, AGameKilledAsItSettlesTheMatchKeepsItsScoreIsPaidOnceAndDoesNotPlayItAgain) {
     for (const int humans : {1, 2}) {
         for (const std::uint64_t seed : {1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << humans << " humans, seed " << seed);
@@ -89,12 +89,15 @@ TEST(StakeCrash, AGameKilledAsItSettlesTheMatchIsPaidOnceAndDoesNotPlayItAgain) 
             table.start();
             // The prize, if any, is on its way, and dies with the process.
             table.playUntil([&] { return !guest.matches.empty(); });
+            const PlayerProfile scored = guest.client().account.profile;
             table.restart(guest);
             table.world.runFor(30s);
 
             ASSERT_EQ(guest.matches.size(), 1);
             EXPECT_EQ(guest.rejoins + guest.gamesResumedAlone, 0);
             EXPECT_EQ(guest.coinsWon(), guest.matches[0].prize - guest.matches[0].stake);
+            const PlayerProfile& profile = guest.client().account.profile;
+            EXPECT_EQ(std::pair(profile.NUM_PLAYED, profile.XP), std::pair(scored.NUM_PLAYED, scored.XP));
         }
     }
 }
