@@ -22,7 +22,8 @@ AccountDataScript::AccountDataScript(BackendClient& backend, RoomClient& rooms, 
       record(profile, encrypted, backend, log),
       events(remote, backend, rooms, log),
       rooms_(rooms),
-      wallet_(profile, offlineCoins, backend, clock, log, [this](int balance) { VirtualCurrencyUpdated(balance); }) {}
+      wallet_(profile, offlineCoins, preferences, backend, clock, log,
+              [this](int balance) { VirtualCurrencyUpdated(balance); }) {}
 
 void AccountDataScript::SaveCoinState(int coin, bool updatePhoton) {
     wallet_.change(coin);
@@ -31,6 +32,11 @@ void AccountDataScript::SaveCoinState(int coin, bool updatePhoton) {
 
 void AccountDataScript::SaveCoinState(int coin, const std::string& key, std::function<void(bool)> done) {
     wallet_.addOnce(coin, key, std::move(done));
+}
+
+void AccountDataScript::payStake(int stake, const std::string& key) {
+    wallet_.subtractOnce(stake, key, [this, key] { rememberedRoom.onStakeAnswered(key); });
+    UpdatePhotonCustomProperties();
 }
 
 void AccountDataScript::AddOfflineCoin() {
@@ -63,8 +69,9 @@ void AccountDataScript::SavePlayerState(int coin, bool isWin, bool isUnfinished,
         raise(profile.NUM_UNFINISHED, 1);
     raise(profile.NUM_PLAYED, 1);
     raise(profile.XP, xp);
-    FindUserLevel(true);
+    // On the disk before the level's bonus goes: a crash that lost the XP would pay the level again.
     record.saveMatchCounters();
+    FindUserLevel(true);
     SaveCoinState(coin, true);
     changed.notify();
 }

@@ -42,6 +42,9 @@ public:
     /// Asks the backend to add (or, below 0, subtract) coins; `profile.BC_COIN` follows when it answers. An add that
     /// fails is owed to the player at his next login. `updatePhoton` publishes the player's properties at once.
     void SaveCoinState(int coin, bool updatePhoton);
+    /// Pays the stake of the remembered room's match, once however often it is asked: first at the match's start,
+    /// and again when the match goes on after a crash that came before the backend's answer.
+    void payStake(int stake, const std::string& key);
 
     /// Adds coins at most once for `key`, however often it is asked. An add that fails is not owed: the caller asks
     /// again with the same key.

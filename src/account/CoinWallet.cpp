@@ -7,6 +7,7 @@
 #include "account/OfflineCoins.h"
 #include "account/PlayerProfile.h"
 #include "platform/device/Clock.h"
+#include "platform/device/Preferences.h"
 #include "platform/services/BackendClient.h"
 
 namespace vantorra {
@@ -20,10 +21,11 @@ int magnitude(int number) {
 
 }  // namespace
 
-CoinWallet::CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins, BackendClient& backend,
-                       const Clock& clock, const Log& log, std::function<void(int)> onBalance)
+CoinWallet::CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins, const Preferences& device,
+                       BackendClient& backend, const Clock& clock, const Log& log, std::function<void(int)> onBalance)
     : profile_(profile),
       offlineCoins_(offlineCoins),
+      device_(device),
       backend_(backend),
       clock_(clock),
       log_(log),
@@ -32,20 +34,32 @@ CoinWallet::CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins,
 void CoinWallet::change(int coin) {
     const int amount = cutToFit(coin);
     if (amount > 0) addOrOwe({"", amount});
-    if (amount < 0) subtract(magnitude(amount));
+    if (amount < 0) subtract(magnitude(amount), {}, {});
 }
 
-void CoinWallet::subtract(int coins) {
-    const auto onBooked = [this, coins, takeBalance = balanceHandler()](int balance) {
+void CoinWallet::subtractOnce(int coins, const std::string& key, std::function<void()> onAnswered) {
+    if (!subtractionsAwaited_.insert(key).second) return;
+    subtract(coins, key, std::move(onAnswered));
+}
+
+void CoinWallet::subtract(int coins, const std::string& key, std::function<void()> onAnswered) {
+    const auto answered = [this, coins, key, onAnswered = std::move(onAnswered)] {
         beingSubtracted_ -= coins;
+        subtractionsAwaited_.erase(key);
+        if (onAnswered) onAnswered();
+    };
+    const auto onBooked = [answered, takeBalance = balanceHandler()](int balance) {
+        answered();
         takeBalance(balance);
     };
-    const auto onFailed = [this, coins](const ServiceError& error) {
-        beingSubtracted_ -= coins;
+    const auto onFailed = [this, answered](const ServiceError& error) {
+        answered();
         OnPlayFabError(log_)(error);
     };
     beingSubtracted_ += coins;
-    backend_.subtractCoins(coins, {lifetime_, onBooked, onFailed});
+    device_.flush();
+    if (key.empty()) return backend_.subtractCoins(coins, {lifetime_, onBooked, onFailed});
+    backend_.subtractCoinsOnce(coins, key, {lifetime_, onBooked, onFailed});
 }
 
 void CoinWallet::addOnce(int coin, const std::string& key, std::function<void(bool)> done) {
@@ -57,6 +71,7 @@ void CoinWallet::addOnce(int coin, const std::string& key, std::function<void(bo
         OnPlayFabError(log_)(error);
         done(false);
     };
+    device_.flush();
     backend_.addCoins(coin, key, {lifetime_, onBooked, onFailed});
 }
 
@@ -86,6 +101,7 @@ void CoinWallet::addOrOwe(CoinAdd add) {
         offlineCoins_.onFailed(playerId, add);
     };
     offlineCoins_.onSent(playerId, add);
+    device_.flush();
     backend_.addCoins(add.coins, add.key, {lifetime_, onBooked, OnPlayFabErrorAddCoin});
 }
 

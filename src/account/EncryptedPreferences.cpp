@@ -37,4 +37,8 @@ void EncryptedPreferences::deleteKey(std::string_view key) {
     preferences_.deleteKey(key);
 }
 
+void EncryptedPreferences::flush() const {
+    preferences_.flush();
+}
+
 }  // namespace vantorra

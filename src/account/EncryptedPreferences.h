@@ -22,6 +22,8 @@ public:
     void setString(std::string_view key, std::string_view text);
     void setInt(std::string_view key, int number);
     void deleteKey(std::string_view key);
+    /// See `Preferences::flush`.
+    void flush() const;
 
 private:
     Preferences& preferences_;

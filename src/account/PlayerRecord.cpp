@@ -24,6 +24,7 @@ void PlayerRecord::saveMatchCounters() {
         device_.setInt(key, profile_.*field);
         entries[key] = std::to_string(profile_.*field);
     }
+    device_.flush();
     if (profile_.canUpdatePlayfabVariables) write(entries);
 }
 

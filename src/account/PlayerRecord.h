@@ -46,7 +46,7 @@ public:
     PlayerRecord(PlayerProfile& profile, EncryptedPreferences& device, BackendClient& backend, const Log& log)
         : profile_(profile), device_(device), backend_(backend), log_(log) {}
 
-    /// Stores the match counters on the device and, during a sync, in the record too.
+    /// Stores the match counters on the device, durably, and, during a sync, in the record too.
     void saveMatchCounters();
 
     /// The balance and the XP, for the leaderboards; only during a sync.

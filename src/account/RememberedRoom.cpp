@@ -1,5 +1,7 @@
 #include "account/RememberedRoom.h"
 
+#include <fmt/format.h>
+
 #include "account/EncryptedPreferences.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Preferences.h"
@@ -12,6 +14,7 @@ constexpr std::string_view roomNameKey = "LastPlayedRoomName";
 constexpr std::string_view startTime = "LastPlayedRoomStartTime";
 constexpr std::string_view stakeKey = "LastPlayedRoomStake";
 constexpr std::string_view gameKey = "LastPlayedRoomGame";
+constexpr std::string_view owedStakeKey = "LastPlayedRoomStakeKey";
 constexpr std::chrono::minutes rejoinWindow{30};
 
 }  // namespace
@@ -32,12 +35,28 @@ void RememberedRoom::remember(std::string_view roomName, int stake) {
     preferences_.setString(roomNameKey, roomName);
 }
 
+std::string RememberedRoom::oweStake() {
+    const std::string key = fmt::format("stake-{}-{}", name().value_or(""), clock_.now().time_since_epoch().count());
+    preferences_.setString(owedStakeKey, key);
+    return key;
+}
+
+std::optional<std::string> RememberedRoom::owedStake() const {
+    if (!name() || !preferences_.hasKey(owedStakeKey)) return std::nullopt;
+    return preferences_.getString(owedStakeKey);
+}
+
+void RememberedRoom::onStakeAnswered(std::string_view key) {
+    if (preferences_.getString(owedStakeKey) == key) preferences_.deleteKey(owedStakeKey);
+}
+
 void RememberedRoom::pointAtMissingRoom(std::string_view playerId, Random& random) {
     preferences_.setString(roomNameKey, std::string(playerId) + std::to_string(random.range(100'000, 999'999)));
 }
 
 void RememberedRoom::forget() {
     preferences_.deleteKey(roomNameKey);
+    preferences_.deleteKey(owedStakeKey);
     dropGame();
 }
 

@@ -28,6 +28,11 @@ public:
 
     /// A match starts in this room now.
     void remember(std::string_view roomName, int stake);
+    /// A key for the stake of the match, under which the backend books it once. It is kept until the backend has
+    /// answered, so that a game that died before the answer can send it again.
+    std::string oweStake();
+    std::optional<std::string> owedStake() const;
+    void onStakeAnswered(std::string_view key);
     /// Keeps the start time, under a name that no room has: the next rejoin fails, and the match goes on alone.
     void pointAtMissingRoom(std::string_view playerId, Random& random);
     /// Forgets the game with the room.

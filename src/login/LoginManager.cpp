@@ -7,6 +7,7 @@
 #include "login/LoginNotices.h"
 #include "login/LoginScreen.h"
 #include "login/SignInDialog.h"
+#include "platform/device/Credentials.h"
 #include "platform/device/Log.h"
 #include "wire/Backend.h"
 
@@ -57,6 +58,7 @@ void LoginManager::OpenLoginPanel() {
     stored_.loadFacebookIdentity(account_.profile);
     const LoginType type = stored_.type();
     account_.profile.LOGIN_TYPE = type == LOGIN_GUEST ? LOGIN_NOT_EXIST : type;
+    if (std::exchange(parts_.credentials.isDamageUnreported, false)) return onFacebookLogout(true, status::failed);
 
     if (TRYING_LOGIN_TYPE == LINKING_WITH_FACEBOOK) return LinkWithFacebook();
     if (type == LOGIN_FACEBOOK) return onFacebookLoginClicked();

@@ -62,15 +62,17 @@ void DealFlow::apply(const Move& move) {
 }
 
 void DealFlow::resumeAlone() {
+    turns_.leaveOwnChoicesToBots();
     if (game_.phase == Phase::Dealing) return dealCards();
     // An exchange that was still to be made is left out.
     if (game_.phase == Phase::Exchange) game_.phase = Phase::Play;
     display_.showResumedDeal();
     if (game_.phase == Phase::LastTrick) return scoreDeal();
-    turns_.NextPlayerMoveAlone();
+    turns_.NextPlayerMove();
 }
 
 void DealFlow::startDeal(const Deck& deck, Seat beforeFirstSpeaker) {
+    turns_.onDealStarted();
     game_.deal = script_.rules().arrangeTheCards(deck);
     game_.deal.auction.ihaleOrderPlayer = beforeFirstSpeaker;
     dealCards();

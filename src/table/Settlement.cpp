@@ -25,7 +25,7 @@ int less(int coins, int stake) {
 }  // namespace
 
 Settlement::Settlement(const TableServices& services, const TableObserver& observer, const GameState& game,
-                       const Seating& seating)
+                       const Seating& seating, std::function<void()> keepGame)
     : log_(services.log),
       rooms_(services.rooms),
       account_(services.account),
@@ -33,7 +33,8 @@ Settlement::Settlement(const TableServices& services, const TableObserver& obser
       ui_(services.ui),
       observer_(observer),
       game_(game),
-      seating_(seating) {}
+      seating_(seating),
+      keepGame_(std::move(keepGame)) {}
 
 bool Settlement::canPayStake() const {
     return account_.profile.BC_COIN >= stake();
@@ -53,12 +54,23 @@ void Settlement::showStakesTaken() {
 void Settlement::DecreasePlayerCoin() {
     checkIfAllPlayersAreBot();
     ui_.seats().showCoins(Slot::Bottom, less(account_.profile.BC_COIN, stake()));
-    account_.SaveCoinState(less(0, stake()), true);
     account_.rememberedRoom.remember(seating_.room().name, stake());
+    keepGame_();
+    if (stake() > 0) {
+        account_.payStake(stake(), account_.rememberedRoom.oweStake());
+    } else {
+        account_.SaveCoinState(less(0, stake()), true);
+    }
     for (const Seat seat : seats(game_.seatCount())) {
         ui_.seats().PlayDecreaseCoinAnimation(seating_.slotOf(seat), stake());
     }
     observer_.stakePaid(stake());
+}
+
+void Settlement::payOwedStake() {
+    const auto key = account_.rememberedRoom.owedStake();
+    const auto paid = account_.rememberedRoom.stake();
+    if (key && paid) account_.payStake(*paid, *key);
 }
 
 void Settlement::recallStake() {
@@ -76,7 +88,9 @@ void Settlement::showHighContract() {
 }
 
 void Settlement::settleMatch(const VariantRules& rules, const PerSeat<int>& lastDealScores) {
+    // Once its result is shown, a match that a crash took with it is not to be played again.
     account_.rememberedRoom.forget();
+    account_.encrypted.flush();
     if (stake() < 0) {
         account_.remote.GAME_START_COIN = less(0, stake());
         firebase_.setFirebaseCustomEvent("error_negativeCoinWon");

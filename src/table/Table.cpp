@@ -30,7 +30,7 @@ Table::Table(const TableServices& services, const TableHooks& hooks, const Table
       logic_(script.makeGameLogic({services, hooks, game_, seating_, [this] { turns_.restartMoveTimer(); }})),
       display_(services, hooks, game_, seating_, *logic_),
       reception_(services, hooks, {script, game_, seating_, channel_, exit}),
-      settlement_(services, observer, game_, seating_),
+      settlement_(services, observer, game_, seating_, [this] { keepGame(); }),
       turns_(services, hooks, {script, game_, seating_, channel_, *logic_, display_, exit}),
       dealer_(services, hooks, {script, game_, seating_, channel_, exit, settlement_}),
       flow_(services, hooks, observer, {script, game_, seating_, queue_, *logic_, display_, turns_, settlement_},
@@ -62,6 +62,7 @@ void Table::onPlayerReconnected() {
     // Nobody who came before the master is left to send him the state.
     if (!seating_.ownSeat() || rooms_.isMaster()) return exit_.onKickPlayer();
     settlement_.recallStake();
+    settlement_.payOwedStake();
     reception_.showOtherSeats();
 }
 
@@ -73,6 +74,7 @@ void Table::sendAloneResumeGame(const SavedGame& saved) {
     display_.redrawGifts();
     observer_.resumedAlone();
     keepGame();
+    settlement_.payOwedStake();
     if (game_.phase == Phase::DealEnd) {
         dealer_.StartGame();
     } else {

@@ -47,14 +47,8 @@ void Turns::NextPlayerMove() {
     }
 }
 
-void Turns::NextPlayerMoveAlone() {
-    if (game_.phase == Phase::Play) return NextPlayerMove();
-    openTurn();
-    startBot();
-}
-
 void Turns::onSeatingChanged() {
-    if (duty_ && duty_ != seating_.dutyFor(game_.playedBy(mover()))) NextPlayerMove();
+    if (duty_ && duty_ != dutyNow()) NextPlayerMove();
 }
 
 void Turns::restartMoveTimer() {
@@ -72,9 +66,16 @@ void Turns::endTurn() {
     logic_.withdrawOffer();
 }
 
+Duty Turns::dutyNow() const {
+    const Seat seat = game_.playedBy(mover());
+    Duty duty = seating_.dutyFor(seat);
+    if (areOwnChoicesBots_ && seat == seating_.ownSeat() && game_.phase != Phase::Play) duty.isBot = true;
+    return duty;
+}
+
 void Turns::openTurn() {
     if (duty_) endTurn();
-    duty_ = seating_.dutyFor(game_.playedBy(mover()));
+    duty_ = dutyNow();
     restartMoveTimer();
 }
 

@@ -31,8 +31,11 @@ public:
 
     /// Opens the turn of the seat to move.
     void NextPlayerMove();
-    /// The same for a game that goes on alone, in which a bot makes a bid or a trump that was due.
-    void NextPlayerMoveAlone();
+    /// The game goes on alone. Until the next deal's start message the bots make every choice of the deal, the own
+    /// seat's included; only the own cards stay the player's.
+    void leaveOwnChoicesToBots() { areOwnChoicesBots_ = true; }
+    /// A deal's start message has come: the own seat is the player's again.
+    void onDealStarted() { areOwnChoicesBots_ = false; }
     /// Somebody has come or gone. If the running turn is now another's to make, it starts over, time included.
     void onSeatingChanged();
     void restartMoveTimer();
@@ -46,6 +49,7 @@ public:
 
 private:
     Seat mover() const { return *game_.mover(); }
+    Duty dutyNow() const;
     void openTurn();
 
     void askPlayer();
@@ -89,6 +93,7 @@ private:
     Tasks tasks_;
     /// Set while a turn runs.
     std::optional<Duty> duty_;
+    bool areOwnChoicesBots_ = false;
     bool isInputOpen_ = false;
     bool hasSentOwnMove_ = false;
     int usedBotThrow_ = 0;

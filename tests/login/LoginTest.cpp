@@ -72,6 +72,22 @@ TEST_F(Login, FacebookLogsInByItselfUntilTheLogout) {
     EXPECT_FALSE(profile().isLoggedIn());
 }
 
+TEST_F(Login, DamagedCredentialsStartAtTheLoginButtonsWithTheFailedLogin) {
+    logInWithFacebook(ada, "Ada Byron");
+    ada.kill();
+    ada.credentials = {};
+    ada.credentials.isDamageUnreported = true;
+    ada.launch();
+    ada.waitForText("Login failed");
+    ada.waitFor("PanelLogin/Facebook");
+    EXPECT_FALSE(profile().isLoggedIn());
+
+    // Once told, he is not told again.
+    ada.restart();
+    ada.waitFor("PanelLogin/Facebook");
+    EXPECT_FALSE(ada.seesText("Login failed"));
+}
+
 TEST_F(Login, TheSignInDialogExplainsARefusalAndCanBeLeft) {
     ada.tap("PanelLogin/Facebook");
     ada.waitForText("this game server's own");

@@ -67,19 +67,48 @@ TEST_F(ProfileFolder, KeepsPreferencesAndCredentialsBetweenRuns) {
     EXPECT_EQ(profile.preferences().getInt("name", -1), -1);
 }
 
-TEST_F(ProfileFolder, SetsDamagedPreferencesAside) {
-    for (const char* damaged : {"", "{\"Sound\":", "[1]", "{\"Sound\":[]}"}) {
-        replaceFile(folder / "prefs.json", damaged);
-        EXPECT_TRUE(Profile(folder.path()).preferences().all().empty());
-        EXPECT_EQ(readFile(folder / "prefs.json.damaged"), damaged);
+TEST_F(ProfileFolder, AFlushReturnsWithEveryChangeOnDiskThoughTheWriterLagsBehind) {
+    Profile profile(folder.path());
+    Preferences& preferences = profile.preferences();
+    for (int count = 1; count <= 200; ++count) {
+        preferences.setString("padding", std::string(static_cast<std::size_t>(count) * 50, 'x'));
+        preferences.setInt("count", count);
+        preferences.flush();
+        const auto text = readFile(folder / "prefs.json");
+        ASSERT_TRUE(text && text->find(fmt::format("\"count\":{},", count)) != std::string::npos) << count;
     }
 }
 
-TEST_F(ProfileFolder, NeverReplacesADeviceIdThatItCannotRead) {
-    replaceFile(folder / "credentials.json", "{\"device-id\":\"12");
-    EXPECT_THROW(Profile{folder.path()}, std::runtime_error);
+TEST_F(ProfileFolder, SetsEachDamagedFileAsideUnderANumberOfItsOwn) {
+    // Past the fifth, the last one is replaced.
+    const std::pair<const char*, const char*> damages[]{
+        {"", ".damaged"},
+        {"{\"Sound\":", ".damaged.2"},
+        {"[1]", ".damaged.3"},
+        {"{\"Sound\":[]}", ".damaged.4"},
+        {"{\"Sound\":{}}", ".damaged.5"},
+        {"{\"Sound\":null}", ".damaged.5"},
+    };
+    for (const auto& [damaged, aside] : damages) {
+        replaceFile(folder / "prefs.json", damaged);
+        EXPECT_TRUE(Profile(folder.path()).preferences().all().empty());
+        EXPECT_EQ(readFile(folder / (std::string("prefs.json") + aside)), damaged);
+    }
+    EXPECT_EQ(readFile(folder / "prefs.json.damaged"), "");
 
-    fs::remove(folder / "credentials.json");
+    std::string deviceId;
+    for (const auto& [damaged, aside] : {std::pair{"{\"device-id\":\"12", ".damaged"}, {"[]", ".damaged.2"}}) {
+        replaceFile(folder / "credentials.json", damaged);
+        Profile profile(folder.path());
+        EXPECT_TRUE(profile.credentials().isDamageUnreported);
+        EXPECT_NE(profile.credentials().deviceId(), deviceId);
+        deviceId = profile.credentials().deviceId();
+        EXPECT_EQ(readFile(folder / (std::string("credentials.json") + aside)), damaged);
+    }
+    EXPECT_FALSE(Profile(folder.path()).credentials().isDamageUnreported);
+}
+
+TEST_F(ProfileFolder, NeverReplacesADeviceIdThatTheKeyringDoesNotGive) {
     replaceFile(folder / "keyring-id", "1234");
     EXPECT_THROW(Profile{folder.path()}, std::runtime_error);
     EXPECT_FALSE(fs::exists(folder / "credentials.json"));

@@ -155,6 +155,42 @@ TEST(TableResume, AGameWhoseRoomIsGoneGoesOnAloneFromAnyPhaseAndIsPaidOnce) {
     }
 }
 
+TEST(TableResume, AloneTheBotsMakeTheOwnSeatsChoicesOfTheDealAndLeaveHimHisCards) {
+    using enum Phase;
+    const std::pair<GameMode, Phase> cases[]{
+        {GameMode::Ihaleli, Auction},     {GameMode::Ihaleli, TrumpChoice},  {GameMode::Ihalesiz, Auction},
+        {GameMode::YeniEsli, Auction},    {GameMode::YeniEsli, TrumpChoice}, {GameMode::Gommeli, Auction},
+        {GameMode::Gommeli, TrumpChoice},
+    };
+    for (const auto& [mode, phase] : cases) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << modeCode(mode) << ", phase " << static_cast<int>(phase) << ", seed " << seed);
+            TableRig table({.mode = mode, .humans = 1, .deals = 2, .seed = seed});
+            Guest& guest = table[0];
+            table.start();
+            playUntilPhase(table, phase);
+            table.playUntil([&] { return guest.coinsWon() == -guest.stakes[0]; });
+            table.restart(guest);
+            // He taps nothing: a choice offered to him would run out his clock.
+            guest.isIdle = true;
+            bool wasAsked = false;
+            table.playUntil([&] {
+                if (!guest.isAtTable()) return false;
+                const TableStatus status = guest.status();
+                wasAsked = wasAsked || (status.isOwnMove && status.phase != Play);
+                return guest.gamesResumedAlone == 1 && (status.isOwnMove || guest.dealsScored.size() == 1);
+            });
+            EXPECT_FALSE(wasAsked);
+            EXPECT_TRUE(guest.dealsScored.size() == 1 || guest.isIn(Play));
+
+            guest.isIdle = false;
+            table.playToMatchEnd();
+            expectOneMatchBooked(guest);
+        }
+    }
+}
+
 TEST(TableResume, AKeptGameThatIsDamagedIsLetGoAfterARestart) {
     constexpr std::string_view key = "LastPlayedRoomGame";
     using Damage = std::function<void(Preferences&, EncryptedPreferences&)>;

@@ -74,6 +74,16 @@ void Player::kill() {
     chatLink.close();
     client_.reset();
     http.abandon();
+    if (disk_) preferences = Preferences(*disk_, {}, diskWriter());
+}
+
+void Player::lagDisk() {
+    disk_ = preferences.all();
+    preferences = Preferences(*disk_, {}, diskWriter());
+}
+
+Preferences::Flush Player::diskWriter() {
+    return [this] { disk_ = preferences.all(); };
 }
 
 void Player::restart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,9 @@ public:
     // The device and its network, for tests to arrange and to read.
     Device device;
     Preferences preferences;
+    /// From now on the preferences reach the device's disk only when the game flushes them, as when its writer falls
+    /// behind: a kill loses every change made since the last flush.
+    void lagDisk();
     MemoryCredentials credentials;
     SilentAudio audio;
     std::vector<std::string> openedUrls;
@@ -106,8 +110,12 @@ private:
     Vec2 waitToReach(std::string_view path, Seconds limit);
     void waitUntil(const std::function<bool()>& holds, Seconds limit, const std::string& what);
 
+    Preferences::Flush diskWriter();
+
     World& world_;
     std::string name_;
+    /// While the disk lags, what is on it.
+    std::optional<Preferences::Entries> disk_;
     Random random_;
     Log log_;
     std::unique_ptr<Client> client_;

@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int mostSetAside = 5;
+
 [[noreturn]] void fail(const std::string& action, const fs::path& file) {
     throw std::system_error(errno, std::generic_category(), "cannot " + action + " " + file.string());
 }
@@ -39,6 +41,15 @@ std::optional<std::string> readFile(const fs::path& file) {
         contents.append(block.data(), static_cast<std::size_t>(count));
     }
     return contents;
+}
+
+fs::path setAside(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; number <= mostSetAside && fs::exists(aside); ++number) {
+        aside = file.string() + ".damaged." + std::to_string(number);
+    }
+    fs::rename(file, aside);
+    return aside;
 }
 
 void replaceFile(const fs::path& file, std::string_view contents) {

@@ -19,6 +19,10 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// Replaces the file whole or not at all, durably, readable by its owner alone. Throws on failure.
 void replaceFile(const std::filesystem::path& file, std::string_view contents);
 
+/// Renames a damaged file to "<file>.damaged", or to ".damaged.2" and on while those are taken, so that each is kept
+/// for a look; past a few, the last is replaced. Answers the new name. Throws on failure.
+std::filesystem::path setAside(const std::filesystem::path& file);
+
 /// An open file descriptor. Opening throws on failure.
 class OpenFile {
 public:

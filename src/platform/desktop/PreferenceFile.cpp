@@ -37,7 +37,8 @@ std::string toText(const Preferences::Entries& entries) {
 PreferenceFile::PreferenceFile(std::filesystem::path file, const Log& log)
     : file(std::move(file)),
       log(log),
-      values(load(), [this](const Preferences::Entries& entries) { queue(entries); }),
+      values(
+          load(), [this](const Preferences::Entries& entries) { queue(entries); }, [this] { writeLatest(); }),
       writer([this](const std::stop_token& stop) { writeChanges(stop); }) {}
 
 Preferences::Entries PreferenceFile::load() const {
@@ -45,29 +46,43 @@ Preferences::Entries PreferenceFile::load() const {
     if (!text) return {};
     if (auto entries = parseEntries(*text)) return std::move(*entries);
 
-    const std::string aside = file.string() + ".damaged";
-    std::filesystem::rename(file, aside);
-    log.warning("The preferences were damaged and are set aside as {}", aside);
+    log.warning("The preferences were damaged and are set aside as {}", setAside(file).string());
     return {};
 }
 
 void PreferenceFile::queue(const Preferences::Entries& entries) {
     const std::lock_guard lock(mutex);
-    unwritten = entries;
+    latest = entries;
+    ++latestVersion;
+    isWriterDue = true;
     changed.notify_one();
 }
 
 void PreferenceFile::writeChanges(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return unwritten.has_value(); })) {
-        const auto entries = std::exchange(unwritten, std::nullopt);
+    while (changed.wait(lock, stop, [this] { return isWriterDue; })) {
+        isWriterDue = false;
         lock.unlock();
-        try {
-            replaceFile(file, toText(*entries));
-        } catch (const std::system_error& error) {
-            log.error("The preferences are not saved: {}", error.what());
-        }
+        writeLatest();
         lock.lock();
+    }
+}
+
+void PreferenceFile::writeLatest() {
+    const std::lock_guard disk(diskMutex);
+    Preferences::Entries entries;
+    std::uint64_t version = 0;
+    {
+        const std::lock_guard lock(mutex);
+        if (latestVersion == writtenVersion) return;
+        entries = latest;
+        version = latestVersion;
+    }
+    try {
+        replaceFile(file, toText(entries));
+        writtenVersion = version;
+    } catch (const std::system_error& error) {
+        log.error("The preferences are not saved: {}", error.what());
     }
 }
 

@@ -25,10 +25,17 @@ StoredCredentials::StoredCredentials(std::filesystem::path folder, const Log& lo
         return;
     }
     const wire::Value json = wire::parseJson(*text).value_or(nullptr);
+    if (json[deviceIdName].text().empty() && !keyringId) {
+        log.warning("The credentials were damaged and are set aside as {}",
+                    setAside(profile / credentialsFile).string());
+        isDamageUnreported = true;
+        create();
+        return;
+    }
     if (json[deviceIdName].text().empty()) {
         throw std::runtime_error(
             fmt::format("the credentials of {} are damaged: restore {}, or remove it to start anew", profile.string(),
-                        keyringId ? keyringIdFile : credentialsFile));
+                        keyringIdFile));
     }
     for (const auto& [name, secret] : json.members()) secrets.emplace(name, secret.text());
 }

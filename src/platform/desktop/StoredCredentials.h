@@ -12,7 +12,8 @@ namespace vantorra {
 class StoredCredentials final : public Credentials {
 public:
     /// Throws when the profile has credentials that cannot be read now: going on without them would make a new
-    /// device id, and with it shut a guest out of his account.
+    /// device id, and with it shut a guest out of his account. A damaged file cannot be read later either: it is set
+    /// aside, and the credentials begin anew.
     StoredCredentials(std::filesystem::path folder, const Log& log);
 
     std::optional<std::string> get(const std::string& name) const override;

@@ -14,6 +14,10 @@ public:
     virtual std::optional<std::string> get(const std::string& name) const = 0;
     virtual void set(const std::string& name, const std::string& secret) = 0;
     virtual void erase(const std::string& name) = 0;
+
+    /// The store was found damaged and begun anew, and the player has not been told yet. The last login is not to be
+    /// gone on from: what it needed is gone.
+    bool isDamageUnreported = false;
 };
 
 class MemoryCredentials final : public Credentials {

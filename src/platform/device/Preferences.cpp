@@ -13,7 +13,8 @@ const T* find(const Preferences::Entries& entries, std::string_view key) {
 
 }  // namespace
 
-Preferences::Preferences(Entries entries, Save save) : entries(std::move(entries)), save(std::move(save)) {}
+Preferences::Preferences(Entries entries, Save save, Flush flush)
+    : entries(std::move(entries)), save(std::move(save)), flush_(std::move(flush)) {}
 
 bool Preferences::hasKey(std::string_view key) const {
     return entries.contains(key);
@@ -39,6 +40,10 @@ void Preferences::setString(std::string_view key, std::string_view value) {
 
 void Preferences::deleteKey(std::string_view key) {
     if (entries.erase(std::string(key)) != 0 && save) save(entries);
+}
+
+void Preferences::flush() const {
+    if (flush_) flush_();
 }
 
 void Preferences::set(std::string_view key, Entries::mapped_type value) {

@@ -8,15 +8,17 @@
 
 namespace vantorra {
 
-/// What the device remembers between runs: ints and strings by key. Every change is saved; there is no commit.
-/// Reading a key as the type it does not have gives the fallback.
+/// What the device remembers between runs: ints and strings by key. Every change is saved, in its own time; `flush`
+/// waits until what has changed so far would outlive the process. Reading a key as the type it does not have gives
+/// the fallback.
 class Preferences {
 public:
     using Entries = std::map<std::string, std::variant<int, std::string>, std::less<>>;
     using Save = std::function<void(const Entries&)>;
+    using Flush = std::function<void()>;
 
-    /// Without `save`, the preferences live in memory only.
-    explicit Preferences(Entries entries = {}, Save save = {});
+    /// Without `save`, the preferences live in memory only. `save` may only start the writing; `flush` finishes it.
+    explicit Preferences(Entries entries = {}, Save save = {}, Flush flush = {});
 
     bool hasKey(std::string_view key) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -26,6 +28,10 @@ public:
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
 
+    /// Returns once every change made so far is on the device's disk, whichever thread writes it. What is sent
+    /// afterwards may rely on it: a crash from now on finds it there.
+    void flush() const;
+
     const Entries& all() const { return entries; }
 
 private:
@@ -33,6 +39,7 @@ private:
 
     Entries entries;
     Save save;
+    Flush flush_;
 };
 
 }  // namespace vantorra

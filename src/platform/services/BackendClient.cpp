@@ -94,6 +94,10 @@ void BackendClient::subtractCoins(int amount, Reply<int> reply) {
     callCurrency(wire::path::subtractCurrency, Value::Object{{"Amount", amount}}, std::move(reply));
 }
 
+void BackendClient::subtractCoinsOnce(int amount, const std::string& key, Reply<int> reply) {
+    callCurrency(wire::path::subtractCurrency, Value::Object{{"Amount", amount}, {"Key", key}}, std::move(reply));
+}
+
 void BackendClient::loadBalance(Reply<int> reply) {
     callCurrency(wire::path::balance, {}, std::move(reply));
 }

@@ -67,6 +67,8 @@ public:
     void addCoins(int amount, const std::string& key, Reply<int> reply);
     /// Fails with "InsufficientFunds", and takes nothing, when the balance is smaller.
     void subtractCoins(int amount, Reply<int> reply);
+    /// Subtracts at most once for `key`, however often it is sent.
+    void subtractCoinsOnce(int amount, const std::string& key, Reply<int> reply);
     void loadBalance(Reply<int> reply);
 
     /// Writes these keys of the player record and leaves the others.

@@ -97,7 +97,8 @@ HttpResponse addCurrency(Stores& stores, const Call& call) {
 }
 
 HttpResponse subtractCurrency(Stores& stores, const Call& call) {
-    return jsonAnswer(toValue(stores.wallets.subtract(call.accountId, coinAmount(call.body))));
+    return jsonAnswer(
+        toValue(stores.wallets.subtract(call.accountId, coinAmount(call.body), optionalText(call.body, "Key"))));
 }
 
 HttpResponse updateUserData(Stores& stores, const Call& call) {

@@ -19,10 +19,16 @@ Balance Wallets::add(const std::string& accountId, int amount, const std::string
     return set(accountId, before.coins + std::min(amount, std::numeric_limits<int>::max() - before.coins));
 }
 
-Balance Wallets::subtract(const std::string& accountId, int amount) {
-    const int coins = balance(accountId).coins;
-    if (amount > coins) throw Refusal(wire::error::insufficientFunds, "The balance is too small.");
-    return set(accountId, coins - amount);
+Balance Wallets::subtract(const std::string& accountId, int amount, const std::string& key) {
+    const Balance before = balance(accountId);
+    // Booked already: the balance may since have fallen below the amount.
+    if (!key.empty() &&
+        !database_.row("SELECT 1 FROM booked_keys WHERE account_id = ? AND key = ?", {accountId, key}).isNull()) {
+        return before;
+    }
+    if (amount > before.coins) throw Refusal(wire::error::insufficientFunds, "The balance is too small.");
+    if (!key.empty()) database_.execute("INSERT INTO booked_keys VALUES (?, ?)", {accountId, key});
+    return set(accountId, before.coins - amount);
 }
 
 Balance Wallets::set(const std::string& accountId, int coins) {

@@ -22,8 +22,8 @@ public:
 
     /// Adds as much as fits. A non-empty key that the account has booked before adds nothing.
     Balance add(const std::string& accountId, int amount, const std::string& key = {});
-    /// Refuses more than there is.
-    Balance subtract(const std::string& accountId, int amount);
+    /// Refuses more than there is. A non-empty key that the account has booked before subtracts nothing.
+    Balance subtract(const std::string& accountId, int amount, const std::string& key = {});
     Balance set(const std::string& accountId, int coins);
 
 private:

@@ -31,15 +31,27 @@ CoinLedger::CoinLedger(const Player& player)
 void CoinLedger::onSent(const wire::HttpRequest& request) {
     if (const auto add = readAdd(request)) unanswered_[add->key] = add->coins;
     if (const auto subtraction = readSubtraction(request)) {
-        unservedSubtractions_ += subtraction->coins;
+        if (subtraction->key.empty()) {
+            unservedSubtractions_ += subtraction->coins;
+        } else {
+            unservedKeyedSubtractions_[subtraction->key] = subtraction->coins;
+        }
         ++unansweredSubtractions_;
+        ++progress_.sent;
     }
 }
 
 void CoinLedger::onServed(const wire::HttpRequest& request, const wire::HttpResponse& response) {
     const auto add = readAdd(request);
     const auto subtraction = readSubtraction(request);
-    if (subtraction) unservedSubtractions_ -= subtraction->coins;
+    if (subtraction) {
+        if (subtraction->key.empty()) {
+            unservedSubtractions_ -= subtraction->coins;
+        } else {
+            unservedKeyedSubtractions_.erase(subtraction->key);
+        }
+        ++progress_.served;
+    }
     if (!response.ok() || !(add || subtraction)) return;
     if (add) booked_.insert(add->key);
     const wire::Value answer = wire::parseJson(response.body).value();
@@ -51,7 +63,10 @@ void CoinLedger::onServed(const wire::HttpRequest& request, const wire::HttpResp
 
 void CoinLedger::onAnswered(const wire::HttpRequest& request) {
     if (const auto add = readAdd(request)) unanswered_.erase(add->key);
-    if (readSubtraction(request)) --unansweredSubtractions_;
+    if (readSubtraction(request)) {
+        --unansweredSubtractions_;
+        ++progress_.answered;
+    }
 }
 
 void CoinLedger::onKilled() {
@@ -65,6 +80,7 @@ std::optional<std::string> CoinLedger::audit() const {
         unbooked[add.key] = add.coins;
     }
     std::int64_t expected = due_ + unservedSubtractions_;
+    for (const auto& [key, coins] : unservedKeyedSubtractions_) expected += coins;
     for (const auto& [key, coins] : unbooked) {
         if (!booked_.contains(key)) expected -= coins;
     }

@@ -29,8 +29,16 @@ public:
 
     bool isAtRest() const { return unanswered_.empty() && unansweredSubtractions_ == 0; }
     /// What is wrong, if anything; asked while at rest. A failed add counts if the device still owes
-    /// it. A subtraction that never arrived is lost by design.
+    /// it. A subtraction that never arrived is lost by design, unless it has a key, under which it may come again.
     std::optional<std::string> audit() const;
+
+    /// How many subtractions have been sent, served by the backend, and answered to the device, so far.
+    struct Progress {
+        int sent = 0;
+        int served = 0;
+        int answered = 0;
+    };
+    const Progress& subtractions() const { return progress_; }
 
 private:
     std::int64_t backendBalance() const;
@@ -41,6 +49,9 @@ private:
     int lastAnsweredBalance_;
     std::int64_t lastAnsweredVersion_ = -1;
     std::int64_t unservedSubtractions_ = 0;
+    /// A keyed one that is sent again is the same subtraction.
+    std::map<std::string, int> unservedKeyedSubtractions_;
+    Progress progress_;
     int unansweredSubtractions_ = 0;
     // Adds, by their keys.
     std::map<std::string, int> unanswered_;

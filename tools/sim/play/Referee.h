@@ -39,6 +39,7 @@ public:
     void expectCoins(int coins) { ledger_.expect(coins); }
 
     bool areCoinsAtRest() const { return ledger_.isAtRest(); }
+    const CoinLedger& ledger() const { return ledger_; }
     /// For when his last match is over and his coins are at rest.
     void audit();
 

@@ -1,6 +1,7 @@
 #include "sim/play/Saboteur.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/Client.h"
 #include "sim/Errands.h"
@@ -55,6 +56,7 @@ void Saboteur::act() {
         Player& player = regular.player;
         if (player.route.isOffline && now >= offlineUntil_[player.name()]) player.setOffline(false);
     }
+    killWhereArmed();
     if (victims_.empty() || strikes_.empty() || now < nextStrike_) return;
 
     const Fault fault = random_.pick(strikes_);
@@ -86,13 +88,31 @@ bool Saboteur::strike(Fault fault, Regular& victim) {
         case Fault::Drop: return drop(victim.player);
         case Fault::Hostile: return forge(victim.player);
         case Fault::Pause: victim.switchAway(awayTime()); break;
-        case Fault::Restart: victim.loseProcess(awayTime()); break;
+        case Fault::Restart: restart(victim, awayTime()); break;
         case Fault::Leave: victim.walkOut(); break;
         case Fault::Idle: victim.doze(between(20, 130)); break;
         case Fault::Backend: failRequests(victim.player); break;
         case Fault::Latency: return false;
     }
     return true;
+}
+
+void Saboteur::restart(Regular& victim, Seconds away) {
+    using Progress = CoinLedger::Progress;
+    constexpr std::array<int Progress::*, 3> steps{&Progress::sent, &Progress::served, &Progress::answered};
+    const auto choice = static_cast<std::size_t>(random_.range(0, static_cast<int>(steps.size()) + 1));
+    if (choice == steps.size()) return victim.loseProcess(away);
+    const auto step = steps[choice];
+    armedKills_.push_back({&victim, step, victim.referee.ledger().subtractions().*step, away});
+}
+
+/// A kill lands once the frame in which its step came is over, as a kill from outside the process would.
+void Saboteur::killWhereArmed() {
+    std::erase_if(armedKills_, [](const ArmedKill& kill) {
+        if (kill.victim->referee.ledger().subtractions().*kill.step == kill.count) return false;
+        if (kill.victim->player.isRunning()) kill.victim->loseProcess(kill.away);
+        return true;
+    });
 }
 
 bool Saboteur::drop(Player& player) {

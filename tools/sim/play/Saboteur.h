@@ -21,12 +21,18 @@ public:
     /// Once a frame.
     void act();
     /// Strikes no more, so that what is under way can end.
-    void relent() { victims_.clear(); }
+    void relent() {
+        victims_.clear();
+        armedKills_.clear();
+    }
     /// Relents, and lifts every fault that still lasts.
     void heal();
 
 private:
     bool strike(Fault fault, Regular& victim);
+    /// Kills the process at once, or arms the kill for a step of its next subtraction: the stake's way.
+    void restart(Regular& victim, Seconds away);
+    void killWhereArmed();
     bool drop(Player& player);
     bool forge(Player& player);
     void failRequests(Player& player);
@@ -42,6 +48,14 @@ private:
     std::vector<Regular*> victims_;
     Seconds nextStrike_{};
     std::map<std::string, Seconds> offlineUntil_;
+    struct ArmedKill {
+        Regular* victim;
+        /// Which of the counts of `CoinLedger::Progress`, and the value that it is to pass.
+        int CoinLedger::Progress::*step;
+        int count;
+        Seconds away;
+    };
+    std::vector<ArmedKill> armedKills_;
 };
 
 }  // namespace vantorra::sim
