@@ -1,6 +1,8 @@
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -10,6 +12,7 @@
 
 #include "server/net/Descriptors.h"
 #include "server/net/Server.h"
+#include "server/store/DataQuota.h"
 
 namespace {
 
@@ -83,12 +86,21 @@ int main(int argc, char** argv) try {
                    "Wrong passwords, of one address or for one account, before each one makes the next sign-in wait")
         ->check(CLI::Range(0, 1'000'000))
         ->capture_default_str();
+    std::optional<std::uint64_t> maxDataMiB;
+    app.add_option("--max-data", maxDataMiB,
+                   "MiB that the database may hold before it takes no new accounts or hand-ins; coins and logins go on "
+                   "(by default what it holds at the start and half of the disk's free space)")
+        ->type_name("MIB")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     throttle.signIns = {signIns.first, signIns.second};
     throttle.newAccounts = {newAccounts.first, newAccounts.second};
     throttle.supportMails = {supportMails.first, supportMails.second};
 
     if (options.core.web.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
+    constexpr int bytesPerMiB = 1 << 20;
+    options.core.web.maxDataBytes =
+        maxDataMiB ? *maxDataMiB * bytesPerMiB : DataQuota::defaultFor(options.core.web.dataFolder);
     options.core.web.titleData = loadTitleData(titleDataFile.empty() ? shippedTitleData() : titleDataFile);
     serve(std::move(options));
     return EXIT_SUCCESS;
