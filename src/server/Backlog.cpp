@@ -34,8 +34,9 @@ Backlog::Tier tierOf(const wire::HttpRequest& request, std::string_view path, bo
     const bool isPost = request.method == "POST";
     if (hasTicket && isPost && isSmall && std::ranges::find(coinPaths, path) != coinPaths.end())
         return Backlog::Tier::Coins;
-    // A login is how a player comes by a ticket.
-    if (hasTicket || (isPost && isSmall && path == wire::path::login)) return Backlog::Tier::SignedIn;
+    // A login is how a player comes by a ticket, and the host's look at the server's health must get through a flood.
+    const bool isLogin = isPost && isSmall && path == wire::path::login;
+    if (hasTicket || isLogin || path == wire::path::health) return Backlog::Tier::SignedIn;
     return Backlog::Tier::Anonymous;
 }
 

@@ -46,12 +46,15 @@ TEST(Flood, AnonymousBodiesFillOnlyTheirShareOfTheDisksQueue) {
               server::Backlog::maxBytes - server::Backlog::keptForSignedIn - server::Backlog::keptForCoins);
     EXPECT_GT(all["ServiceUnavailable"], 0);
 
-    // Meanwhile an honest player logs in, books coins and signs in.
+    // Meanwhile the host sees the server well, and an honest player logs in, books coins and signs in.
+    const auto health = web.send("GET", wire::path::health, nullptr, "monitor");
     const auto login = web.logIn("bob", "elsewhere");
     const auto coins =
         web.post(wire::path::addCurrency, Value::Object{{"VirtualCurrency", "BC"}, {"Amount", 7}}, "home", ticket);
     const auto signIn = web.signIn("bob@b.de", "secret1", "elsewhere", "Bob");
     web.host.isDiskHeld = false;
+    web.host.settle();
+    EXPECT_EQ(health->value().body, "ok\n");
     EXPECT_EQ(web.settled(login)["error"], "");
     EXPECT_EQ(web.settled(coins)["Balance"], 5007);
     EXPECT_EQ(web.settled(signIn)["error"], "");
