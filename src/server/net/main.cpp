@@ -101,7 +101,7 @@ int main(int argc, char** argv) try {
                    "MiB that the database may hold before it takes no new accounts or hand-ins; coins and logins go on "
                    "(by default what it holds at the start and half of the disk's free space)")
         ->type_name("MIB")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, 1'000'000'000));
     CLI11_PARSE(app, argc, argv);
     throttle.signIns = {signIns.first, signIns.second};
     throttle.newAccounts = {newAccounts.first, newAccounts.second};
