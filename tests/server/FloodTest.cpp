@@ -65,6 +65,7 @@ TEST(Flood, TicketsAndCoinsHaveTheirOwnReserves) {
     constexpr int players = 16;
     constexpr int bodies = 16;
     std::vector<std::string> tickets;
+    tickets.reserve(players);
     for (int i = 0; i < players; ++i)
         tickets.push_back(web.ticketOf(fmt::format("p{}", i), fmt::format("10.1.0.{}", i)));
     web.host.isDiskHeld = true;
@@ -123,8 +124,10 @@ TEST(Flood, LoginsAtOnceMakeNoMoreAccountsThanTheAllowance) {
     for (int i = 0; i < allowance + 2; ++i) EXPECT_EQ(web.settled(web.logIn("ada", "home"))["error"], "");
 
     web.host.isDiskHeld = true;
+    constexpr int newcomers = 20;
     std::vector<QueuedWeb::Answer> logins;
-    for (int i = 0; i < 20; ++i) logins.push_back(web.logIn(fmt::format("new{}", i), "home"));
+    logins.reserve(newcomers);
+    for (int i = 0; i < newcomers; ++i) logins.push_back(web.logIn(fmt::format("new{}", i), "home"));
     const auto owner = web.logIn("ada", "home");
     web.host.isDiskHeld = false;
     web.host.settle();
