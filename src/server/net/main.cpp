@@ -99,7 +99,7 @@ int main(int argc, char** argv) try {
     std::optional<std::uint64_t> maxDataMiB;
     app.add_option("--max-data", maxDataMiB,
                    "MiB that the database may hold before it takes no new accounts or hand-ins; coins and logins go on "
-                   "(by default what it holds at the start and half of the disk's free space)")
+                   "(by default until the disk has a tenth of its size free, or 1 GiB if that is less)")
         ->type_name("MIB")
         ->check(CLI::Range(1, 1'000'000'000));
     CLI11_PARSE(app, argc, argv);

@@ -1,5 +1,6 @@
 #include "server/store/DataQuota.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -20,6 +21,8 @@ std::uint64_t integerOf(Database& database, Sql pragma) {
 
 std::uint64_t DataQuota::defaultFor(const std::string& dataFolder) {
     namespace fs = std::filesystem;
+    constexpr std::uint64_t mostKeptFree = std::uint64_t{1} << 30;
+    constexpr std::uint64_t shareKeptFree = 10;
     std::error_code error;
     std::uint64_t held = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder, error))
@@ -29,8 +32,10 @@ std::uint64_t DataQuota::defaultFor(const std::string& dataFolder) {
     while (!fs::exists(existing, error) && existing.has_parent_path() && existing != existing.parent_path())
         existing = existing.parent_path();
     const fs::space_info space = fs::space(existing, error);
-    const std::uint64_t available = error ? 0 : space.available;
-    return held + available / 2;
+    if (error) return held;
+    // The same bound at every start, however much was written before it.
+    const std::uint64_t keptFree = std::min<std::uint64_t>(space.capacity / shareKeptFree, mostKeptFree);
+    return held + (space.available > keptFree ? space.available - keptFree : 0);
 }
 
 void DataQuota::requireRoom(Database& database, Host& host) {

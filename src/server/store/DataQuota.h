@@ -16,7 +16,7 @@ public:
     /// No bytes: no limit.
     explicit DataQuota(std::optional<std::uint64_t> maxBytes = std::nullopt) : maxBytes_(maxBytes) {}
 
-    /// What the database holds at the start in `dataFolder`, and half of what is free on its disk then.
+    /// Whatever lets the database grow until its disk has a tenth of its size free, or 1 GiB if that is less.
     static std::uint64_t defaultFor(const std::string& dataFolder);
 
     /// Refuses with "ServiceUnavailable" once the database's pages in use reach the limit. Logs it when that starts.
