@@ -86,4 +86,8 @@ std::map<std::string, std::string> BackOffice::storedObjects() const {
     return read(stores_, [&] { return stores_.archive.objects(); });
 }
 
+std::size_t BackOffice::devicesWatchedForPushes() const {
+    return read(stores_, [&] { return stores_.pushes.watched(); });
+}
+
 }  // namespace vantorra::server

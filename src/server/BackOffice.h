@@ -38,6 +38,8 @@ public:
     std::vector<PlayerReport> reports() const;
     /// The uploaded deal records, by their name inside the bucket.
     std::map<std::string, std::string> storedObjects() const;
+    /// The devices that the server keeps in memory, to look for their pushes.
+    std::size_t devicesWatchedForPushes() const;
 
 private:
     Stores& stores_;

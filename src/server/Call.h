@@ -31,6 +31,8 @@ struct Call {
 
 struct Route {
     enum class Access { Anyone, Player };
+    /// Whether a call adds to the data without a bound of its own: such calls stop once the database is full.
+    enum class Growth { Bounded, Adds };
 
     std::string_view method;
     /// May hold one "*".
@@ -38,6 +40,7 @@ struct Route {
     Access access;
     /// Runs inside the request's transaction, and refuses by throwing `Refusal`.
     wire::HttpResponse (*handle)(Stores&, const Call&);
+    Growth growth = Growth::Bounded;
 };
 
 wire::HttpResponse jsonAnswer(const wire::Value& body = wire::Value::Object{}, int status = wire::status::ok);

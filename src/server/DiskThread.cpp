@@ -1,6 +1,18 @@
 #include "server/DiskThread.h"
 
+#include <algorithm>
+
 namespace vantorra::server {
+
+DiskThread::DiskThread(int threads) {
+    for (int i = 0; i < std::max(threads, 1); ++i) threads_.emplace_back([this] { work(); });
+}
+
+int DiskThread::computingThreadsFor(int cores) {
+    constexpr int fewest = 2;
+    constexpr int most = 4;
+    return std::clamp(cores / 2, fewest, most);
+}
 
 void DiskThread::run(Host::Job job) {
     const std::lock_guard lock(mutex_);
@@ -12,9 +24,10 @@ void DiskThread::finish() {
     {
         const std::lock_guard lock(mutex_);
         isFinishing_ = true;
-        changed_.notify_one();
+        changed_.notify_all();
     }
-    if (thread_.joinable()) thread_.join();
+    for (std::thread& thread : threads_)
+        if (thread.joinable()) thread.join();
 }
 
 void DiskThread::work() {

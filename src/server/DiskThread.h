@@ -4,16 +4,21 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "server/Host.h"
 
 namespace vantorra::server {
 
-/// Runs jobs one after another, away from the core's thread.
+/// Runs jobs away from the core's thread, starting them in the order given: on one thread, one after another.
 class DiskThread {
 public:
-    DiskThread() : thread_([this] { work(); }) {}
+    explicit DiskThread(int threads = 1);
     ~DiskThread() { finish(); }
+
+    /// Threads for work that only computes, such as hashing passwords: more than one, so that one address's sign-ins
+    /// cannot hold up everybody's, and not so many that they crowd out the sockets.
+    static int computingThreadsFor(int cores);
 
     void run(Host::Job job);
     /// Returns when every job given so far has run. Later ones never do.
@@ -26,7 +31,7 @@ private:
     std::condition_variable changed_;
     std::deque<Host::Job> jobs_;
     bool isFinishing_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace vantorra::server

@@ -13,7 +13,7 @@ enum class LogLevel { Info, Warning, Error };
 /// What the core needs of the program that runs it: the game, the simulator or `vantorra-server`.
 ///
 /// The core lives on one thread. Its disk work runs, job after job, on a second one (or inline, in the simulator), and
-/// slow computations on a third, so that they hold up neither. The host finishes that work, the aside before the
+/// slow computations on others, so that they hold up neither. The host finishes that work, the aside before the
 /// disk's, before the core is destroyed. Every function here may be called from any of these threads.
 class Host {
 public:
@@ -31,8 +31,8 @@ public:
 
     /// Runs `job` on the disk thread, after those given before it. It must not throw.
     virtual void runOnDisk(Job job) = 0;
-    /// Runs `job` off both the core's and the disk's thread (or inline, in the simulator), after those given before it.
-    /// It must not throw.
+    /// Runs `job` off both the core's and the disk's thread (or inline, in the simulator), started after those given
+    /// before it, and maybe beside them. It must not throw.
     virtual void runAside(Job job) = 0;
     /// Runs `job` on the core's thread, after those given before it, and never from inside this call.
     virtual void post(Job job) = 0;

@@ -18,6 +18,7 @@
 #include "server/cloud/Archive.h"
 #include "server/cloud/Pushes.h"
 #include "server/cloud/SignInProvider.h"
+#include "server/store/DataQuota.h"
 #include "server/store/Database.h"
 
 namespace vantorra::server {
@@ -25,10 +26,11 @@ namespace vantorra::server {
 /// Everything the web services keep. It is touched only inside `transact`, apart from `Sessions::accountOf`,
 /// `Bans::contains` and `Friends::hasBlocked`.
 struct Stores {
-    Stores(Host& host, Database opened, TitleData titleData, int passwordCost)
+    Stores(Host& host, Database opened, TitleData titleData, int passwordCost, DataQuota quota)
         : host(host),
           database(std::move(opened)),
           titleData(std::move(titleData)),
+          quota(quota),
           signIn(database, host, passwordCost) {}
 
     /// Runs `work` alone, in the current week, and whole or not at all. Returns once that is on the disk.
@@ -36,6 +38,7 @@ struct Stores {
     void transact(Work work) {
         const std::scoped_lock lock(mutex);
         Transaction transaction(database);
+        pushes.undone();
         followOperatorAlone();
         const std::int64_t week = Statistics::weekOf(host.now());
         if (week != runningWeek) statistics.startWeek(week);
@@ -43,7 +46,11 @@ struct Stores {
         transaction.commit();
         // Only once it is on the disk: a week started by a transaction that was undone has not started.
         runningWeek = week;
+        pushes.committed();
     }
+
+    /// Refuses what would add to the data once the database holds as much as the host allows.
+    void requireRoom() { quota.requireRoom(database, host); }
 
     /// The operator bans and unblocks from outside, in the database: this reads what is mirrored again if another
     /// program has written.
@@ -56,6 +63,7 @@ struct Stores {
     std::mutex mutex;
     Database database;
     TitleData titleData;
+    DataQuota quota;
 
     Accounts accounts{database, host};
     Bans bans{database};

@@ -1,12 +1,12 @@
 #include "server/WebServices.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 
 #include <fmt/core.h>
 
 #include "server/BackOffice.h"
+#include "server/Backlog.h"
 #include "server/Host.h"
 #include "server/Stores.h"
 #include "server/backend/BackendRoutes.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr wire::JsonLimits bodyLimits{.maxBytes = wire::maxHttpBodyBytes, .maxDepth = 16};
 
-/// The memory that requests waiting for the disk may take; beyond it, new ones are turned away.
-constexpr std::size_t maxBacklogBytes = 64 * 1024 * 1024;
 constexpr std::size_t requestOverheadBytes = 1024;
 
 int statusOf(std::string_view error) {
@@ -71,21 +69,23 @@ Call readHead(const wire::HttpRequest& request) {
 /// What the throttle looks at.
 enum class Errand { SignIn, Login, SupportMail, Other };
 
-Errand errandOf(const wire::HttpRequest& request) {
-    const auto target = wire::parseTarget(request.url);
-    if (!target) return Errand::Other;
-    if (request.method == "POST" && target->path == wire::path::signIn) return Errand::SignIn;
-    if (request.method == "POST" && target->path == wire::path::login) return Errand::Login;
-    if (request.method == "GET" && target->path == wire::path::support) return Errand::SupportMail;
+Errand errandOf(const wire::HttpRequest& request, std::string_view path) {
+    if (request.method == "POST" && path == wire::path::signIn) return Errand::SignIn;
+    if (request.method == "POST" && path == wire::path::login) return Errand::Login;
+    if (request.method == "GET" && path == wire::path::support) return Errand::SupportMail;
     return Errand::Other;
 }
 
-/// The account that a sign-in names, in the database's case; empty when it names none. A body longer than any sign-in
-/// of the documented sizes is not read on the core's thread: it is refused later all the same.
+/// The body of a login or sign-in, read on the core's thread; nothing for one longer than any of the documented sizes,
+/// which is refused later all the same, or for one that is no JSON.
+std::optional<wire::Value> smallBodyOf(const wire::HttpRequest& request) {
+    if (request.body.size() > Backlog::longestSmallBody) return std::nullopt;
+    return wire::parseJson(request.body, bodyLimits);
+}
+
+/// The account that a sign-in names, in the database's case; empty when it names none.
 std::string accountNamedBy(const wire::HttpRequest& request) {
-    constexpr std::size_t longestSignIn = 4096;
-    if (request.body.size() > longestSignIn) return {};
-    const auto body = wire::parseJson(request.body, bodyLimits);
+    const auto body = smallBodyOf(request);
     std::string email = body ? (*body)["Email"].text() : "";
     std::ranges::transform(email, email.begin(), [](unsigned char c) { return std::tolower(c); });
     return email;
@@ -121,6 +121,7 @@ wire::HttpResponse dispatch(Stores& stores, const wire::HttpRequest& request, Ca
     wire::HttpResponse response;
     stores.transact([&] {
         if (route.access == Route::Access::Player) stores.bans.requireAbsent(call.accountId);
+        if (route.growth == Route::Growth::Adds) stores.requireRoom();
         response = route.handle(stores, call);
     });
     return response;
@@ -144,17 +145,28 @@ WebServices::Outcome attempt(Stores& stores, Work work) {
 
 struct WebServices::Services {
     Services(Host& host, WebOptions options)
-        : stores(host, openDatabase(options.dataFolder), std::move(options.titleData), options.passwordCost),
+        : stores(host, openDatabase(options.dataFolder), std::move(options.titleData), options.passwordCost,
+                 DataQuota(options.maxDataBytes)),
           throttle(options.throttle) {}
 
     Stores stores;
     BackOffice backOffice{stores};
-    std::atomic<std::size_t> backlogBytes = 0;
     // The rest belongs to the core's thread.
+    Backlog backlog;
     Throttle throttle;
     int waitingSignIns = 0;
     std::chrono::milliseconds lastLook{};
     bool isLooking = false;
+};
+
+struct WebServices::Admission {
+    Errand errand = Errand::Other;
+    /// The account that a sign-in names.
+    std::string account;
+    Backlog::Tier tier = Backlog::Tier::Anonymous;
+    /// What it holds of the backlog while it waits.
+    std::size_t weight = 0;
+    bool hasTakenAccount = false;
 };
 
 WebServices::WebServices(Host& host, WebOptions options)
@@ -162,61 +174,94 @@ WebServices::WebServices(Host& host, WebOptions options)
 
 WebServices::~WebServices() = default;
 
-void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) {
+std::optional<wire::HttpResponse> WebServices::holdBack(const wire::HttpRequest& request, const Admission& admission) {
     Services& services = *services_;
     Throttle& throttle = services.throttle;
     const auto now = host_.uptime();
-    const Errand errand = errandOf(request);
-    const std::string address = request.peerAddress;
-    const std::string account = errand == Errand::SignIn ? accountNamedBy(request) : "";
-    const bool isSignIn = errand == Errand::SignIn;
-
-    std::optional<wire::HttpResponse> refusal;
-    if (services.backlogBytes > maxBacklogBytes || (isSignIn && services.waitingSignIns >= maxWaitingSignIns)) {
-        refusal = errorAnswer(wire::error::serviceUnavailable, "The server is too busy.");
-    } else if (isSignIn) {
+    const std::string& address = request.peerAddress;
+    const auto busy = [] { return errorAnswer(wire::error::serviceUnavailable, "The server is too busy."); };
+    if (admission.errand == Errand::SignIn) {
+        // Each address may fill no more than its share of the places, keeping one share free for an address yet to
+        // come: a few addresses cannot hold them all.
+        const int waiting = throttle.waitingSignInsOf(address);
+        const int holders = throttle.addressesWaiting() + (waiting == 0 ? 1 : 0);
+        const int share = std::max(1, maxWaitingSignIns / (holders + 1));
+        if (services.waitingSignIns >= maxWaitingSignIns || waiting >= share) return busy();
         // A sign-in that is held back costs no hash, so a stranger's guesses cost the server next to nothing.
-        if (const auto wait = throttle.holdSignIn(address, account, now)) refusal = tooManyRequests(*wait);
-    } else if (errand == Errand::SupportMail && !throttle.takeSupportMail(address, now)) {
-        refusal = tooManyRequests({});
+        if (const auto wait = throttle.holdSignIn(address, admission.account, now)) return tooManyRequests(*wait);
+        return std::nullopt;
     }
+    if (admission.errand == Errand::SupportMail && !throttle.takeSupportMail(address, now)) return tooManyRequests({});
+    switch (services.backlog.admit(address, admission.tier, admission.weight)) {
+        case Backlog::Verdict::Admitted: break;
+        case Backlog::Verdict::AddressFull: return tooManyRequests({});
+        case Backlog::Verdict::Busy: return busy();
+    }
+    // Only what is let in counts toward what the address may hand in.
+    const bool isWrite = admission.errand != Errand::Login && admission.tier != Backlog::Tier::Coins;
+    if (isWrite && !throttle.takeWrittenBytes(address, request.body.size(), now)) {
+        services.backlog.release(address, admission.weight);
+        return tooManyRequests({});
+    }
+    return std::nullopt;
+}
+
+void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) {
+    Services& services = *services_;
+    const auto target = wire::parseTarget(request.url);
+    const std::string_view path = target ? std::string_view(target->path) : std::string_view();
+    Admission admission{.errand = errandOf(request, path)};
+    const bool isSignIn = admission.errand == Errand::SignIn;
+    if (isSignIn) admission.account = accountNamedBy(request);
+    const bool hasTicket = request.authorization.starts_with(wire::bearerPrefix) &&
+                           accountOf(std::string_view(request.authorization).substr(wire::bearerPrefix.size()));
+    admission.tier = tierOf(request, path, hasTicket);
+    // Sign-ins wait by their number, not their bytes.
+    if (!isSignIn)
+        admission.weight =
+            requestOverheadBytes + request.url.size() + request.authorization.size() + request.body.size();
 
     // `respond` is moved along, never copied, so that what it holds dies on the core's thread.
-    if (refusal) {
+    if (auto refusal = holdBack(request, admission)) {
         return host_.post(
             [respond = std::move(respond), response = std::move(*refusal)]() mutable { respond(std::move(response)); });
     }
     if (isSignIn) ++services.waitingSignIns;
-    auto finish = [this, isSignIn, address, account, respond = std::move(respond)](Outcome outcome) mutable {
-        host_.post(
-            [this, isSignIn, address, account, respond = std::move(respond), outcome = std::move(outcome)]() mutable {
-                Services& services = *services_;
-                const auto now = host_.uptime();
-                if (isSignIn) {
-                    --services.waitingSignIns;
-                    const bool isWrong = outcome.error == wire::error::wrongPassword;
-                    const bool tells = outcome.response.ok() || isWrong;
-                    services.throttle.countSignIn(address, account, tells ? std::optional(isWrong) : std::nullopt, now);
-                }
-                if (outcome.hasCreatedAccount) services.throttle.countNewAccount(address, now);
-                respond(std::move(outcome.response));
-            });
+
+    const auto now = host_.uptime();
+    const std::string& address = request.peerAddress;
+    if (admission.errand == Errand::Login) {
+        const auto body = smallBodyOf(request);
+        const bool mayAskForAccount = !body || (*body)["CreateAccount"] == true;
+        admission.hasTakenAccount = mayAskForAccount && services.throttle.takeNewAccount(address, now);
+    }
+    auto finish = [this, address, admission, respond = std::move(respond)](Outcome outcome) mutable {
+        host_.post([this, address, admission, respond = std::move(respond), outcome = std::move(outcome)]() mutable {
+            Services& services = *services_;
+            const auto now = host_.uptime();
+            services.backlog.release(address, admission.weight);
+            if (admission.errand == Errand::SignIn) {
+                --services.waitingSignIns;
+                const bool isWrong = outcome.error == wire::error::wrongPassword;
+                const bool tells = outcome.response.ok() || isWrong;
+                services.throttle.countSignIn(address, admission.account, tells ? std::optional(isWrong) : std::nullopt,
+                                              now);
+            }
+            if (admission.hasTakenAccount && !outcome.hasCreatedAccount)
+                services.throttle.giveBackNewAccount(address, now);
+            respond(std::move(outcome.response));
+        });
     };
     if (isSignIn) return signIn(std::move(request), std::move(finish));
 
-    const bool mayCreateAccount = errand != Errand::Login || throttle.mayCreateAccount(address, now);
-    const std::size_t weight =
-        requestOverheadBytes + request.url.size() + request.authorization.size() + request.body.size();
-    services.backlogBytes += weight;
-    host_.runOnDisk(
-        [this, weight, mayCreateAccount, request = std::move(request), finish = std::move(finish)]() mutable {
-            Stores& stores = services_->stores;
-            Call call{.mayCreateAccount = mayCreateAccount};
-            Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
-            outcome.hasCreatedAccount = call.hasCreatedAccount;
-            services_->backlogBytes -= weight;
-            finish(std::move(outcome));
-        });
+    host_.runOnDisk([this, mayCreateAccount = admission.hasTakenAccount, request = std::move(request),
+                     finish = std::move(finish)]() mutable {
+        Stores& stores = services_->stores;
+        Call call{.mayCreateAccount = mayCreateAccount};
+        Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
+        outcome.hasCreatedAccount = call.hasCreatedAccount;
+        finish(std::move(outcome));
+    });
 }
 
 void WebServices::signIn(wire::HttpRequest request, std::function<void(Outcome)> finish) {

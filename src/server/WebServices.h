@@ -26,6 +26,8 @@ struct WebOptions {
     int passwordCost = 15;
     /// What one address may ask for, and how wrong passwords are held back.
     ThrottleOptions throttle;
+    /// How many bytes the database may hold before it takes no more new accounts and hand-ins; none for no limit.
+    std::optional<std::uint64_t> maxDataBytes;
 };
 
 /// Everything the server answers over HTTP: accounts, coins, cloud, sign-in and support.
@@ -34,7 +36,7 @@ struct WebOptions {
 /// sign-in's password is hashed aside, between two transactions, so that it holds up no other request.
 class WebServices {
 public:
-    /// Beyond this many sign-ins waiting at once, from all addresses together, they are turned away: each holds the
+    /// Beyond this many sign-ins waiting at once, from all addresses together, they are turned away: each holds a
     /// hashing thread for a while.
     static constexpr int maxWaitingSignIns = 32;
     /// How soon a ban or a block that the operator writes into the database takes hold.
@@ -69,7 +71,11 @@ public:
 
 private:
     struct Services;
+    /// What is known of a request before it waits.
+    struct Admission;
 
+    /// The answer of a request that is turned away before it waits, or nothing.
+    std::optional<wire::HttpResponse> holdBack(const wire::HttpRequest& request, const Admission& admission);
     void signIn(wire::HttpRequest request, std::function<void(Outcome)> finish);
 
     Host& host_;

@@ -106,9 +106,9 @@ TEST_F(StrangersTest, WrongPasswordsMakeAStrangerWaitButNeverTheOwnerAtHome) {
     EXPECT_EQ(signIn("ada@b.de", "secret1", "home"), "");
 
     letTimePass(1s);
-    EXPECT_EQ(signIn("ada@b.de", "guess", "stranger"), "WrongPassword");
+    EXPECT_EQ(signIn("ada@b.de", "guess-again", "stranger"), "WrongPassword");
     letTimePass(1s);
-    EXPECT_EQ(signIn("ada@b.de", "guess", "stranger"), "TooManyRequests");  // the wait has doubled
+    EXPECT_EQ(signIn("ada@b.de", "guess-again", "stranger"), "TooManyRequests");  // the wait has doubled
     letTimePass(1s);
     EXPECT_EQ(signIn("ada@b.de", "secret1", "elsewhere"), "");
 }
@@ -322,7 +322,7 @@ TEST_F(StrangersTest, AFloodOfHandInsPushesOutOnlyItsOwnOldest) {
     server::Database shell = server::openDatabase(folder / "data");
     shell.execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
-        " INSERT INTO objects SELECT 'flood' || i, ?1, 0, '{}' FROM n",
+        " INSERT INTO objects (name, account_id, time, content) SELECT 'flood' || i, ?1, 0, '{}' FROM n",
         {mallory.id});
     shell.execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"

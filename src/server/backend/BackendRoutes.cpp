@@ -53,6 +53,7 @@ HttpResponse login(Stores& stores, const Call& call) {
         throw Refusal(wire::error::accountNotFound, "This identity has no account.");
     if (!known && !call.mayCreateAccount)
         throw Refusal(wire::error::tooManyRequests, "Too many accounts were made from this address; try again later.");
+    if (!known) stores.requireRoom();
     const std::string accountId = known ? *known : stores.accounts.create(identity);
     call.hasCreatedAccount = !known;
     stores.bans.requireAbsent(accountId);
@@ -189,6 +190,7 @@ HttpResponse callFunction(Stores& stores, const Call& call) {
 }
 
 using enum Route::Access;
+using enum Route::Growth;
 
 constexpr std::array routes{
     Route{"POST", wire::path::login, Anyone, login},
@@ -200,11 +202,11 @@ constexpr std::array routes{
     Route{"POST", wire::path::statistics, Player, updateStatistics},
     Route{"POST", wire::path::displayName, Player, updateDisplayName},
     Route{"POST", wire::path::contactEmail, Player, updateContactEmail},
-    Route{"POST", wire::path::playerEvent, Player, writePlayerEvent},
-    Route{"POST", wire::path::telemetryEvents, Player, writeTelemetryEvents},
+    Route{"POST", wire::path::playerEvent, Player, writePlayerEvent, Adds},
+    Route{"POST", wire::path::telemetryEvents, Player, writeTelemetryEvents, Adds},
     Route{"POST", wire::path::addFriend, Player, addFriend},
     Route{"POST", wire::path::friendTags, Player, setFriendTags},
-    Route{"POST", wire::path::report, Player, reportPlayer},
+    Route{"POST", wire::path::report, Player, reportPlayer, Adds},
     Route{"POST", wire::path::registerPush, Player, registerPush},
     Route{"POST", wire::path::cloudFunction, Player, callFunction},
 };

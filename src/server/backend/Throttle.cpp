@@ -26,19 +26,26 @@ double Throttle::tokensOf(const Bucket& bucket, const Allowance& allowance, Time
     return std::min<double>(allowance.burst, bucket.tokens + hours * allowance.perHour);
 }
 
-bool Throttle::take(Buckets& buckets, const Allowance& allowance, const std::string& address, Time now) {
+bool Throttle::take(Buckets& buckets, const Allowance& allowance, const std::string& address, Time now, double cost) {
     Bucket& bucket = buckets.try_emplace(address, Bucket{static_cast<double>(allowance.burst), now}).first->second;
     bucket.tokens = tokensOf(bucket, allowance, now);
     bucket.filled = now;
-    if (bucket.tokens < 1) return false;
-    bucket.tokens -= 1;
+    if (bucket.tokens < cost) return false;
+    bucket.tokens -= cost;
     return true;
 }
 
-bool Throttle::mayCreateAccount(const std::string& address, Time now) {
+void Throttle::giveBackNewAccount(const std::string& address, Time now) {
     const auto found = accounts_.find(address);
-    return (found == accounts_.end() ? options_.newAccounts.burst
-                                     : tokensOf(found->second, options_.newAccounts, now)) >= 1;
+    if (found == accounts_.end()) return;
+    Bucket& bucket = found->second;
+    bucket.tokens = std::min<double>(options_.newAccounts.burst, tokensOf(bucket, options_.newAccounts, now) + 1);
+    bucket.filled = now;
+}
+
+int Throttle::waitingSignInsOf(std::string_view address) const {
+    const auto found = waiting_.find(address);
+    return found == waiting_.end() ? 0 : found->second;
 }
 
 std::optional<Throttle::Time> Throttle::waitBeforeSignIn(const std::string& address, const std::string& account,
@@ -111,6 +118,7 @@ void Throttle::forgetOld(Time now) {
     forgetFull(signIns_, options_.signIns);
     forgetFull(accounts_, options_.newAccounts);
     forgetFull(mails_, options_.supportMails);
+    forgetFull(written_, options_.writtenBytes);
     for (auto& entry : knownAddresses_)
         std::erase_if(entry.second, [&](const KnownAddress& known) { return now - known.lastSignIn > trustMemory; });
     forgetWhere(knownAddresses_, [](const std::vector<KnownAddress>& known) { return known.empty(); });

@@ -22,6 +22,9 @@ struct ThrottleOptions {
     Allowance signIns{.burst = 60, .perHour = 600};
     Allowance newAccounts{.burst = 200, .perHour = 200};
     Allowance supportMails{.burst = 20, .perHour = 60};
+    /// The bytes of the bodies that an address may hand in, but for logins, sign-ins and coin calls: what it may add to
+    /// the disk, whatever number of accounts it makes.
+    Allowance writtenBytes{.burst = 32 * 1024 * 1024, .perHour = 32 * 1024 * 1024};
     /// Sign-ins that one address may have waiting for their answers.
     int waitingSignIns = 8;
     /// Wrong passwords, from an address or for an account, that cost no wait; each one beyond them makes the next
@@ -50,8 +53,19 @@ public:
     bool takeSupportMail(const std::string& address, Time now) {
         return take(mails_, options_.supportMails, address, now);
     }
-    bool mayCreateAccount(const std::string& address, Time now);
-    void countNewAccount(const std::string& address, Time now) { take(accounts_, options_.newAccounts, address, now); }
+    /// Taken when a login that may make an account arrives, so that logins at once cannot make more than the allowance;
+    /// given back when it made none.
+    bool takeNewAccount(const std::string& address, Time now) {
+        return take(accounts_, options_.newAccounts, address, now);
+    }
+    void giveBackNewAccount(const std::string& address, Time now);
+    bool takeWrittenBytes(const std::string& address, std::size_t bytes, Time now) {
+        return take(written_, options_.writtenBytes, address, now, static_cast<double>(bytes));
+    }
+
+    int waitingSignInsOf(std::string_view address) const;
+    /// The addresses that have sign-ins waiting.
+    int addressesWaiting() const { return static_cast<int>(waiting_.size()); }
 
     /// Forgets what has no more effect, so that memory follows the strangers of the last hour alone.
     void forgetOld(Time now);
@@ -72,7 +86,7 @@ private:
 
     static double tokensOf(const Bucket& bucket, const Allowance& allowance, Time now);
     std::optional<Time> waitBeforeSignIn(const std::string& address, const std::string& account, Time now) const;
-    bool take(Buckets& buckets, const Allowance& allowance, const std::string& address, Time now);
+    bool take(Buckets& buckets, const Allowance& allowance, const std::string& address, Time now, double cost = 1);
     void fail(FailureBook& book, const std::string& key, std::chrono::seconds longestWait, Time now);
     bool isKnownAddress(const std::string& account, std::string_view address) const;
 
@@ -80,6 +94,7 @@ private:
     Buckets signIns_;
     Buckets accounts_;
     Buckets mails_;
+    Buckets written_;
     FailureBook addressFailures_;
     FailureBook accountFailures_;
     struct KnownAddress {

@@ -29,12 +29,14 @@ void Archive::addEvent(EventChannel channel, const std::string& accountId, std::
     const std::string json = wire::toJson(body);
     if (json.size() > maxEventBytes) throw Refusal(wire::error::invalidParams, "The event is too large.");
     const std::string owner = accountId.empty() ? address : std::string();
-    database_.execute("INSERT INTO events (time, channel, account_id, name, body, address) VALUES (?, ?, ?, ?, ?, ?)",
-                      {timestamp(host_), nameOf(channel), accountId, name, json, owner});
     database_.execute(
-        "DELETE FROM events WHERE id IN (SELECT id FROM events WHERE account_id = ? AND address = ?"
-        " ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        {accountId, owner, maxEventsPerOwner});
+        "INSERT INTO events (time, channel, account_id, name, body, address, bytes) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {timestamp(host_), nameOf(channel), accountId, name, json, owner, static_cast<std::int64_t>(json.size())});
+    database_.execute(
+        "DELETE FROM events WHERE id IN (SELECT id FROM (SELECT id, count(*) OVER newer AS place,"
+        " sum(bytes) OVER newer AS held FROM events WHERE account_id = ? AND address = ? WINDOW newer AS (ORDER BY id DESC))"
+        " WHERE place > ? OR held > ?)",
+        {accountId, owner, maxEventsPerOwner, static_cast<std::int64_t>(maxEventBytesPerOwner)});
 }
 
 std::vector<LoggedEvent> Archive::events(EventChannel channel) {
@@ -47,11 +49,13 @@ std::vector<LoggedEvent> Archive::events(EventChannel channel) {
 
 void Archive::storeObject(const std::string& accountId, std::string_view name, std::string_view content) {
     if (!isPlainRelativePath(name)) throw Refusal(wire::error::invalidParams, "The object's name leaves its bucket.");
-    database_.execute("REPLACE INTO objects VALUES (?, ?, ?, ?)", {name, accountId, timestamp(host_), content});
+    database_.execute("REPLACE INTO objects (name, account_id, time, content, bytes) VALUES (?, ?, ?, ?, ?)",
+                      {name, accountId, timestamp(host_), content, static_cast<std::int64_t>(content.size())});
     database_.execute(
-        "DELETE FROM objects WHERE rowid IN (SELECT rowid FROM objects WHERE account_id = ?"
-        " ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-        {accountId, maxObjectsPerAccount});
+        "DELETE FROM objects WHERE rowid IN (SELECT rowid FROM (SELECT rowid, count(*) OVER newer AS place,"
+        " sum(bytes) OVER newer AS held FROM objects WHERE account_id = ? WINDOW newer AS (ORDER BY rowid DESC))"
+        " WHERE place > ? OR held > ?)",
+        {accountId, maxObjectsPerAccount, static_cast<std::int64_t>(maxObjectBytesPerAccount)});
 }
 
 std::map<std::string, std::string> Archive::objects() {

@@ -16,13 +16,15 @@ class Host;
 /// Each list comes oldest first.
 ///
 /// Anybody can hand things in, so each owner (an account, or the address of one who shows no ticket) keeps only his
-/// newest so many of each kind, and nobody's writes can push out another's.
+/// newest so many of each kind, and so many bytes, and nobody's writes can push out another's.
 class Archive {
 public:
     static constexpr int maxEventsPerOwner = 10'000;
     static constexpr int maxObjectsPerAccount = 1'000;
     static constexpr int maxMailsPerAddress = 100;
     static constexpr std::size_t maxEventBytes = 4096;
+    static constexpr std::size_t maxEventBytesPerOwner = 4 * 1024 * 1024;
+    static constexpr std::size_t maxObjectBytesPerAccount = 8 * 1024 * 1024;
 
     Archive(Database& database, const Host& host) : database_(database), host_(host) {}
 

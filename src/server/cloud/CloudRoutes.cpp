@@ -101,16 +101,17 @@ HttpResponse graphPicture(Stores& stores, const Call& call) {
 }
 
 using enum Route::Access;
+using enum Route::Growth;
 
 constexpr std::array routes{
     Route{"GET", wire::path::health, Anyone, health},
-    Route{"POST", wire::path::analytics, Anyone, logAnalyticsEvent},
+    Route{"POST", wire::path::analytics, Anyone, logAnalyticsEvent, Adds},
     Route{"POST", wire::path::attributionStart, Anyone, startAttribution},
-    Route{"POST", wire::path::attributionEvent, Anyone, trackAttributionEvent},
-    Route{"POST", wire::path::storage, Player, storeObject},
+    Route{"POST", wire::path::attributionEvent, Anyone, trackAttributionEvent, Adds},
+    Route{"POST", wire::path::storage, Player, storeObject, Adds},
     Route{"POST", wire::path::pushes, Anyone, fetchPushes},
     Route{"GET", wire::path::houseAd, Anyone, houseAd},
-    Route{"GET", wire::path::support, Anyone, receiveSupportMail},
+    Route{"GET", wire::path::support, Anyone, receiveSupportMail, Adds},
     Route{"POST", wire::path::signOut, Anyone, signOut},
     Route{"GET", "/graph/me", Anyone, graphMe},
     Route{"GET", "/graph/*/picture", Anyone, graphPicture},
@@ -131,6 +132,7 @@ PasswordCheck prepareSignIn(Stores& stores, const Call& call) {
 }
 
 HttpResponse finishSignIn(Stores& stores, const PasswordCheck& check) {
+    if (check.isNewUser()) stores.requireRoom();
     return jsonAnswer(Value::Object{{"access_token", stores.signIn.finish(check)}});
 }
 

@@ -15,8 +15,10 @@ void Pushes::registerDevice(const std::string& accountId, const std::string& add
          database_.rows("DELETE FROM push_devices WHERE rowid IN"
                         " (SELECT rowid FROM push_devices WHERE account_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)"
                         " RETURNING address",
-                        {accountId, maxDevicesPerAccount}))
+                        {accountId, maxDevicesPerAccount})) {
         database_.execute("DELETE FROM pushes WHERE address = ?", {dropped[0]});
+        dropped_.push_back(dropped[0].text());
+    }
 }
 
 void Pushes::sendToDevice(const std::string& address, std::string_view text, wire::Value::Object data) {
@@ -59,6 +61,11 @@ wire::Value::Array Pushes::fetch(const std::string& address, std::optional<std::
     // Only where nothing was taken away: were this transaction undone, what it acknowledged would be back.
     if (messages.empty() && !hasAcknowledged) mayHaveWaiting_.erase(address);
     return messages;
+}
+
+void Pushes::committed() {
+    for (const std::string& address : dropped_) mayHaveWaiting_.erase(address);
+    dropped_.clear();
 }
 
 void Pushes::reload() {

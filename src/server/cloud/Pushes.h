@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/store/Database.h"
 
@@ -42,12 +43,18 @@ public:
 
     /// Another program may have written: looks again at which devices have pushes waiting.
     void reload();
+    /// Once the transaction is on the disk, the devices that it dropped are forgotten; were it undone, they would be
+    /// back with their pushes.
+    void committed();
+    void undone() { dropped_.clear(); }
+    std::size_t watched() const { return mayHaveWaiting_.size(); }
 
 private:
     Database& database_;
     /// Every device with a push waiting, and maybe a few without. Each device asks every few seconds, and nearly always
     /// for nothing: one that has nothing waiting costs no query.
     std::set<std::string, std::less<>> mayHaveWaiting_;
+    std::vector<std::string> dropped_;
 };
 
 }  // namespace vantorra::server

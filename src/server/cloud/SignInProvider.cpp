@@ -42,6 +42,9 @@ std::string hashToken(std::string_view token) {
 PasswordCheck SignInProvider::prepare(std::string_view provider, std::string_view email, std::string_view name,
                                       std::string_view password) {
     requireEmailAddress(email);
+    // No user has a password this short, so refusing it tells nothing of the address.
+    if (lengthOf(password) < wire::minPasswordLength)
+        throw Refusal(wire::error::passwordTooShort, "The password is too short.");
     PasswordCheck check{
         .provider = std::string(provider), .email = std::string(email), .password = std::string(password)};
     const wire::Value user = database_.row(
@@ -52,15 +55,13 @@ PasswordCheck SignInProvider::prepare(std::string_view provider, std::string_vie
         return check;
     }
     check.newName = tidied(shownName(name, "Name"));
-    if (!check.newName.empty() && lengthOf(password) < wire::minPasswordLength)
-        throw Refusal(wire::error::passwordTooShort, "The password is too short.");
     check.stored = PasswordHash::salted(passwordCost_, host_);
     return check;
 }
 
 std::string SignInProvider::finish(const PasswordCheck& check) {
     std::string userId = check.userId;
-    if (userId.empty() && !check.newName.empty()) {
+    if (check.isNewUser()) {
         // Another sign-in may have registered the address meanwhile; then this one holds no password of it.
         const std::string newId = newUserId(host_);
         if (database_.execute("INSERT OR IGNORE INTO sign_in_users VALUES (?, ?, ?, ?, ?, ?)",

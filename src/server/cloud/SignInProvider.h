@@ -30,13 +30,16 @@ struct PasswordCheck {
     PasswordHash stored;
     /// What the password hashes to; empty until it has been hashed.
     std::string attempt;
+
+    bool isNewUser() const { return userId.empty() && !newName.empty(); }
 };
 
 /// The server's own users by e-mail address and password. It stands in for both Facebook and Apple; a token is good
 /// only for the `provider` that it was given for.
 ///
 /// An address that is not known, and comes without a name, is refused exactly as a wrong password is, after as long a
-/// hash: a stranger cannot tell which addresses have users.
+/// hash, and a password too short for any user is refused at once whether its address is known or not: a stranger
+/// cannot tell which addresses have users.
 class SignInProvider {
 public:
     static constexpr std::chrono::days tokenLifetime{60};

@@ -152,7 +152,7 @@ private:
     std::function<void(LogLevel, std::string_view)> log_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     DiskThread disk_;
-    DiskThread aside_;
+    DiskThread aside_{DiskThread::computingThreadsFor(usableCores())};
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -10,6 +13,7 @@
 
 #include "server/net/Descriptors.h"
 #include "server/net/Server.h"
+#include "server/store/DataQuota.h"
 
 namespace {
 
@@ -83,12 +87,30 @@ int main(int argc, char** argv) try {
                    "Wrong passwords, of one address or for one account, before each one makes the next sign-in wait")
         ->check(CLI::Range(0, 1'000'000))
         ->capture_default_str();
+    constexpr int bytesPerMiB = 1 << 20;
+    constexpr int mostMiBAnHour = std::numeric_limits<int>::max() / bytesPerMiB;
+    std::pair handIns{throttle.writtenBytes.burst / bytesPerMiB, throttle.writtenBytes.perHour / bytesPerMiB};
+    app.add_option("--hand-ins", handIns,
+                   fmt::format("MiB of bodies that one address may hand in, but for logins, sign-ins and coins: so "
+                               "many at once, and then so many an hour ({} and {})",
+                               handIns.first, handIns.second))
+        ->type_name("AT_ONCE PER_HOUR")
+        ->check(CLI::Range(0, mostMiBAnHour));
+    std::optional<std::uint64_t> maxDataMiB;
+    app.add_option("--max-data", maxDataMiB,
+                   "MiB that the database may hold before it takes no new accounts or hand-ins; coins and logins go on "
+                   "(by default until the disk has a tenth of its size free, or 1 GiB if that is less)")
+        ->type_name("MIB")
+        ->check(CLI::Range(1, 1'000'000'000));
     CLI11_PARSE(app, argc, argv);
     throttle.signIns = {signIns.first, signIns.second};
     throttle.newAccounts = {newAccounts.first, newAccounts.second};
     throttle.supportMails = {supportMails.first, supportMails.second};
+    throttle.writtenBytes = {handIns.first * bytesPerMiB, handIns.second * bytesPerMiB};
 
     if (options.core.web.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
+    options.core.web.maxDataBytes =
+        maxDataMiB ? *maxDataMiB * bytesPerMiB : DataQuota::defaultFor(options.core.web.dataFolder);
     options.core.web.titleData = loadTitleData(titleDataFile.empty() ? shippedTitleData() : titleDataFile);
     serve(std::move(options));
     return EXIT_SUCCESS;

@@ -10,7 +10,7 @@
 namespace vantorra::server {
 namespace {
 
-constexpr int schemaVersion = 2;
+constexpr int schemaVersion = 3;
 constexpr std::string_view fileName = "vantorra.db";
 
 // Times are seconds since 1970 in UTC.
@@ -86,6 +86,17 @@ CREATE INDEX objects_by_account ON objects (account_id);
 PRAGMA user_version = 2;
 )sql";
 
+// What each owner's hand-ins hold in bytes, so that the indexes alone tell it.
+constexpr Sql sizesOfHandIns = R"sql(
+ALTER TABLE events ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE objects ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+UPDATE events SET bytes = length(CAST(body AS BLOB));
+UPDATE objects SET bytes = length(CAST(content AS BLOB));
+CREATE INDEX events_by_size ON events (account_id, address, id, bytes);
+CREATE INDEX objects_by_size ON objects (account_id, bytes);
+PRAGMA user_version = 3;
+)sql";
+
 void prepareSchema(Database& database) {
     Transaction transaction(database);
     const int version = database.value("PRAGMA user_version").asInt().value_or(0);
@@ -94,6 +105,7 @@ void prepareSchema(Database& database) {
             fmt::format("its schema has version {}, and this program knows {}", version, schemaVersion));
     if (version < 1) database.runScript(schema);
     if (version < 2) database.runScript(ownersOfHandIns);
+    if (version < 3) database.runScript(sizesOfHandIns);
     transaction.commit();
 }
 
