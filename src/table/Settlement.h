@@ -19,8 +19,8 @@ public:
     bool canPayStake() const;
     /// Lowers the coins shown at the players' seats when a match starts.
     void showStakesTaken();
-    /// A player alone among bots plays for less. It is settled before a match starts, and again when the stake is
-    /// paid, for whoever has been left alone meanwhile.
+    /// A player alone among bots plays for less, and is told so at every match, whatever the stake was before. It is
+    /// settled before a match starts, and again when the stake is paid, for whoever has been left alone meanwhile.
     void checkIfAllPlayersAreBot();
     /// Pays the stake. From here on the player can come back to the match.
     void DecreasePlayerCoin();
@@ -45,6 +45,8 @@ private:
     const TableObserver& observer_;
     const GameState& game_;
     const Seating& seating_;
+    /// From the match's start to the payment of its stake.
+    bool isLoneStakeShown_ = false;
 };
 
 }  // namespace vantorra
