@@ -183,6 +183,14 @@ TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
         return set;
     };
     EXPECT_EQ(marked(), gained);
+    // Orange, so that it is not taken for the gold of a coin or of the main button.
+    constexpr Color markOrange{255, 142, 0};
+    for (const HeldCard* held : screen.hand().cards()) {
+        if (const auto* mark = dynamic_cast<const Box*>(held->find("Mark"))) {
+            EXPECT_EQ(mark->style().border, markOrange);
+            EXPECT_EQ(mark->size(), held->image.size());
+        }
+    }
     // Each mark shows a tag, whose middle no card that lies over its own covers.
     const std::vector<Node*> drawn = ada.client().engine.root().descendants();
     for (const HeldCard* held : screen.hand().cards()) {
