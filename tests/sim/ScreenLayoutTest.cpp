@@ -67,6 +67,22 @@ TEST(ScreenLayout, TheLanguagesHideTheSettingsBehindThemUntilTheyClose) {
     ada.waitFor("settingsPanel/Title");
 }
 
+TEST(ScreenLayout, TheSettingsAtTheTableLeaveNoHoleAboveTheButtonThatLeavesIt) {
+    World world;
+    Player& ada = world.launchPlayer();
+    logInAsGuest(ada);
+    playNow(ada, GameMode::Ihaleli);
+    ada.tap("menuBtn");
+    world.runFor(1s);
+    const auto gap = [&](std::string_view upper, std::string_view lower) {
+        const Node& root = ada.client().engine.root();
+        return root.find(lower)->worldRect().top - root.find(upper)->worldRect().bottom;
+    };
+    EXPECT_FLOAT_EQ(gap("settingsPanel/Privacy", "settingsPanel/LeaveTable"),
+                    gap("settingsPanel/Language", "settingsPanel/Privacy"));
+    EXPECT_THAT(layoutFaults(ada), IsEmpty());
+}
+
 TEST(ScreenLayout, ABannerDropsInBelowTheTopBar) {
     World world;
     world.config.showTournamentButton = true;
