@@ -318,6 +318,27 @@ TEST_P(TableViewOnEachScreen, TricksAgainstAContractKeepClearOfTheirIcon) {
         EXPECT_EQ(finding.find("Badge"), std::string::npos) << finding;
 }
 
+TEST_P(TableViewOnEachScreen, ThePlayedCardsLeaveEverySeatAndTheTrickInSight) {
+    const Node& root = ada.client().engine.root();
+    int position = 1;
+    for (const Slot slot : slots) {
+        screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+        screen.desk().placeCard(slot, Card(Suit::Hearts, static_cast<Rank>(position)), position);
+        ++position;
+    }
+    screen.playedCards().OpenOpenedCardsPanel();
+    world.runFor(1s);
+    const Rect panel = root.find("openedCardsPanel")->worldRect();
+    for (const Slot slot : slots) {
+        const SeatView& seat = screen.seats()[slot];
+        for (const std::string& part : {std::string("Plate"), "ProfilePicture_" + std::to_string(indexOf(slot))})
+            EXPECT_FALSE(panel.overlaps(seat.find(part)->worldRect())) << part;
+        const std::string card = "DeskCard_" + std::to_string(indexOf(slot) + 1);
+        EXPECT_FALSE(panel.overlaps(screen.desk().find(card)->worldRect())) << card;
+    }
+    EXPECT_THAT(findingsOn("openedCardsPanel"), IsEmpty());
+}
+
 TEST_P(TableViewOnEachScreen, ABannerLeavesEverySeatsPictureInSight) {
     for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
     const auto coverings = [&] { return findingsOn(" covers "); };
