@@ -339,6 +339,40 @@ TEST_P(TableViewOnEachScreen, ThePlayedCardsLeaveEverySeatAndTheTrickInSight) {
     EXPECT_THAT(findingsOn("openedCardsPanel"), IsEmpty());
 }
 
+TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
+    const Node& root = ada.client().engine.root();
+    const auto expectClear = [&](const std::string& table) {
+        int position = 1;
+        for (const Slot slot : slots) {
+            screen.seats()[slot].show({.name = "Maximiliane Schwarzenberger"});
+            screen.desk().placeCard(slot, Card(Suit::Hearts, static_cast<Rank>(position)), position);
+            ++position;
+        }
+        world.runFor(1s);
+        for (const Slot slot : slots) screen.balloons().chat(slot, verbatim("EIN SEHR GUTES SPIEL!"), 3s);
+        world.runFor(1s);
+        for (const Slot slot : slots) {
+            const Rect body = root.find("Balloon_" + std::to_string(indexOf(slot)) + "/Look/Body")->worldRect();
+            for (const Slot other : slots) {
+                const SeatView& seat = screen.seats()[other];
+                for (const Node* part : {seat.find("Plate"), &seat.picture()})
+                    EXPECT_FALSE(body.overlaps(part->worldRect()))
+                        << table << ": " << indexOf(slot) << " over " << part->path();
+                const std::string card = "DeskCard_" + std::to_string(indexOf(other) + 1);
+                EXPECT_FALSE(body.overlaps(screen.desk().find(card)->worldRect()))
+                    << table << ": " << indexOf(slot) << " over " << card;
+            }
+        }
+        EXPECT_THAT(findingsOn("Balloon"), IsEmpty()) << table;
+        screen.balloons().ClearBalloons();
+    };
+    expectClear("four");
+    // The declarer's, with the open hand along the top and his partner's seat in line below it.
+    OpenHandView openHand(screen);
+    openHand.placeRow(thirteen, Trump::Spades);
+    expectClear("open hand");
+}
+
 TEST_P(TableViewOnEachScreen, ABannerLeavesEverySeatsPictureInSight) {
     for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
     const auto coverings = [&] { return findingsOn(" covers "); };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/engine/Node.h"
 #include "rules/Slot.h"
 #include "rules/Trump.h"
@@ -7,8 +10,17 @@
 namespace vantorra {
 
 class Caption;
+class SeatViews;
 class Ui;
 struct TableGeometry;
+
+/// What a chat balloon keeps clear of.
+struct BalloonObstacles {
+    /// The seats and the places of the trick, always.
+    std::vector<Rect> seatsAndTrick;
+    /// The buttons and signs on the table, where there is room to.
+    std::vector<Rect> controls;
+};
 
 /// The text key of a suit's name.
 const char* suitTextKey(Suit suit);
@@ -16,13 +28,16 @@ const char* suitTextKey(Suit suit);
 /// What the seats say, in speech balloons that fade in, stay a moment and remove themselves.
 class Balloons : public Node {
 public:
-    Balloons(NodeSetup setup, Ui& ui, const TableGeometry& geometry);
+    Balloons(NodeSetup setup, Ui& ui, const TableGeometry& geometry, const SeatViews& seats,
+             std::function<BalloonObstacles()> obstacles);
 
     void showBid(Slot slot, int bid);
     void showPass(Slot slot);
     void showTrump(Slot slot, Trump trump);
     /// Any words, for `destroyTime`. A seat's new balloon takes the place of its last one.
     Node& say(Slot slot, Caption words, Seconds destroyTime);
+    /// What a player says: beside his seat, where it covers neither a seat nor the trick, for `destroyTime`.
+    Node& chat(Slot slot, Caption words, Seconds destroyTime);
     /// What arrives when another client creates a balloon over the network: it shows nothing, and goes by itself.
     void addBareCopy();
 
@@ -32,9 +47,12 @@ public:
 
 private:
     void announce(Slot slot, Caption words);
+    bool aimClearOf(Node& balloon, Slot slot, const std::vector<Rect>& obstacles);
 
     Ui& ui_;
     const TableGeometry& geometry_;
+    const SeatViews& seats_;
+    std::function<BalloonObstacles()> obstacles_;
     PerSlot<Handle<Node>> latest_;
 };
 

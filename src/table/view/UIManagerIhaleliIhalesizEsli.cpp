@@ -1,9 +1,12 @@
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
 #include "account/UserSettings.h"
+#include "account/ui/CoinAmount.h"
 #include "account/ui/Theme.h"
 #include "account/ui/Ui.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "table/view/SeatView.h"
 
 namespace vantorra {
 namespace {
@@ -37,7 +40,7 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
       giftLayer_(PanelGame.add("GiftLayer")),
       hand_(PanelGame.add<HandView>("playerCardsParent", {}, settings, geometry_, layout_)),
       desk_(deskLayer_.add<DeskView>("Desk", {}, ui, geometry_, layout_, hand_)),
-      balloons_(PanelGame.add<Balloons>("Balloons", {}, ui, geometry_)),
+      balloons_(PanelGame.add<Balloons>("Balloons", {}, ui, geometry_, seats_, [this] { return inSight(); })),
       topBar_(PanelGame.add<TableTopBar>("topBarInGame", topBarPlace(geometry_), ui, hooks,
                                          [this] { playedCards_.OpenOpenedCardsPanel(); })),
       choices_(PanelGame.add<ChoicePanels>("Choices", fillParent(), ui, geometry_, layout_)),
@@ -49,6 +52,20 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
     const auto followChatSetting = [this] { seats_.setChatEnabled(settings_.isChatEnabledFromSettings()); };
     settingsChanged_ = settings.changed.subscribe(followChatSetting);
     followChatSetting();
+}
+
+BalloonObstacles UIManagerIhaleliIhalesizEsli::inSight() const {
+    BalloonObstacles inSight{.seatsAndTrick = desk_.restingPlaces()};
+    for (const Slot slot : slots)
+        for (const Node* part : seats_[slot].shownParts()) inSight.seatsAndTrick.push_back(part->worldRect());
+    for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_}) {
+        for (const Node* node : layer->descendants()) {
+            const bool isSign = dynamic_cast<const Button*>(node) || dynamic_cast<const TrumpIcon*>(node) ||
+                                dynamic_cast<const CoinPill*>(node);
+            if (isSign && node->isShown() && node->worldAlpha() > 0) inSight.controls.push_back(node->worldRect());
+        }
+    }
+    return inSight;
 }
 
 void UIManagerIhaleliIhalesizEsli::open() {

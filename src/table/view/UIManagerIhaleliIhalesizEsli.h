@@ -58,6 +58,8 @@ public:
     Node& giftLayer() const { return giftLayer_; }
 
 private:
+    BalloonObstacles inSight() const;
+
     Ui& ui_;
     const UserSettings& settings_;
     const TableGeometry geometry_;
