@@ -373,6 +373,33 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
     expectClear("open hand");
 }
 
+TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchWideStripInItsPlace) {
+    const Node& root = ada.client().engine.root();
+    OpenHandView openHand(screen);
+    openHand.placeRow(thirteen, Trump::Spades);
+    for (const char* playable : {"AS KS 9S 2S", "QH TH 3H", "JC 8C 4C AD 7D", "AD 7D 2D", "AS 2S JC 4C 2D"}) {
+        openHand.offer(cards(playable), [](Card) {});
+        world.runFor(1s);
+        std::vector<Rect> row;
+        std::vector<Card> order;
+        for (const Card card : thirteen.cards()) {
+            const std::string name = "Card_" + std::to_string(*thirteen.slotOf(card));
+            row.push_back(root.find("playerCardsHandoutParent/HeldCard/" + name)->worldRect());
+            order.push_back(card);
+        }
+        for (std::size_t at = 0; at < row.size(); ++at) {
+            const float strip = at + 1 < row.size() ? row[at + 1].left - row[at].left : row[at].width();
+            EXPECT_GT(strip, 0) << playable << ": the order is kept";
+            if (cards(playable).contains(order[at])) {
+                EXPECT_GE(strip, theme::touchSize) << playable << ": card " << at;
+            }
+        }
+        EXPECT_GE(row.front().left, -ada.client().engine.canvasSize().x / 2) << playable;
+        EXPECT_LE(row.back().right, ada.client().engine.canvasSize().x / 2) << playable;
+        openHand.withdraw();
+    }
+}
+
 TEST_P(TableViewOnEachScreen, ABannerLeavesEverySeatsPictureInSight) {
     for (const Slot slot : slots) screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
     const auto coverings = [&] { return findingsOn(" covers "); };
