@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,35 @@ TEST(ScreenLayout, TheTallestDialogsStayBetweenTheBars) {
             ada.tap(button);
             ada.waitFor(dialog);
             EXPECT_THAT(layoutFaults(ada), IsEmpty()) << dialog << " on " << screen.x;
+            ada.pressBack();
+            ada.waitUntilGone(dialog);
+        }
+    }
+}
+
+TEST(ScreenLayout, OnATallPhoneTheListsTakeItsHeightAndNoneHangsUnderTheTopBar) {
+    std::map<std::string, float> phoneHeights;
+    for (const Vec2 screen : {phone, tallPhone}) {
+        World world({.screenSize = screen});
+        Player& ada = world.launchPlayer();
+        logInAsGuest(ada);
+        const Rect area = ada.client().ui.contentArea();
+        for (const auto& [button, dialog] : {std::pair{"PanelLobby/Shop", "inAppPurchasePanel"},
+                                             {"PanelLobby/Friends", "myFriendsPanel"},
+                                             {"PanelLobby/Leaders", "leaderBoardPanel"}}) {
+            ada.tap(button);
+            ada.waitFor(dialog);
+            world.runFor(1s);
+            const Rect frame = ada.client().engine.root().find(std::string(dialog) + "/Content")->worldRect();
+            if (screen == phone) {
+                phoneHeights[dialog] = frame.height();
+            } else {
+                EXPECT_LE(area.bottom - frame.bottom, frame.top - area.top) << dialog;
+                // The shop's grid has all its rows already.
+                if (std::string_view(dialog) != "inAppPurchasePanel") {
+                    EXPECT_GT(frame.height(), phoneHeights[dialog]) << dialog;
+                }
+            }
             ada.pressBack();
             ada.waitUntilGone(dialog);
         }
