@@ -2,8 +2,6 @@
 
 #include "account/ui/Effects.h"
 #include "table/view/BalloonPlacement.h"
-#include "table/view/SeatView.h"
-#include "table/view/SeatViews.h"
 #include "table/view/TableGeometry.h"
 
 namespace vantorra {
@@ -25,10 +23,6 @@ constexpr TextStyle wordStyle{.size = 30, .weight = Weight::ExtraBold, .color = 
 constexpr PerSlot<Vec2> inwardDirections{{Vec2{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
 /// A chat balloon sets its words smaller, down to the last of these boxes, to find room beside its seat.
 constexpr std::array<Vec2, 4> chatTextBoxes{mostTextSize, Vec2{mostTextSize.x, 66}, Vec2{200, 66}, Vec2{150, 62}};
-
-Rect spanning(const Rect& a, const Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
 
 /// The tail's image points down, at a seat below the body.
 float tailTurn(Vec2 outwards) {
@@ -84,9 +78,8 @@ const char* suitTextKey(Suit suit) {
     return keys[static_cast<std::size_t>(suit)];
 }
 
-Balloons::Balloons(NodeSetup setup, Ui& ui, const TableGeometry& geometry, const SeatViews& seats,
-                   std::function<BalloonObstacles()> obstacles)
-    : Node(std::move(setup)), ui_(ui), geometry_(geometry), seats_(seats), obstacles_(std::move(obstacles)) {}
+Balloons::Balloons(NodeSetup setup, Ui& ui, const TableGeometry& geometry)
+    : Node(std::move(setup)), ui_(ui), geometry_(geometry) {}
 
 void Balloons::showBid(Slot slot, int bid) {
     announce(slot, verbatim(std::to_string(bid)));
@@ -111,10 +104,12 @@ Node& Balloons::say(Slot slot, Caption words, Seconds destroyTime) {
 
 Node& Balloons::chat(Slot slot, Caption words, Seconds destroyTime) {
     Node& balloon = say(slot, std::move(words), destroyTime);
-    const BalloonObstacles inSight = obstacles_();
-    std::vector<Rect> all = inSight.seatsAndTrick;
-    all.insert(all.end(), inSight.controls.begin(), inSight.controls.end());
-    if (aimClearOf(balloon, slot, all) || aimClearOf(balloon, slot, inSight.seatsAndTrick)) return balloon;
+    if (roomForChat) {
+        const BalloonRoom room = roomForChat(slot);
+        std::vector<Rect> all = room.seatsAndTrick;
+        all.insert(all.end(), room.controls.begin(), room.controls.end());
+        if (aimClearOf(balloon, slot, room, all) || aimClearOf(balloon, slot, room, room.seatsAndTrick)) return balloon;
+    }
     // Nowhere clear: where a bid would stand, in words of the usual size.
     auto& fallback = static_cast<Balloon&>(balloon);
     fallback.setTextBox(mostTextSize);
@@ -122,17 +117,14 @@ Node& Balloons::chat(Slot slot, Caption words, Seconds destroyTime) {
     return balloon;
 }
 
-bool Balloons::aimClearOf(Node& node, Slot slot, const std::vector<Rect>& obstacles) {
+bool Balloons::aimClearOf(Node& node, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles) {
     auto& balloon = static_cast<Balloon&>(node);
-    const SeatView& seat = seats_[slot];
-    Rect seatArea = seat.picture().worldRect();
-    for (const Node* part : seat.shownParts()) seatArea = spanning(seatArea, part->worldRect());
-    Rect room = geometry_.canvas;
-    room.top += geometry_.topBarHeight;
+    Rect screen = geometry_.canvas;
+    screen.top += geometry_.topBarHeight;
     for (const Vec2 box : chatTextBoxes) {
         balloon.setTextBox(box);
-        const auto aim = aimBesideSeat(slot, seatArea, seat.picture().worldPosition(), balloon.bodySize(),
-                                       tailSize.y - 1, obstacles, room);
+        const auto aim =
+            aimBesideSeat(slot, room.seat, room.picture, balloon.bodySize(), tailSize.y - 1, obstacles, screen);
         if (!aim) continue;
         balloon.setPosition(aim->tip);
         balloon.aim(aim->outwards, aim->shift);

@@ -10,12 +10,14 @@
 namespace vantorra {
 
 class Caption;
-class SeatViews;
 class Ui;
 struct TableGeometry;
 
-/// What a chat balloon keeps clear of.
-struct BalloonObstacles {
+/// Where a chat balloon may stand: beside its seat, clear of what the table must keep in view.
+struct BalloonRoom {
+    /// All that the seat shows, and the middle of its picture, at which the tail points.
+    Rect seat;
+    Vec2 picture;
     /// The seats and the places of the trick, always.
     std::vector<Rect> seatsAndTrick;
     /// The buttons and signs on the table, where there is room to.
@@ -28,8 +30,10 @@ const char* suitTextKey(Suit suit);
 /// What the seats say, in speech balloons that fade in, stay a moment and remove themselves.
 class Balloons : public Node {
 public:
-    Balloons(NodeSetup setup, Ui& ui, const TableGeometry& geometry, const SeatViews& seats,
-             std::function<BalloonObstacles()> obstacles);
+    Balloons(NodeSetup setup, Ui& ui, const TableGeometry& geometry);
+
+    /// Without it, a chat balloon stands where a bid would.
+    std::function<BalloonRoom(Slot)> roomForChat;
 
     void showBid(Slot slot, int bid);
     void showPass(Slot slot);
@@ -47,12 +51,10 @@ public:
 
 private:
     void announce(Slot slot, Caption words);
-    bool aimClearOf(Node& balloon, Slot slot, const std::vector<Rect>& obstacles);
+    bool aimClearOf(Node& balloon, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles);
 
     Ui& ui_;
     const TableGeometry& geometry_;
-    const SeatViews& seats_;
-    std::function<BalloonObstacles()> obstacles_;
     PerSlot<Handle<Node>> latest_;
 };
 

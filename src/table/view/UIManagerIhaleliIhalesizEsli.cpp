@@ -1,5 +1,7 @@
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
+#include <algorithm>
+
 #include "account/UserSettings.h"
 #include "account/ui/CoinAmount.h"
 #include "account/ui/Theme.h"
@@ -12,6 +14,10 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 ovalSize{552, 472};
+
+Rect spanning(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
 Node& addScreen(Ui& ui, const TableGeometry& geometry) {
     Node& screen = ui.layer(Layer::Screens).add("PanelGame", fillParent());
@@ -40,7 +46,7 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
       giftLayer_(PanelGame.add("GiftLayer")),
       hand_(PanelGame.add<HandView>("playerCardsParent", {}, settings, geometry_, layout_)),
       desk_(deskLayer_.add<DeskView>("Desk", {}, ui, geometry_, layout_, hand_)),
-      balloons_(PanelGame.add<Balloons>("Balloons", {}, ui, geometry_, seats_, [this] { return inSight(); })),
+      balloons_(PanelGame.add<Balloons>("Balloons", {}, ui, geometry_)),
       topBar_(PanelGame.add<TableTopBar>("topBarInGame", topBarPlace(geometry_), ui, hooks,
                                          [this] { playedCards_.OpenOpenedCardsPanel(); })),
       choices_(PanelGame.add<ChoicePanels>("Choices", fillParent(), ui, geometry_, layout_)),
@@ -49,23 +55,28 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
       timers_(seats_, ui.sound),
       notices_(ui, hooks) {
     ui.fades.addPanel(FadePanel::Table, {.belongsPanel = PanelGame});
+    balloons_.roomForChat = [this](Slot slot) { return roomForChat(slot); };
     const auto followChatSetting = [this] { seats_.setChatEnabled(settings_.isChatEnabledFromSettings()); };
     settingsChanged_ = settings.changed.subscribe(followChatSetting);
     followChatSetting();
 }
 
-BalloonObstacles UIManagerIhaleliIhalesizEsli::inSight() const {
-    BalloonObstacles inSight{.seatsAndTrick = desk_.restingPlaces()};
-    for (const Slot slot : slots)
-        for (const Node* part : seats_[slot].shownParts()) inSight.seatsAndTrick.push_back(part->worldRect());
+BalloonRoom UIManagerIhaleliIhalesizEsli::roomForChat(Slot slot) const {
+    const SeatView& seat = seats_[slot];
+    BalloonRoom room{.seat = seat.picture().worldRect(),
+                     .picture = seat.picture().worldPosition(),
+                     .seatsAndTrick = desk_.restingPlaces()};
+    for (const Node* part : seat.shownParts()) room.seat = spanning(room.seat, part->worldRect());
+    for (const Slot each : slots)
+        for (const Node* part : seats_[each].shownParts()) room.seatsAndTrick.push_back(part->worldRect());
     for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_}) {
         for (const Node* node : layer->descendants()) {
             const bool isSign = dynamic_cast<const Button*>(node) || dynamic_cast<const TrumpIcon*>(node) ||
                                 dynamic_cast<const CoinPill*>(node);
-            if (isSign && node->isShown() && node->worldAlpha() > 0) inSight.controls.push_back(node->worldRect());
+            if (isSign && node->isShown() && node->worldAlpha() > 0) room.controls.push_back(node->worldRect());
         }
     }
-    return inSight;
+    return room;
 }
 
 void UIManagerIhaleliIhalesizEsli::open() {

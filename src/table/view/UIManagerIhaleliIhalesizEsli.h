@@ -58,7 +58,7 @@ public:
     Node& giftLayer() const { return giftLayer_; }
 
 private:
-    BalloonObstacles inSight() const;
+    BalloonRoom roomForChat(Slot slot) const;
 
     Ui& ui_;
     const UserSettings& settings_;
