@@ -113,6 +113,7 @@ void DummyRow::OnCompleteDestroyCardOfEs(HeldCard& held) {
 
 void DummyRow::clear() {
     playable_ = {};
+    cards_.setIgnoresInput(true);
     tasks_.stopAll();
     tweens_.killAll();
     cards_.clear();
@@ -132,6 +133,8 @@ void DummyRow::createHandoutCardGameObjects(const Hand& dummy, Vec2 at) {
 }
 
 void DummyRow::spread(CardSet playable) {
+    // Out of turn its narrow strips are no targets: a tap there goes to nothing.
+    cards_.setIgnoresInput(playable.empty());
     if (std::exchange(playable_, playable) == playable) return;
     SortUpperRowES(HandView::cardAnimTime);
 }

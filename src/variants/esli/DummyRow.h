@@ -26,7 +26,7 @@ public:
     void clear();
 
     /// Widens the strips of the cards in `playable` to the touch size, at the cost of the others, and lays the row out
-    /// again in the same order. An empty set gives the even row back.
+    /// again in the same order. An empty set gives the even row back, which takes no taps.
     void spread(CardSet playable);
 
     CardPicker& picker() const { return cards_; }
