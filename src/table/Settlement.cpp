@@ -52,7 +52,9 @@ void Settlement::showStakesTaken() {
 }
 
 void Settlement::DecreasePlayerCoin() {
-    checkIfAllPlayersAreBot();
+    // Once a match: a player alone at its start has been told already.
+    if (!isLoneStakeShown_) checkIfAllPlayersAreBot();
+    isLoneStakeShown_ = false;
     ui_.seats().showCoins(Slot::Bottom, less(account_.profile.BC_COIN, stake()));
     account_.rememberedRoom.remember(seating_.room().name, stake());
     keepGame_();
@@ -121,11 +123,12 @@ int Settlement::seatCoins(Seat seat) const {
 }
 
 void Settlement::checkIfAllPlayersAreBot() {
-    if (stake() == loneStake || !seating_.areAllPlayersBot()) return;
+    if (!seating_.areAllPlayersBot()) return;
     account_.remote.GAME_START_COIN = loneStake;
     rooms_.setRoomProperties({{"C0", loneStake}});
     ui_.topBar().showStake(loneStake);
     ui_.notices().showStakeReduced();
+    isLoneStakeShown_ = true;
 }
 
 void Settlement::UpdateLabels(const PerSeat<Award>& awards) {

@@ -22,8 +22,8 @@ public:
     bool canPayStake() const;
     /// Lowers the coins shown at the players' seats when a match starts.
     void showStakesTaken();
-    /// A player alone among bots plays for less. It is settled before a match starts, and again when the stake is
-    /// paid, for whoever has been left alone meanwhile.
+    /// A player alone among bots plays for less, and is told so at every match, whatever the stake was before. It is
+    /// settled before a match starts, and again when the stake is paid, for whoever has been left alone meanwhile.
     void checkIfAllPlayersAreBot();
     /// Pays the stake. From here on the player can come back to the match: the room and the game are on the device's
     /// disk before the backend hears of the stake, so a crash cannot leave the stake paid and the match forgotten.
@@ -53,6 +53,8 @@ private:
     const GameState& game_;
     const Seating& seating_;
     std::function<void()> keepGame_;
+    /// From the match's start to the payment of its stake.
+    bool isLoneStakeShown_ = false;
 };
 
 }  // namespace vantorra

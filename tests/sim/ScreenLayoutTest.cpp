@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,35 @@ TEST(ScreenLayout, TheTallestDialogsStayBetweenTheBars) {
     }
 }
 
+TEST(ScreenLayout, OnATallPhoneTheListsTakeItsHeightAndNoneHangsUnderTheTopBar) {
+    std::map<std::string, float> phoneHeights;
+    for (const Vec2 screen : {phone, tallPhone}) {
+        World world({.screenSize = screen});
+        Player& ada = world.launchPlayer();
+        logInAsGuest(ada);
+        const Rect area = ada.client().ui.contentArea();
+        for (const auto& [button, dialog] : {std::pair{"PanelLobby/Shop", "inAppPurchasePanel"},
+                                             {"PanelLobby/Friends", "myFriendsPanel"},
+                                             {"PanelLobby/Leaders", "leaderBoardPanel"}}) {
+            ada.tap(button);
+            ada.waitFor(dialog);
+            world.runFor(1s);
+            const Rect frame = ada.client().engine.root().find(std::string(dialog) + "/Content")->worldRect();
+            if (screen == phone) {
+                phoneHeights[dialog] = frame.height();
+            } else {
+                EXPECT_LE(area.bottom - frame.bottom, frame.top - area.top) << dialog;
+                // The shop's grid has all its rows already.
+                if (std::string_view(dialog) != "inAppPurchasePanel") {
+                    EXPECT_GT(frame.height(), phoneHeights[dialog]) << dialog;
+                }
+            }
+            ada.pressBack();
+            ada.waitUntilGone(dialog);
+        }
+    }
+}
+
 TEST(ScreenLayout, ADialogInFrontHidesTheOneBehindUntilItCloses) {
     World world;
     Player& ada = enterLobbyAs(world.launchPlayer(), "Ada");
@@ -65,6 +96,22 @@ TEST(ScreenLayout, TheLanguagesHideTheSettingsBehindThemUntilTheyClose) {
     EXPECT_FALSE(ada.sees("settingsPanel/Title"));
     ada.tap("languageSelectionPanel/Close");
     ada.waitFor("settingsPanel/Title");
+}
+
+TEST(ScreenLayout, TheSettingsAtTheTableLeaveNoHoleAboveTheButtonThatLeavesIt) {
+    World world;
+    Player& ada = world.launchPlayer();
+    logInAsGuest(ada);
+    playNow(ada, GameMode::Ihaleli);
+    ada.tap("menuBtn");
+    world.runFor(1s);
+    const auto gap = [&](std::string_view upper, std::string_view lower) {
+        const Node& root = ada.client().engine.root();
+        return root.find(lower)->worldRect().top - root.find(upper)->worldRect().bottom;
+    };
+    EXPECT_FLOAT_EQ(gap("settingsPanel/Privacy", "settingsPanel/LeaveTable"),
+                    gap("settingsPanel/Language", "settingsPanel/Privacy"));
+    EXPECT_THAT(layoutFaults(ada), IsEmpty());
 }
 
 TEST(ScreenLayout, ABannerDropsInBelowTheTopBar) {

@@ -53,6 +53,20 @@ TEST(TableFlow, ALonePlayerSeesAndReportsTheHundredFromTheDeal) {
     EXPECT_EQ(started->body["GAME_START_COIN"], 100);
 }
 
+TEST(TableFlow, ALonePlayerIsToldOfTheLowerStakeAtEveryMatch) {
+    TableRig table({.humans = 1});
+    table.start();
+    table.playToMatchEnd();
+    // He lets the countdown start the next match, at the stake that the first one left behind.
+    bool isToldAgain = false;
+    table.playUntil([&] {
+        isToldAgain = isToldAgain || table[0].player.sees("gameStartCoinDecreasedNotification");
+        return table[0].stakes.size() == 2;
+    });
+    EXPECT_TRUE(isToldAgain);
+    EXPECT_EQ(table[0].stakes, (std::vector{100, 100}));
+}
+
 TEST(TableFlow, TheOwnCoinLabelShowsALevelBonusPaidAtTheMatchEnd) {
     TableRig table({.humans = 1});
     Guest& ada = table[0];

@@ -183,6 +183,14 @@ TEST_F(TableView, TheExchangeTakesFourCardsAndMarksTheNewOnesWhereTheyLand) {
         return set;
     };
     EXPECT_EQ(marked(), gained);
+    // Orange, so that it is not taken for the gold of a coin or of the main button.
+    constexpr Color markOrange{255, 142, 0};
+    for (const HeldCard* held : screen.hand().cards()) {
+        if (const auto* mark = dynamic_cast<const Box*>(held->find("Mark"))) {
+            EXPECT_EQ(mark->style().border, markOrange);
+            EXPECT_EQ(mark->size(), held->image.size());
+        }
+    }
     // Each mark shows a tag, whose middle no card that lies over its own covers.
     const std::vector<Node*> drawn = ada.client().engine.root().descendants();
     for (const HeldCard* held : screen.hand().cards()) {
@@ -308,6 +316,88 @@ TEST_P(TableViewOnEachScreen, TricksAgainstAContractKeepClearOfTheirIcon) {
     world.runFor(1s);
     for (const std::string& finding : sim::checkLayout(ada.client().ui))
         EXPECT_EQ(finding.find("Badge"), std::string::npos) << finding;
+}
+
+TEST_P(TableViewOnEachScreen, ThePlayedCardsLeaveEverySeatAndTheTrickInSight) {
+    const Node& root = ada.client().engine.root();
+    int position = 1;
+    for (const Slot slot : slots) {
+        screen.seats()[slot].show({.name = "Bot" + std::to_string(indexOf(slot))});
+        screen.desk().placeCard(slot, Card(Suit::Hearts, static_cast<Rank>(position)), position);
+        ++position;
+    }
+    screen.playedCards().OpenOpenedCardsPanel();
+    world.runFor(1s);
+    const Rect panel = root.find("openedCardsPanel")->worldRect();
+    for (const Slot slot : slots) {
+        const SeatView& seat = screen.seats()[slot];
+        for (const std::string& part : {std::string("Plate"), "ProfilePicture_" + std::to_string(indexOf(slot))})
+            EXPECT_FALSE(panel.overlaps(seat.find(part)->worldRect())) << part;
+        const std::string card = "DeskCard_" + std::to_string(indexOf(slot) + 1);
+        EXPECT_FALSE(panel.overlaps(screen.desk().find(card)->worldRect())) << card;
+    }
+    EXPECT_THAT(findingsOn("openedCardsPanel"), IsEmpty());
+}
+
+TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
+    const Node& root = ada.client().engine.root();
+    const auto expectClear = [&](const std::string& table) {
+        int position = 1;
+        for (const Slot slot : slots) {
+            screen.seats()[slot].show({.name = "Maximiliane Schwarzenberger"});
+            screen.desk().placeCard(slot, Card(Suit::Hearts, static_cast<Rank>(position)), position);
+            ++position;
+        }
+        world.runFor(1s);
+        for (const Slot slot : slots) screen.balloons().chat(slot, verbatim("EIN SEHR GUTES SPIEL!"), 3s);
+        world.runFor(1s);
+        for (const Slot slot : slots) {
+            const Rect body = root.find("Balloon_" + std::to_string(indexOf(slot)) + "/Look/Body")->worldRect();
+            for (const Slot other : slots) {
+                const SeatView& seat = screen.seats()[other];
+                for (const Node* part : {seat.find("Plate"), &seat.picture()})
+                    EXPECT_FALSE(body.overlaps(part->worldRect()))
+                        << table << ": " << indexOf(slot) << " over " << part->path();
+                const std::string card = "DeskCard_" + std::to_string(indexOf(other) + 1);
+                EXPECT_FALSE(body.overlaps(screen.desk().find(card)->worldRect()))
+                    << table << ": " << indexOf(slot) << " over " << card;
+            }
+        }
+        EXPECT_THAT(findingsOn("Balloon"), IsEmpty()) << table;
+        screen.balloons().ClearBalloons();
+    };
+    expectClear("four");
+    // The declarer's, with the open hand along the top and his partner's seat in line below it.
+    OpenHandView openHand(screen);
+    openHand.placeRow(thirteen, Trump::Spades);
+    expectClear("open hand");
+}
+
+TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchWideStripInItsPlace) {
+    const Node& root = ada.client().engine.root();
+    OpenHandView openHand(screen);
+    openHand.placeRow(thirteen, Trump::Spades);
+    for (const char* playable : {"AS KS 9S 2S", "QH TH 3H", "JC 8C 4C AD 7D", "AD 7D 2D", "AS 2S JC 4C 2D"}) {
+        openHand.offer(cards(playable), [](Card) {});
+        world.runFor(1s);
+        std::vector<Rect> row;
+        std::vector<Card> order;
+        for (const Card card : thirteen.cards()) {
+            const std::string name = "Card_" + std::to_string(*thirteen.slotOf(card));
+            row.push_back(root.find("playerCardsHandoutParent/HeldCard/" + name)->worldRect());
+            order.push_back(card);
+        }
+        for (std::size_t at = 0; at < row.size(); ++at) {
+            const float strip = at + 1 < row.size() ? row[at + 1].left - row[at].left : row[at].width();
+            EXPECT_GT(strip, 0) << playable << ": the order is kept";
+            if (cards(playable).contains(order[at])) {
+                EXPECT_GE(strip, theme::touchSize) << playable << ": card " << at;
+            }
+        }
+        EXPECT_GE(row.front().left, -ada.client().engine.canvasSize().x / 2) << playable;
+        EXPECT_LE(row.back().right, ada.client().engine.canvasSize().x / 2) << playable;
+        openHand.withdraw();
+    }
 }
 
 TEST_P(TableViewOnEachScreen, ABannerLeavesEverySeatsPictureInSight) {

@@ -17,6 +17,8 @@ inline constexpr Color ink = rgb(0x1B1F27);
 inline constexpr Color red = rgb(0xD1293D);
 inline constexpr Color wine = rgb(0x8E1B2E);
 inline constexpr Color green = rgb(0x35C28A);
+/// Marks a card that is new to the hand.
+inline constexpr Color orange = rgb(0xFF8E00);
 inline constexpr Color quiet = rgb(0x9DB8BA);
 /// Red that can be read on the dark backgrounds.
 inline constexpr Color alert = rgb(0xFF7A85);

@@ -14,8 +14,11 @@ namespace {
 constexpr Seconds fadetime = 300ms;
 constexpr float rowPitch = theme::rowHeight + 14;
 constexpr int languageRow = 4;
-constexpr float footerHeight = 180;
 constexpr Place lastButton{{0, -84}, {theme::rowWidth, theme::rowHeight}, Anchor::Bottom};
+/// Below the rows: the account's button with its provider's name above it, or at the table the button that leaves
+/// it, a row's gap below the rows like the rows themselves.
+constexpr float accountFooterHeight = 180;
+constexpr float tableFooterHeight = -lastButton.at.y + theme::rowHeight / 2;
 
 constexpr Place row(int index) {
     return {{0, Dialog::titleHeight + theme::rowHeight / 2 + static_cast<float>(index) * rowPitch},
@@ -125,6 +128,7 @@ void SettingsPanel::layOut() {
         ++placed;
     }
     const int rows = languageRow + 1 + (placed + 1) / 2;
+    const float footerHeight = hooks.isInGameScreen() ? tableFooterHeight : accountFooterHeight;
     content_->setSize({theme::dialogWidth, Dialog::titleHeight + static_cast<float>(rows) * rowPitch + footerHeight});
 }
 

@@ -9,7 +9,6 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 panelSize{theme::dialogWidth, 1126};
 constexpr float listWidth = 604;
 constexpr Place tabsPlace{{0, 150}, {listWidth, theme::touchSize}, Anchor::Top};
 constexpr float listTop = 206;
@@ -22,7 +21,7 @@ constexpr Seconds friendBoardDelay = 100ms;
 constexpr Seconds fadeIn = 1s;
 constexpr float idleTabsAlpha = 0.35f;
 
-/// Down to the player's own row, if there is one; a short screen takes from the list.
+/// Down to the player's own row, if there is one; the list takes what the screen gives or takes.
 constexpr Place listPlace(bool hasOwnRow) {
     return between(listTop, hasOwnRow ? 146 : 30, listWidth);
 }
@@ -31,7 +30,8 @@ constexpr Place listPlace(bool hasOwnRow) {
 
 LeaderBoardPanel::LeaderBoardPanel(NodeSetup setup, Ui& ui, LeaderBoardLoader& loader, const PictureSources& pictures,
                                    LeaderBoardHooks hooks)
-    : Dialog(std::move(setup), ui, {.title = "lobby.leaders", .size = panelSize}),
+    // As tall as the screen allows: a tall phone shows more rows.
+    : Dialog(std::move(setup), ui, {.title = "lobby.leaders", .size = {theme::dialogWidth, tallest(ui)}}),
       ui_(ui),
       loader_(loader),
       pictures_(pictures),

@@ -53,7 +53,9 @@ void QuickChat::SendChat(const wire::Value::Array& arguments, const RpcSender& s
     const auto fromPlayer = readSenderSeat(arguments[0], sender, table_);
     const auto words = sentence(arguments[2].asInt().value_or(-1), arguments[1].asInt().value_or(-1));
     if (!fromPlayer || !words) return;
-    tableScreen_.balloons().say(*table_.getRelativeSeatPlanMap(*fromPlayer), *words, balloonTime).setTag("ChatBalloon");
+    tableScreen_.balloons()
+        .chat(*table_.getRelativeSeatPlanMap(*fromPlayer), *words, balloonTime)
+        .setTag("ChatBalloon");
 }
 
 }  // namespace vantorra

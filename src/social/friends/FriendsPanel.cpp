@@ -15,10 +15,9 @@ namespace {
 
 using Reach = FriendsPanelHooks::Reach;
 
-constexpr Vec2 panelSize{theme::dialogWidth, 1080};
 constexpr float listWidth = 604;
 constexpr Place tabsPlace{{0, 150}, {listWidth, theme::touchSize}, Anchor::Top};
-/// A short screen takes from the list.
+/// The list takes what the screen gives or takes.
 constexpr Place listPlace = between(206, 34, listWidth);
 constexpr float rowHeight = 102;
 constexpr Seconds fadeIn = 1s;
@@ -35,7 +34,8 @@ std::vector<std::size_t> CompareLastLoginsAndReSortFriends(const std::vector<Fri
 
 FriendsPanel::FriendsPanel(NodeSetup setup, Ui& ui, FriendDetailsController& friends, const PictureSources& pictures,
                            FriendsPanelHooks hooks)
-    : Dialog(std::move(setup), ui, {.title = sceneKey::friends, .size = panelSize}),
+    // As tall as the screen allows: a tall phone shows more rows.
+    : Dialog(std::move(setup), ui, {.title = sceneKey::friends, .size = {theme::dialogWidth, tallest(ui)}}),
       ui_(ui),
       friends_(friends),
       pictures_(pictures),

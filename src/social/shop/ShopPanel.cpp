@@ -11,7 +11,6 @@
 namespace vantorra {
 namespace {
 
-constexpr Vec2 panelSize{680, 1140};
 constexpr float headerY = 146;
 constexpr int columns = 3;
 constexpr Vec2 tileSize{198, 256};
@@ -22,6 +21,9 @@ constexpr Vec2 gridSize{tilePitch.x * (columns - 1) + tileSize.x, tilePitch.y*(r
 constexpr float gridTop = 200;
 constexpr float gridBottom = 112;
 constexpr float footerY = -68;
+/// No taller than the grid needs, so that a tall phone has room for it below the lobby's offer strip, as for the
+/// other dialogs.
+constexpr Vec2 panelSize{680, gridTop + gridSize.y + gridBottom};
 /// A player with less, who has never tried to buy, is not offered the support form.
 constexpr int leastCoinsForSupport = 250;
 

@@ -1,6 +1,7 @@
 #include "table/view/Balloons.h"
 
 #include "account/ui/Effects.h"
+#include "table/view/BalloonPlacement.h"
 #include "table/view/TableGeometry.h"
 
 namespace vantorra {
@@ -20,32 +21,53 @@ constexpr TextStyle wordStyle{.size = 30, .weight = Weight::ExtraBold, .color = 
 
 /// From the tip of the tail, which points at the seat, towards the middle of the table.
 constexpr PerSlot<Vec2> inwardDirections{{Vec2{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
-constexpr PerSlot<float> tailTurns{{0, -90, 180, 90}};
+/// A chat balloon sets its words smaller, down to the last of these boxes, to find room beside its seat.
+constexpr std::array<Vec2, 4> chatTextBoxes{mostTextSize, Vec2{mostTextSize.x, 66}, Vec2{200, 66}, Vec2{150, 62}};
+
+/// The tail's image points down, at a seat below the body.
+float tailTurn(Vec2 outwards) {
+    if (outwards.x < 0) return -90;
+    if (outwards.x > 0) return 90;
+    return outwards.y > 0 ? 180 : 0;
+}
 
 /// Its position is the tip of its tail. The words are upright whichever way that points.
 class Balloon : public Bomb {
 public:
     Balloon(NodeSetup setup, Ui& ui, Slot slot, Caption words, Seconds destroyTime)
-        : Bomb(std::move(setup), destroyTime) {
-        Node& look = add("Look");
-        const Vec2 inwards = inwardDirections[slot];
-        // It may lie over the cards, which are of the same colour.
-        auto& shadow = look.add<Box>("Shadow", {}, shadowStyle);
-        look.add<Image>("Tail", {inwards * (tailSize.y / 2), tailSize}, "table/balloon-tail",
-                        ImageStyle{.color = theme::paper})
-            .setRotation(tailTurns[slot]);
+        : Bomb(std::move(setup), destroyTime),
+          look_(add("Look")),
+          // It may lie over the cards, which are of the same colour.
+          shadow_(look_.add<Box>("Shadow", {}, shadowStyle)),
+          tail_(look_.add<Image>("Tail", {.size = tailSize}, "table/balloon-tail", ImageStyle{.color = theme::paper})),
+          body_(look_.add<Box>("Body", {}, BoxStyle{.fill = theme::paper, .radius = 20})),
+          words_(body_.add<Label>("Words", {.size = mostTextSize}, ui, std::move(words), wordStyle)) {
+        aim(inwardDirections[slot], 0);
+        look_.setAlpha(0);
+        fadeIn_.play(fadeTo(look_, 1, fadeInTime).ease(Ease::OutCubic));
+    }
 
-        auto& body = look.add<Box>("Body", {}, BoxStyle{.fill = theme::paper, .radius = 20});
-        const auto& label = body.add<Label>("Words", {.size = mostTextSize}, ui, std::move(words), wordStyle);
-        const Vec2 size{std::max(label.textSize().x + padding.x, leastWidth), label.textSize().y + padding.y};
-        body.setPlace({inwards * (size / 2) + inwards * (tailSize.y - 1), size});
-        shadow.setPlace({body.position(), size + shadowSpread});
+    Vec2 bodySize() const {
+        return {std::max(words_.textSize().x + padding.x, leastWidth), words_.textSize().y + padding.y};
+    }
 
-        look.setAlpha(0);
-        fadeIn_.play(fadeTo(look, 1, fadeInTime).ease(Ease::OutCubic));
+    void setTextBox(Vec2 size) { words_.setSize(size); }
+
+    /// The body on the `outwards` side of the tip, moved `shift` along that side.
+    void aim(Vec2 outwards, float shift) {
+        const Vec2 size = bodySize();
+        tail_.setPosition(outwards * (tailSize.y / 2));
+        tail_.setRotation(tailTurn(outwards));
+        body_.setPlace({balloonBody({{}, outwards, shift}, size, tailSize.y - 1).centre(), size});
+        shadow_.setPlace({body_.position(), size + shadowSpread});
     }
 
 private:
+    Node& look_;
+    Box& shadow_;
+    Image& tail_;
+    Box& body_;
+    Label& words_;
     Tweens fadeIn_{*this};
 };
 
@@ -78,6 +100,37 @@ Node& Balloons::say(Slot slot, Caption words, Seconds destroyTime) {
                      slot, std::move(words), destroyTime);
     latest_[slot] = balloon;
     return balloon;
+}
+
+Node& Balloons::chat(Slot slot, Caption words, Seconds destroyTime) {
+    Node& balloon = say(slot, std::move(words), destroyTime);
+    if (roomForChat) {
+        const BalloonRoom room = roomForChat(slot);
+        std::vector<Rect> all = room.seatsAndTrick;
+        all.insert(all.end(), room.controls.begin(), room.controls.end());
+        if (aimClearOf(balloon, slot, room, all) || aimClearOf(balloon, slot, room, room.seatsAndTrick)) return balloon;
+    }
+    // Nowhere clear: where a bid would stand, in words of the usual size.
+    auto& fallback = static_cast<Balloon&>(balloon);
+    fallback.setTextBox(mostTextSize);
+    fallback.aim(inwardDirections[slot], 0);
+    return balloon;
+}
+
+bool Balloons::aimClearOf(Node& node, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles) {
+    auto& balloon = static_cast<Balloon&>(node);
+    Rect screen = geometry_.canvas;
+    screen.top += geometry_.topBarHeight;
+    for (const Vec2 box : chatTextBoxes) {
+        balloon.setTextBox(box);
+        const auto aim =
+            aimBesideSeat(slot, room.seat, room.picture, balloon.bodySize(), tailSize.y - 1, obstacles, screen);
+        if (!aim) continue;
+        balloon.setPosition(aim->tip);
+        balloon.aim(aim->outwards, aim->shift);
+        return true;
+    }
+    return false;
 }
 
 void Balloons::addBareCopy() {

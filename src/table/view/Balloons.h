@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/engine/Node.h"
 #include "rules/Slot.h"
 #include "rules/Trump.h"
@@ -10,6 +13,17 @@ class Caption;
 class Ui;
 struct TableGeometry;
 
+/// Where a chat balloon may stand: beside its seat, clear of what the table must keep in view.
+struct BalloonRoom {
+    /// All that the seat shows, and the middle of its picture, at which the tail points.
+    Rect seat;
+    Vec2 picture;
+    /// The seats and the places of the trick, always.
+    std::vector<Rect> seatsAndTrick;
+    /// The buttons and signs on the table, where there is room to.
+    std::vector<Rect> controls;
+};
+
 /// The text key of a suit's name.
 const char* suitTextKey(Suit suit);
 
@@ -18,11 +32,16 @@ class Balloons : public Node {
 public:
     Balloons(NodeSetup setup, Ui& ui, const TableGeometry& geometry);
 
+    /// Without it, a chat balloon stands where a bid would.
+    std::function<BalloonRoom(Slot)> roomForChat;
+
     void showBid(Slot slot, int bid);
     void showPass(Slot slot);
     void showTrump(Slot slot, Trump trump);
     /// Any words, for `destroyTime`. A seat's new balloon takes the place of its last one.
     Node& say(Slot slot, Caption words, Seconds destroyTime);
+    /// What a player says: beside his seat, where it covers neither a seat nor the trick, for `destroyTime`.
+    Node& chat(Slot slot, Caption words, Seconds destroyTime);
     /// What arrives when another client creates a balloon over the network: it shows nothing, and goes by itself.
     void addBareCopy();
 
@@ -32,6 +51,7 @@ public:
 
 private:
     void announce(Slot slot, Caption words);
+    bool aimClearOf(Node& balloon, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles);
 
     Ui& ui_;
     const TableGeometry& geometry_;

@@ -1,5 +1,8 @@
 #include "table/view/DeskView.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "account/ui/CardImage.h"
 #include "account/ui/Effects.h"
 #include "account/ui/Ui.h"
@@ -83,6 +86,20 @@ void DeskView::clear() {
     tasks_.stopAll();
     removeCards();
     marker_.destroyChildren();
+}
+
+std::vector<Rect> DeskView::restingPlaces() const {
+    std::vector<Rect> places;
+    for (const Slot slot : slots) {
+        if (!layout_.hasSlot(slot)) continue;
+        const CardPose pose = restingPose(slot);
+        const float turn = pose.rotation * std::numbers::pi_v<float> / 180;
+        const float across = std::abs(std::cos(turn));
+        const float along = std::abs(std::sin(turn));
+        const Vec2 size = theme::cardSize * pose.scale;
+        places.push_back(Rect::around(pose.at, {size.x * across + size.y * along, size.x * along + size.y * across}));
+    }
+    return places;
 }
 
 CardPose DeskView::restingPose(Slot from) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/engine/Tasks.h"
 #include "platform/engine/Tweens.h"
@@ -31,6 +32,8 @@ public:
     void slideTheCards(Slot winner, Done done, bool fade = false);
     void showTrumpBroken();
     void clear();
+    /// Where the cards of a trick come to rest, whether they are there yet or not.
+    std::vector<Rect> restingPlaces() const;
 
 private:
     struct DeskCard {

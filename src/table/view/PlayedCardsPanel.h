@@ -10,7 +10,7 @@ namespace vantorra {
 class Ui;
 struct TableGeometry;
 
-/// Slides in from the side with all 52 cards by suit, those that have been played dimmed.
+/// Rises over the own hand with all 52 cards by suit, those that have been played dimmed.
 class PlayedCardsPanel : public Node {
 public:
     PlayedCardsPanel(NodeSetup setup, Ui& ui, const TableGeometry& geometry);
@@ -24,9 +24,11 @@ public:
     void close() { slide(false); }
 
 private:
-    void addColumn(Suit suit, float x);
+    void addRow(Suit suit, float y);
     void slide(bool isOpen);
 
+    const float openY_;
+    const float closedY_;
     /// By card number.
     std::array<Node*, cardCount> ranks_{};
     bool cardspressed = false;

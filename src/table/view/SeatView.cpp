@@ -162,6 +162,15 @@ SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot sl
     clearDeal();
 }
 
+std::vector<const Node*> SeatView::shownParts() const {
+    std::vector<const Node*> parts;
+    if (!widgets_.isShown() || widgets_.alpha() == 0) return parts;
+    for (const Node* part : widgets_.children())
+        if (part != &giftButton_ && part->isShown() && part->alpha() > 0 && part->size().x > 0 && part->size().y > 0)
+            parts.push_back(part);
+    return parts;
+}
+
 void SeatView::setForm(SeatForm form) {
     form_ = form;
     const SeatPlaces places = placesOf(form, slot_);

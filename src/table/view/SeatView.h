@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "account/ui/Label.h"
 #include "platform/engine/Tweens.h"
@@ -58,6 +59,9 @@ public:
     Node& giftButton() const { return giftButton_; }
     /// The parent of the seat's gift, which so follows the seat wherever it moves.
     Node& giftHolder() const { return giftHolder_; }
+    /// What the seat shows around the picture, the picture with it, that a balloon or a panel leaves in view. The gift
+    /// button, a control like any other, is not among them.
+    std::vector<const Node*> shownParts() const;
 
 private:
     void fadeSitterTo(float alpha);

@@ -1,14 +1,23 @@
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 
+#include <algorithm>
+
 #include "account/UserSettings.h"
+#include "account/ui/CoinAmount.h"
 #include "account/ui/Theme.h"
 #include "account/ui/Ui.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
+#include "table/view/SeatView.h"
 
 namespace vantorra {
 namespace {
 
 constexpr Vec2 ovalSize{552, 472};
+
+Rect spanning(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
 Node& addScreen(Ui& ui, const TableGeometry& geometry) {
     Node& screen = ui.layer(Layer::Screens).add("PanelGame", fillParent());
@@ -46,9 +55,28 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
       timers_(seats_, ui.sound),
       notices_(ui, hooks) {
     ui.fades.addPanel(FadePanel::Table, {.belongsPanel = PanelGame});
+    balloons_.roomForChat = [this](Slot slot) { return roomForChat(slot); };
     const auto followChatSetting = [this] { seats_.setChatEnabled(settings_.isChatEnabledFromSettings()); };
     settingsChanged_ = settings.changed.subscribe(followChatSetting);
     followChatSetting();
+}
+
+BalloonRoom UIManagerIhaleliIhalesizEsli::roomForChat(Slot slot) const {
+    const SeatView& seat = seats_[slot];
+    BalloonRoom room{.seat = seat.picture().worldRect(),
+                     .picture = seat.picture().worldPosition(),
+                     .seatsAndTrick = desk_.restingPlaces()};
+    for (const Node* part : seat.shownParts()) room.seat = spanning(room.seat, part->worldRect());
+    for (const Slot each : slots)
+        for (const Node* part : seats_[each].shownParts()) room.seatsAndTrick.push_back(part->worldRect());
+    for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_}) {
+        for (const Node* node : layer->descendants()) {
+            const bool isSign = dynamic_cast<const Button*>(node) || dynamic_cast<const TrumpIcon*>(node) ||
+                                dynamic_cast<const CoinPill*>(node);
+            if (isSign && node->isShown() && node->worldAlpha() > 0) room.controls.push_back(node->worldRect());
+        }
+    }
+    return room;
 }
 
 void UIManagerIhaleliIhalesizEsli::open() {

@@ -58,6 +58,8 @@ public:
     Node& giftLayer() const { return giftLayer_; }
 
 private:
+    BalloonRoom roomForChat(Slot slot) const;
+
     Ui& ui_;
     const UserSettings& settings_;
     const TableGeometry geometry_;

@@ -1,5 +1,8 @@
 #include "variants/esli/DummyRow.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "account/ui/CardImage.h"
 #include "account/ui/Theme.h"
 #include "table/view/HandView.h"
@@ -13,6 +16,11 @@ constexpr float lift = 10 / esCardLocalScale;
 constexpr int spacing = 6;
 constexpr float fixedHeight = 170;
 constexpr float topMargin = 6;
+/// A card to be played gets a strip this wide to tap, a little over the touch size; the others give up room for it
+/// down to a strip that still shows their index.
+constexpr float playableStrip = theme::touchSize + 4;
+constexpr float leastStrip = 34;
+constexpr float sideMargin = 10;
 
 constexpr Seconds flightTime = 700ms;
 constexpr Seconds fadeInTime = 500ms;
@@ -31,6 +39,30 @@ float backgroundBase(std::size_t cards, bool isTablet) {
     if (cards >= 10) return isTablet ? 180 : 40;
     if (cards >= 5) return isTablet ? 160 : 55;
     return isTablet ? 100 : 65;
+}
+
+/// The middles of the cards from left to right. Each card lies over the one before and leaves it a strip, `even` wide
+/// unless it is to be played; the last shows whole.
+std::vector<float> spreadRow(const std::vector<bool>& isPlayable, float even, float cardWidth, float widest) {
+    const auto count = static_cast<float>(isPlayable.size());
+    if (isPlayable.empty()) return {};
+    const float playable = static_cast<float>(std::count(isPlayable.begin(), isPlayable.end() - 1, true));
+    const float others = count - 1 - playable;
+    const float wide = std::max(even, playableStrip);
+    // What the others keep once the playable ones have theirs, never more than an even row gives.
+    const float room = widest - cardWidth - playable * wide;
+    const float narrow = others == 0 ? even : std::clamp(room / others, leastStrip, even);
+    // Where even that does not hold them all, the playable ones share what is left.
+    const float shared = playable == 0 ? wide : std::min(wide, (widest - cardWidth - others * narrow) / playable);
+    std::vector<float> xs;
+    float x = 0;
+    for (std::size_t i = 0; i < isPlayable.size(); ++i) {
+        xs.push_back(x);
+        x += isPlayable[i] ? std::max(shared, even) : narrow;
+    }
+    const float middle = (xs.back() + xs.front()) / 2;
+    for (float& each : xs) each -= middle;
+    return xs;
 }
 
 }  // namespace
@@ -80,6 +112,8 @@ void DummyRow::OnCompleteDestroyCardOfEs(HeldCard& held) {
 }
 
 void DummyRow::clear() {
+    playable_ = {};
+    cards_.setIgnoresInput(true);
     tasks_.stopAll();
     tweens_.killAll();
     cards_.clear();
@@ -98,18 +132,31 @@ void DummyRow::createHandoutCardGameObjects(const Hand& dummy, Vec2 at) {
     tweens_.play(fadeTo(esCardsBG, 1, backgroundTime));
 }
 
+void DummyRow::spread(CardSet playable) {
+    // Out of turn its narrow strips are no targets: a tap there goes to nothing.
+    cards_.setIgnoresInput(playable.empty());
+    if (std::exchange(playable_, playable) == playable) return;
+    SortUpperRowES(HandView::cardAnimTime);
+}
+
 void DummyRow::SortUpperRowES(Seconds duration, Seconds delay) {
-    const int count = static_cast<int>(cards_.cards().size());
-    int index = 0;
+    const std::vector<HeldCard*>& cards = cards_.cards();
+    const int count = static_cast<int>(cards.size());
+    std::vector<bool> isPlayable;
+    for (const HeldCard* held : cards) isPlayable.push_back(playable_.contains(held->card));
+    const float even = count > 1 ? arc_.inRow(1, count, spacing).at.x - arc_.inRow(0, count, spacing).at.x : 0;
+    const float widest = geometry_.canvas.width() - 2 * sideMargin;
+    const std::vector<float> xs = spreadRow(isPlayable, even, theme::cardSize.x * esCardLocalScale, widest);
     tweens_.kill("sort");
-    for (HeldCard* held : cards_.cards()) {
-        const float x = arc_.inRow(index++, count, spacing).at.x;
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        HeldCard& held = *cards[index];
+        const float x = arc_.inRow(0, 1, spacing).at.x + xs[index];
         if (duration == 0s)
-            held->setPosition({x, held->position().y});
+            held.setPosition({x, held.position().y});
         else
-            tweens_.sequence("sort").append(moveXTo(*held, x, duration).delay(delay));
+            tweens_.sequence("sort").append(moveXTo(held, x, duration).delay(delay));
     }
-    tweens_.sequence("sort").append(resizeTo(esCardsBG, {backgroundWidth(), fixedHeight}, backgroundTime));
+    tweens_.sequence("sort").append(resizeTo(esCardsBG, {backgroundWidth(xs), fixedHeight}, backgroundTime));
 }
 
 void DummyRow::EsliCardFlipAnimation() {
@@ -121,11 +168,14 @@ void DummyRow::EsliCardFlipAnimation() {
     }
 }
 
-float DummyRow::backgroundWidth() const {
+float DummyRow::backgroundWidth(const std::vector<float>& xs) const {
     const std::size_t count = cards_.cards().size();
     if (count == 0) return 0;
-    return backgroundBase(count, geometry_.isTablet) +
-           static_cast<float>(count) * 0.5f * esCardWidth * esCardLocalScale;
+    const float even =
+        backgroundBase(count, geometry_.isTablet) + static_cast<float>(count) * 0.5f * esCardWidth * esCardLocalScale;
+    // A row spread for the cards to be played may be wider than the usual background.
+    const float spread = xs.back() - xs.front() + theme::cardSize.x * esCardLocalScale + 2 * sideMargin;
+    return std::min(std::max(even, spread), geometry_.canvas.width());
 }
 
 }  // namespace vantorra

@@ -25,6 +25,10 @@ public:
     void removeCard(Card card);
     void clear();
 
+    /// Widens the strips of the cards in `playable` to the touch size, at the cost of the others, and lays the row out
+    /// again in the same order. An empty set gives the even row back, which takes no taps.
+    void spread(CardSet playable);
+
     CardPicker& picker() const { return cards_; }
 
 private:
@@ -32,12 +36,13 @@ private:
     void SortUpperRowES(Seconds duration, Seconds delay = {});
     void EsliCardFlipAnimation();
     void OnCompleteDestroyCardOfEs(HeldCard& held);
-    float backgroundWidth() const;
+    float backgroundWidth(const std::vector<float>& xs) const;
 
     const TableGeometry& geometry_;
     const HandArc& arc_;
     Node& esCardsBG;
     CardPicker& cards_;
+    CardSet playable_;
     Tweens tweens_{*this};
     Tasks tasks_{*this};
 };

@@ -75,8 +75,10 @@ void OpenHandView::offer(CardSet legal, std::function<void(Card)> onPlay) {
     hints_.OpenPlayerEsNotificationYourTurn();
     topBar_.MoveTopBarToReferancePos();
     ui_.playedCards().close();
+    row_.spread(legal);
     row_.picker().offer(legal, [this, onPlay = std::move(onPlay)](Card card) {
         hints_.closeAll();
+        row_.spread({});
         onPlay(card);
     });
 }
@@ -92,6 +94,7 @@ void OpenHandView::showDummyToMove(Slot dummySlot, Seconds limit) {
 
 void OpenHandView::withdraw() {
     row_.picker().withdraw();
+    row_.spread({});
     hints_.closeAll();
 }
 

@@ -13,11 +13,11 @@ constexpr float pileTurn = -90;
 constexpr float pileStep = 10;
 constexpr float pileBelowTopSeat = 44;
 constexpr float takenScale = 0.3f;
-constexpr BoxStyle markBox{.radius = 16, .border = theme::gold, .borderWidth = 6};
+constexpr BoxStyle markBox{.radius = 16, .border = theme::orange, .borderWidth = 6};
 /// Above the card's index, on its upper edge, where the next card in the row leaves it in view.
 constexpr float tagSize = 44;
 constexpr Vec2 tagFromCorner{40, -12};
-constexpr BoxStyle tagBox{.fill = theme::gold, .radius = fullyRound, .border = theme::ink, .borderWidth = 2};
+constexpr BoxStyle tagBox{.fill = theme::orange, .radius = fullyRound, .border = theme::ink, .borderWidth = 2};
 
 constexpr Seconds edgeOnTime = 100ms;
 constexpr Seconds flipDelay = 110ms;

@@ -104,6 +104,9 @@ void shootPlay(Studio& studio, Player& player) {
     player.tap("cardsButton");
     studio.shoot(player, "played-cards");
     player.tap("openedCardsPanel/Close");
+    player.tap("menuBtn");
+    studio.shoot(player, "table-settings");
+    player.tap("settingsPanel/Close");
     player.pressBack();
     studio.shoot(player, "leave");
     player.tap("areYouSureLeavePanel/Cancel");
