@@ -111,19 +111,20 @@ void Transport::flushTls() {
     const Piece& piece = unsent_.front();
     tls_->record.assign(piece.head.data(), piece.headBytes).append(*piece.body);
     isWaiting_ = true;
-    asio::async_write(tls_->stream, asio::buffer(tls_->record), [this, owner = owner_](ErrorCode error, std::size_t) {
-        if (owner.expired()) return;
-        isWaiting_ = false;
-        if (error) return fail();
-        consume(unsent_.front().size());
-        flush();
-    });
+    asio::async_write(tls_->stream, asio::buffer(tls_->record),
+                      [this, owner = owner_.lock()](ErrorCode error, std::size_t) {
+                          isWaiting_ = false;
+                          // Aborted meanwhile, its queue dropped.
+                          if (isBroken_) return;
+                          if (error) return fail();
+                          consume(unsent_.front().size());
+                          flush();
+                      });
 }
 
 void Transport::awaitWritable() {
     isWaiting_ = true;
-    plain_.async_wait(Socket::wait_write, [this, owner = owner_](ErrorCode error) {
-        if (owner.expired()) return;
+    plain_.async_wait(Socket::wait_write, [this, owner = owner_.lock()](ErrorCode error) {
         isWaiting_ = false;
         error ? fail() : flush();
     });

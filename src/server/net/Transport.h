@@ -65,7 +65,8 @@ public:
         readTls(first, copyable(std::move(handler)));
     }
 
-    /// `owner` holds this transport, and must be gone before it is; it is not kept alive by waiting.
+    /// `owner` holds this transport. The writes that it starts by itself hold `owner` until they complete, as every
+    /// handler of a stream holds the stream's channel: the stream is then never destroyed under its own operation.
     void startLink(std::weak_ptr<const void> owner) { owner_ = std::move(owner); }
     /// Queues `head` (copied) and then `body` (shared, not copied).
     void send(std::string_view head, const Outgoing& body);
