@@ -118,5 +118,24 @@ TEST_P(LinkOverSocket, PingsCountTowardTheReadLimit) {
     EXPECT_FALSE(honest.isClosed());
 }
 
+TEST_P(LinkOverSocket, GoodbyeIsEchoedWhenItsCodeMayBeSentAndAnsweredAsAFaultWhenNot) {
+    Rig rig({.carrier = GetParam()});
+    const std::string normal{"\x03\xE8", 2}, protocolError{"\x03\xEA", 2}, noCode{"\x03\xED", 2};
+    for (const auto& [payload, answer] : std::initializer_list<std::pair<std::string, std::string>>{
+             {normal + "bye", normal},
+             {"", ""},
+             {noCode, protocolError},
+             {"\x03", protocolError},
+         }) {
+        const RawLink link(rig);
+        link.say(payload, 8);
+        const auto goodbye = link.hear();
+        ASSERT_TRUE(goodbye) << testing::PrintToString(payload);
+        EXPECT_EQ(goodbye->opcode, 8);
+        EXPECT_EQ(goodbye->payload, answer) << testing::PrintToString(payload);
+        EXPECT_FALSE(link.hear());  // and then the server closes
+    }
+}
+
 }  // namespace
 }  // namespace vantorra::test
