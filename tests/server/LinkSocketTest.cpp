@@ -1,5 +1,6 @@
 // What a link does over a real socket, plain and over TLS alike: its limits, and the frames that it takes and sends.
 
+#include <atomic>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,24 @@ TEST_P(LinkOverSocket, PingsCountTowardTheReadLimit) {
         return flooder.isClosed();
     });
     EXPECT_FALSE(honest.isClosed());
+}
+
+TEST_P(LinkOverSocket, PingsWithinTheBudgetOfEachSecondKeepALinkForAsLongAsItLasts) {
+    constexpr std::size_t budget = 16 * 1024;  // as much for control frames as some 256 empty pings a second
+    const auto late = std::make_shared<std::atomic<std::chrono::steady_clock::duration>>();
+    Rig rig({.carrier = GetParam(), .limits = {.incomingBytesPerSecond = budget, .now = [late] {
+                                                   return std::chrono::steady_clock::now() + late->load();
+                                               }}});
+    const RawLink link(rig);
+    link.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
+    ASSERT_EQ(link.hearOp(), "welcome");
+    for (int second = 0; second < 10; ++second) {
+        // Only control frames, as from a client that keeps its link alive: the pongs tell that they have been read.
+        link.ping(200);
+        for (int pong = 0; pong < 200; ++pong) ASSERT_TRUE(link.hear()) << "in second " << second;
+        *late = late->load() + std::chrono::seconds(1);
+    }
+    EXPECT_FALSE(link.isClosed());
 }
 
 TEST_P(LinkOverSocket, GoodbyeIsEchoedWhenItsCodeMayBeSentAndAnsweredAsAFaultWhenNot) {
