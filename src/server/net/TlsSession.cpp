@@ -82,12 +82,15 @@ TlsSession::Step TlsSession::handshake() {
 
 TlsSession::Step TlsSession::read(std::span<char> into, std::size_t& taken) {
     taken = 0;
+    // As on a socket, nothing is read or written at once, where the library would report a fault.
+    if (into.empty()) return Step::Done;
     ERR_clear_error();
     return outcome(SSL_read_ex(tls_.get(), into.data(), into.size(), &taken));
 }
 
 TlsSession::Step TlsSession::write(std::span<const char> bytes) {
     std::size_t written = 0;
+    if (bytes.empty()) return Step::Done;
     ERR_clear_error();
     return outcome(SSL_write_ex(tls_.get(), bytes.data(), bytes.size(), &written));
 }
