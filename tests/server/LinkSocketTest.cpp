@@ -18,14 +18,19 @@ INSTANTIATE_TEST_SUITE_P(Over, LinkOverSocket, testing::Values(Carrier::Socket, 
                          [](const testing::TestParamInfo<Carrier>& info) { return nameOf(info.param); });
 
 TEST_P(LinkOverSocket, LinkThatFloodsPingsAndNeverReadsIsDroppedAndTheServerServesOn) {
-    Rig rig({.carrier = GetParam()});
-    {
-        const RawLink flooder(rig, 4096);
-        flooder.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
-        flooder.ping(3'000);  // past what the read budget lets control frames cost, while its pongs wait unread
-        rig.runUntil([&] { return flooder.isClosed(); });
+    // Dropped by the read budget, or once its pongs back up: with its writes waiting, in the second case for sure.
+    for (const server::LinkLimits& limits :
+         {server::LinkLimits{}, server::LinkLimits{.incomingBytesPerSecond = 1 << 30, .maxUnsentBytes = 64 * 1024}}) {
+        Rig rig({.carrier = GetParam(), .limits = limits});
+        {
+            const RawLink flooder(rig, 4096);
+            flooder.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
+            // Megabytes of pongs, far more than the sockets hold; it returns once the server has dropped the link.
+            flooder.ping(20'000, std::string(125, 'p'));
+            rig.runUntil([&] { return flooder.isClosed(); });
+        }
+        EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
     }
-    EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
 }
 
 TEST_P(LinkOverSocket, ClientThatStopsReadingIsDropped) {

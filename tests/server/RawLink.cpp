@@ -1,19 +1,21 @@
 #include "server/RawLink.h"
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
-#include <poll.h>
 
 #include "platform/desktop/WebSocketClient.h"
 #include "wire/Json.h"
 
 namespace vantorra::test {
 
-RawLink::RawLink(const Rig& rig, int receiveBufferBytes, const std::string& behindRequest)
+RawLink::RawLink(const Rig& rig, int bufferBytes, const std::string& behindRequest)
     : socket_(::socket(AF_INET, SOCK_STREAM, 0)), context_(nullptr, SSL_CTX_free), tls_(nullptr, SSL_free) {
-    if (receiveBufferBytes > 0)
-        setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
+    if (bufferBytes > 0)
+        for (const int buffer : {SO_RCVBUF, SO_SNDBUF})
+            setsockopt(socket_, SOL_SOCKET, buffer, &bufferBytes, sizeof bufferBytes);
     const timeval patience{.tv_sec = 10, .tv_usec = 0};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
@@ -76,15 +78,18 @@ std::optional<RawLink::Frame> RawLink::hear() const {
     return frame;
 }
 
-void RawLink::ping(int count) const {
+void RawLink::ping(int count, const std::string& payload) const {
     std::string frames;
-    for (int i = 0; i < count; ++i) frames += frame("", 9);
+    for (int i = 0; i < count; ++i) frames += frame(payload, 9);
     write(frames);
 }
 
 bool RawLink::isClosed() const {
-    pollfd ends{.fd = socket_, .events = POLLRDHUP};
-    return poll(&ends, 1, 0) == 1 && (ends.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    char scrap[4096];
+    for (;;) {
+        const auto size = recv(socket_, scrap, sizeof scrap, MSG_DONTWAIT);
+        if (size <= 0) return size == 0 || errno != EAGAIN;
+    }
 }
 
 std::string RawLink::read(std::size_t size) const {

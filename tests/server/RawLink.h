@@ -19,8 +19,9 @@ public:
         std::string payload;
     };
 
-    /// A small receive buffer keeps the server's own writes waiting sooner. `behindRequest` goes out with the request.
-    RawLink(const Rig& rig, int receiveBufferBytes = 0, const std::string& behindRequest = {});
+    /// Small socket buffers keep the server's own writes waiting sooner, and a long write of this end's waiting until
+    /// the server has read most of it. `behindRequest` goes out with the request.
+    RawLink(const Rig& rig, int bufferBytes = 0, const std::string& behindRequest = {});
     ~RawLink();
     RawLink(const RawLink&) = delete;
     RawLink& operator=(const RawLink&) = delete;
@@ -34,10 +35,10 @@ public:
     std::string hearOp() const;
     /// Empty when the link has closed or stays silent.
     std::optional<Frame> hear() const;
-    /// Empty ping frames, all in one go.
-    void ping(int count) const;
+    /// Ping frames, all in one go.
+    void ping(int count, const std::string& payload = {}) const;
 
-    /// True once the server has closed its end, whether what it sent has been read or not.
+    /// Throws away what has come, unread by TLS; true once the server has closed its end.
     bool isClosed() const;
 
 private:

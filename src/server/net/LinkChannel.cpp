@@ -161,6 +161,11 @@ private:
                 return true;
             case Kind::Pong: return true;
             case Kind::Ping:
+                // One who pings and never reads is dropped, as one who never reads the core's frames is.
+                if (transport_.unsentBytes() > site_.limits.maxUnsentBytes) {
+                    abort();
+                    return false;
+                }
                 if (phase_ == Phase::Open)
                     transport_.send(FrameHead(Opcode::Pong, event.payload.size()).view(),
                                     std::make_shared<const std::string>(event.payload));
