@@ -12,7 +12,6 @@ namespace vantorra::server {
 namespace {
 
 namespace http = boost::beast::http;
-using namespace std::chrono_literals;
 
 /// What the read budget is given for.
 constexpr std::chrono::seconds budgetPeriod{1};
