@@ -26,7 +26,7 @@ TEST_P(LinkOverSocket, LinkThatFloodsPingsAndNeverReadsIsDroppedAndTheServerServ
             const RawLink flooder(rig, 4096);
             flooder.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
             // Megabytes of pongs, far more than the sockets hold; it returns once the server has dropped the link.
-            flooder.ping(20'000, std::string(125, 'p'));
+            flooder.ping(50'000, std::string(125, 'p'));
             rig.runUntil([&] { return flooder.isClosed(); });
         }
         EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
