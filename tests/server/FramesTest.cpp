@@ -70,6 +70,18 @@ TEST(Frames, ReaderFailsOnceOnWhatBreaksTheProtocolOrTheLimit) {
     }
 }
 
+TEST(Frames, ReaderTakesOnlyACloseCodeThatMayBeSent) {
+    const auto closing = [](std::string payload) { return events(clientFrame(0x88, payload), 1); };
+    const auto coded = [](std::uint16_t code) { return closePayload(code) + "why"; };
+    using Seen = std::vector<std::string>;
+    for (const std::uint16_t code : {1000, 1001, 1003, 1007, 1011, 1014, 3000, 4999})
+        EXPECT_EQ(closing(coded(code)), Seen{"close " + std::to_string(code)}) << code;
+    EXPECT_EQ(closing(""), Seen{"close 0"});
+    for (const std::uint16_t code : {0, 999, 1004, 1005, 1006, 1015, 2999, 5000, 65535})
+        EXPECT_EQ(closing(coded(code)), Seen{"failed 1002"}) << code;
+    EXPECT_EQ(closing("\x03"), Seen{"failed 1002"});  // half a code
+}
+
 TEST(Frames, HeadAndAcceptKeyAreAsClientsExpectThem) {
     EXPECT_EQ(FrameHead(Opcode::Text, 125).view(), std::string_view("\x81\x7D", 2));
     EXPECT_EQ(FrameHead(Opcode::Text, 126).view(), std::string_view("\x81\x7E\x00\x7E", 4));

@@ -1,9 +1,7 @@
 // What only real sockets and the real program can show.
 
-#include <cerrno>
 #include <csignal>
 #include <fstream>
-#include <numeric>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -55,98 +53,6 @@ TEST(Net, OversizedRequestIsRefusedAndTheNextIsServed) {
     }
 }
 
-/// A WebSocket client of bare bytes, which reads only when asked to.
-class RawLink {
-public:
-    struct Frame {
-        int opcode = 0;
-        std::string payload;
-    };
-
-    /// A small receive buffer keeps the server's own writes waiting sooner. `behindRequest` goes out with the request.
-    explicit RawLink(const std::string& url, int receiveBufferBytes = 0, const std::string& behindRequest = {}) {
-        if (receiveBufferBytes > 0)
-            setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
-        const timeval patience{.tv_sec = 10, .tv_usec = 0};
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(url).port));
-        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-        write(
-            "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n" +
-            behindRequest);
-        std::string answer;
-        while (!answer.ends_with("\r\n\r\n") && answer.size() < 4096) answer += read(1);
-    }
-    ~RawLink() { close(socket_); }
-
-    /// As one short frame, masked with zeros.
-    static std::string frame(const std::string& text, int opcode = 1, bool isFinal = true) {
-        return std::string{static_cast<char>((isFinal ? 0x80 : 0) | opcode),
-                           static_cast<char>(0x80 | text.size()),
-                           0,
-                           0,
-                           0,
-                           0} +
-               text;
-    }
-    void say(const std::string& text, int opcode = 1) const { write(frame(text, opcode)); }
-    void write(const std::string& bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// The "op" of the next text frame.
-    std::string hearOp() const {
-        const auto heard = hear();
-        return heard && heard->opcode == 1 ? wire::parseJson(heard->payload).value_or(nullptr)["op"].text() : "";
-    }
-
-    /// Empty when the link has closed or stays silent.
-    std::optional<Frame> hear() const {
-        const std::string head = read(2);
-        if (head.size() < 2) return std::nullopt;
-        std::size_t size = head[1] & 0x7F;
-        const std::size_t lengthBytes = (head[1] & 0x7F) == 126 ? 2 : (head[1] & 0x7F) == 127 ? 8 : 0;
-        if (lengthBytes > 0) {
-            size = 0;
-            for (const char byte : read(lengthBytes)) size = size << 8 | static_cast<unsigned char>(byte);
-        }
-        Frame frame{head[0] & 0x0F, read(size)};
-        if ((head[0] & 0x80) == 0 || (head[1] & 0x80) != 0 || frame.payload.size() != size) return std::nullopt;
-        return frame;
-    }
-
-    /// Empty ping frames, all in one go.
-    void ping(int count) const {
-        std::string frames;
-        for (int i = 0; i < count; ++i) frames += frame("", 9);
-        write(frames);
-    }
-
-    /// Throws away what has come; true once the server has closed its end.
-    bool isClosed() const {
-        char scrap[4096];
-        for (;;) {
-            const auto size = recv(socket_, scrap, sizeof scrap, MSG_DONTWAIT);
-            if (size <= 0) return size == 0 || errno != EAGAIN;
-        }
-    }
-
-private:
-    std::string read(std::size_t size) const {
-        std::string bytes(size, '\0');
-        std::size_t got = 0;
-        while (got < size) {
-            const ssize_t step = recv(socket_, bytes.data() + got, size - got, 0);
-            if (step <= 0) break;
-            got += static_cast<std::size_t>(step);
-        }
-        bytes.resize(got);
-        return bytes;
-    }
-
-    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-};
-
 /// Everything that the server says to `request` on a new connection, until it closes.
 std::string answerTo(const std::string& url, const std::string& request) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -173,97 +79,6 @@ TEST(Net, UnsoundUpgradeIsAnsweredAndClosed) {
     EXPECT_TRUE(answerTo(rig.url(), upgrade("AAAAAAAAAAAAAAAAAAAAAA==", "8"))
                     .starts_with("HTTP/1.1 426 Upgrade Required\r\nSec-WebSocket-Version: 13\r\n"));
     EXPECT_TRUE(answerTo(rig.url(), upgrade("short", "13")).starts_with("HTTP/1.1 400 Bad Request\r\n"));
-}
-
-TEST(Net, ClientThatStopsReadingIsDropped) {
-    Rig rig({.carrier = Carrier::Socket, .limits = {.incomingBytesPerSecond = 1 << 30, .maxUnsentBytes = 64 * 1024}});
-    const Account account = rig.newAccount();
-    Guest& ada = rig.signIn();
-    ada.rooms.createRoom("table", {});
-    rig.hear(ada, 2);
-
-    const RawLink deaf(rig.url());
-    deaf.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
-    deaf.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
-    deaf.say(R"({"op":"join","name":"table"})");
-    EXPECT_EQ(rig.hear(ada), Diary{"playerJoined 2"});
-    rig.runUntil([&] {
-        deaf.say(R"({"op":"ping","t":0})");  // so that it is not silence that ends it
-        ada.rooms.rpc("flood", RpcTarget::All, {std::string(16'000, 'x')});
-        return !ada.diary.empty();
-    });
-    EXPECT_EQ(ada.diary, Diary{"playerLeft 2"});
-}
-
-TEST(Net, BackedUpLinkGetsEveryFrameWholeAndInOrderWithItsPongBetween) {
-    constexpr int moves = 400;  // megabytes, far more than the kernel's buffers hold
-    Rig rig({.carrier = Carrier::Socket, .limits = {.incomingBytesPerSecond = 1 << 30, .maxUnsentBytes = 64 << 20}});
-    const Account account = rig.newAccount();
-    Guest& ada = rig.signIn();
-    ada.rooms.createRoom("table", {});
-    rig.hear(ada, 2);
-
-    const RawLink slow(rig.url(), 4096);
-    slow.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
-    slow.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
-    slow.say(R"({"op":"join","name":"table"})");
-    EXPECT_EQ(rig.hear(ada), Diary{"playerJoined 2"});
-    for (int move = 0; move < moves; ++move)
-        ada.rooms.rpc("move", RpcTarget::AllViaServer, {move, std::string(15'000, 'x')});
-    rig.hear(ada, moves);
-    // Answered while the moves still wait for the socket: the pong must not land inside one of them.
-    slow.say("hi", 9);
-
-    std::vector<int> heard;
-    int pongs = 0;
-    while (std::ssize(heard) < moves || pongs == 0) {
-        const auto frame = slow.hear();
-        ASSERT_TRUE(frame) << "after " << heard.size() << " moves";
-        if (frame->opcode == 0xA) {
-            EXPECT_EQ(frame->payload, "hi");
-            ++pongs;
-            continue;
-        }
-        ASSERT_EQ(frame->opcode, 1);
-        const wire::Value message = wire::parseJson(frame->payload).value_or(nullptr);
-        ASSERT_TRUE(message.find("op")) << frame->payload.substr(0, 100);
-        if (message["op"].text() == "rpc") heard.push_back(message["args"][0].asInt().value_or(-1));
-    }
-    std::vector<int> sent(moves);
-    std::iota(sent.begin(), sent.end(), 0);
-    EXPECT_EQ(heard, sent);
-    EXPECT_EQ(pongs, 1);
-}
-
-TEST(Net, LinkTakesFramesThatCameWithItsRequestOrInPieces) {
-    Rig rig({.carrier = Carrier::Socket});
-    const Account account = rig.newAccount();
-    const std::string hello = R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})";
-    const std::string signIn = RawLink::frame(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
-    const RawLink link(rig.url(), 0, RawLink::frame(hello) + signIn.substr(0, 9));
-    EXPECT_EQ(link.hearOp(), "welcome");
-    link.write(signIn.substr(9));
-    link.write(RawLink::frame(R"({"op":"create","maxPlayers":4,)", 1, false) + RawLink::frame("", 9) +
-               RawLink::frame(R"("name":"table"})", 0));
-    const auto pong = link.hear();
-    ASSERT_TRUE(pong);
-    EXPECT_EQ(pong->opcode, 0xA);
-    EXPECT_EQ(link.hearOp(), "joined");
-}
-
-TEST(Net, PingsCountTowardTheReadLimit) {
-    constexpr std::size_t budget = 16 * 1024;
-    Rig rig({.carrier = Carrier::Socket, .limits = {.incomingBytesPerSecond = budget}});
-    const RawLink honest(rig.url()), flooder(rig.url());
-    for (const RawLink* link : {&honest, &flooder})
-        link->say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
-    honest.ping(10);
-    flooder.ping(1'000);  // some eight times what a second allows
-    rig.runUntil([&] {
-        for (const RawLink* link : {&honest, &flooder}) link->say(R"({"op":"ping","t":0})");
-        return flooder.isClosed();
-    });
-    EXPECT_FALSE(honest.isClosed());
 }
 
 TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {

@@ -20,6 +20,15 @@ std::uint8_t byteAt(std::span<const char> bytes, std::size_t i) {
     return static_cast<std::uint8_t>(bytes[i]);
 }
 
+/// Whether a close frame may carry `code`: not one of those that only say why no frame came (1005, 1006, 1015), not
+/// one that nobody has defined, and none below 1000.
+bool isSendableCloseCode(std::uint16_t code) {
+    constexpr std::uint16_t normal = 1000, unsupportedData = 1003, invalidData = 1007, badGateway = 1014;
+    constexpr std::uint16_t firstPrivate = 3000, lastPrivate = 4999;
+    return (code >= normal && code <= unsupportedData) || (code >= invalidData && code <= badGateway) ||
+           (code >= firstPrivate && code <= lastPrivate);
+}
+
 }  // namespace
 
 FrameHead::FrameHead(Opcode opcode, std::size_t size) {
@@ -87,8 +96,12 @@ std::optional<FrameReader::Event> FrameReader::next(std::span<char>& bytes, std:
         if (opcode == Opcode::Pong) return Event{Kind::Pong};
         if (opcode == Opcode::Ping) return Event{Kind::Ping, text};
         if (opcode == Opcode::Close) {
-            const std::uint16_t code = text.size() >= 2 ? (byteAt(payload, 0) << 8 | byteAt(payload, 1)) : 0;
-            return Event{Kind::Close, {}, static_cast<std::uint16_t>(code)};
+            // Either no payload, or a code first.
+            if (text.empty()) return Event{Kind::Close};
+            const auto code =
+                static_cast<std::uint16_t>(text.size() >= 2 ? byteAt(payload, 0) << 8 | byteAt(payload, 1) : 0);
+            if (!isSendableCloseCode(code)) return fail(closeCode::protocolError);
+            return Event{Kind::Close, {}, code};
         }
         if (isFinal && !isInMessage_) return Event{Kind::Message, text};
         pieces_ += text;

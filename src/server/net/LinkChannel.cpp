@@ -12,8 +12,9 @@ namespace vantorra::server {
 namespace {
 
 namespace http = boost::beast::http;
-using namespace std::chrono_literals;
 
+/// What the read budget is given for.
+constexpr std::chrono::seconds budgetPeriod{1};
 /// Even the shortest message takes work.
 constexpr std::size_t leastMessageCost = 128;
 /// The only version of the WebSocket protocol that there is.
@@ -113,6 +114,11 @@ private:
 
     /// Handles the whole frames of what is pending and `bytes`, and keeps the rest. False when reading is to stop.
     bool takeIn(std::span<char> bytes) {
+        // The budget is a rate: a second's worth, counted afresh once that second is over.
+        if (const auto now = site_.limits.now(); now >= budgetStart_ + budgetPeriod) {
+            spentBytes_ = 0;
+            budgetStart_ = now;
+        }
         const bool isPending = !pending_.empty();
         if (isPending) {
             pending_.append(bytes.data(), bytes.size());
@@ -155,6 +161,11 @@ private:
                 return true;
             case Kind::Pong: return true;
             case Kind::Ping:
+                // One who pings and never reads is dropped, as one who never reads the core's frames is.
+                if (transport_.unsentBytes() > site_.limits.maxUnsentBytes) {
+                    abort();
+                    return false;
+                }
                 if (phase_ == Phase::Open)
                     transport_.send(FrameHead(Opcode::Pong, event.payload.size()).view(),
                                     std::make_shared<const std::string>(event.payload));
@@ -174,9 +185,10 @@ private:
     }
 
     void pauseUntilTheSecondIsOver() {
+        const auto now = site_.limits.now();
         spentBytes_ = 0;
-        budgetStart_ = std::max(budgetStart_ + 1s, std::chrono::steady_clock::now());
-        timer_.expires_at(budgetStart_);
+        budgetStart_ = std::max(budgetStart_ + budgetPeriod, now);
+        timer_.expires_after(budgetStart_ - now);
         timer_.async_wait([this, self = shared_from_this()](ErrorCode) {
             if (phase_ == Phase::Open && takeIn({})) read();
         });
@@ -186,7 +198,7 @@ private:
     FrameReader reader_;
     std::string pending_;  ///< bytes that came in, but do not make a whole frame yet
     std::size_t spentBytes_ = 0;
-    std::chrono::steady_clock::time_point budgetStart_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point budgetStart_ = site_.limits.now();
     Phase phase_ = Phase::Opening;
     std::shared_ptr<LinkTie> tie_;  ///< from the opening on
 };

@@ -1,47 +1,31 @@
 #include "server/net/Transport.h"
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 
-#include <boost/asio/ssl/stream.hpp>
-#include <boost/asio/write.hpp>
 #include <sys/socket.h>
 
 namespace vantorra::server {
 namespace {
 
-constexpr std::size_t maxRecordBytes = 16 * 1024;
 /// As much as a link reads at a time: more than its longest message, so that one read mostly does.
 constexpr std::size_t readBytes = 16 * 1024 + 64;
 /// How many queued pieces one system call hands the socket.
 constexpr std::size_t piecesAtOnce = 32;
 
-}  // namespace
-
-struct Transport::Tls {
-    Tls(Socket socket, asio::ssl::context& context) : stream(std::move(socket), context) {}
-
-    asio::ssl::stream<Socket> stream;
-    /// A frame's header and its payload, joined so that they go out as one record.
-    std::string record;
-    /// What the last read took in, to be handed over by `receive`.
-    std::array<char, readBytes> input;
-    std::size_t received = 0;
-};
-
-Transport::Transport(Socket socket, asio::ssl::context* tls) : plain_(std::move(socket)) {
-    ErrorCode ignored;
-    plain_.set_option(asio::ip::tcp::no_delay(true), ignored);
-    if (tls) tls_ = std::make_unique<Tls>(std::move(plain_), *tls);
+/// Every link of the thread reads into this, and what a link cannot use at once it copies out.
+std::span<char> threadInput() {
+    thread_local std::array<char, readBytes> input;
+    return input;
 }
+
+}  // namespace
 
 Transport::Transport(Transport&&) noexcept = default;
 Transport::~Transport() = default;
 
 void Transport::handshake(Done done) {
     if (tls_)
-        tls_->stream.async_handshake(asio::ssl::stream_base::server, std::move(done));
+        handshakeTls(std::move(done), true);
     else
         done({});
 }
@@ -69,7 +53,7 @@ void Transport::send(std::string_view head, const Outgoing& body) {
 std::optional<std::size_t> Transport::sendNow(std::span<iovec> parts) {
     msghdr message{.msg_iov = parts.data(), .msg_iovlen = parts.size()};
     for (;;) {
-        const ssize_t sent = ::sendmsg(plain_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
+        const ssize_t sent = ::sendmsg(socket_.native_handle(), &message, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (sent >= 0) return static_cast<std::size_t>(sent);
         if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
         if (errno != EINTR) break;
@@ -100,33 +84,16 @@ void Transport::flushPlain() {
         }
         const auto sent = sendNow(std::span(parts).first(count));
         if (!sent) return;
-        if (*sent == 0) return awaitWritable();
-        consume(*sent);
+        if (*sent > 0) {
+            consume(*sent);
+            continue;
+        }
+        isWaiting_ = true;
+        return socket_.async_wait(Socket::wait_write, [this, owner = owner_.lock()](ErrorCode error) {
+            isWaiting_ = false;
+            error ? fail() : flush();
+        });
     }
-}
-
-void Transport::flushTls() {
-    if (unsent_.empty() || isWaiting_) return;
-    // A frame's head and body, joined so that they go out as one record.
-    const Piece& piece = unsent_.front();
-    tls_->record.assign(piece.head.data(), piece.headBytes).append(*piece.body);
-    isWaiting_ = true;
-    asio::async_write(tls_->stream, asio::buffer(tls_->record), [this, owner = owner_](ErrorCode error, std::size_t) {
-        if (owner.expired()) return;
-        isWaiting_ = false;
-        if (error) return fail();
-        consume(unsent_.front().size());
-        flush();
-    });
-}
-
-void Transport::awaitWritable() {
-    isWaiting_ = true;
-    plain_.async_wait(Socket::wait_write, [this, owner = owner_](ErrorCode error) {
-        if (owner.expired()) return;
-        isWaiting_ = false;
-        error ? fail() : flush();
-    });
 }
 
 void Transport::fail() {
@@ -134,6 +101,7 @@ void Transport::fail() {
     isBroken_ = true;
     unsent_.clear();
     unsentBytes_ = 0;
+    retryBytes_ = 0;
     if (afterFlush_) asio::post(get_executor(), [done = std::exchange(afterFlush_, {})] { done({}); });
 }
 
@@ -153,20 +121,18 @@ void Transport::consume(std::size_t sent) {
 
 std::span<char> Transport::receive(ErrorCode& error, bool& isAll) {
     error = {};
+    const std::span<char> input = threadInput();
     if (tls_) {
-        // The next wait hands over at once what the TLS layer still holds.
-        isAll = true;
-        if (tls_->received == 0) error = asio::error::would_block;
-        return std::span(tls_->input).first(std::exchange(tls_->received, 0));
+        // Asked again until the socket has nothing more, as the poller tells only of what comes after.
+        isAll = false;
+        return receiveTls(input, error);
     }
-    // Every link of the thread reads into this, and what a link cannot use at once it copies out.
-    thread_local std::array<char, readBytes> input;
     for (;;) {
-        const ssize_t size = ::recv(plain_.native_handle(), input.data(), input.size(), MSG_DONTWAIT);
+        const ssize_t size = ::recv(socket_.native_handle(), input.data(), input.size(), MSG_DONTWAIT);
         if (size > 0) {
             // Waiting re-arms the socket with the poller, which then tells at once if more has come.
             isAll = static_cast<std::size_t>(size) < input.size();
-            return std::span(input).first(static_cast<std::size_t>(size));
+            return input.first(static_cast<std::size_t>(size));
         }
         if (size == 0) {
             error = asio::error::eof;
@@ -180,61 +146,36 @@ std::span<char> Transport::receive(ErrorCode& error, bool& isAll) {
     }
 }
 
-void Transport::awaitTls(Done done) {
-    tls_->stream.async_read_some(asio::buffer(tls_->input),
-                                 [this, done = std::move(done)](ErrorCode error, std::size_t size) {
-                                     tls_->received = size;
-                                     done(error);
-                                 });
-}
-
 void Transport::linger(Done done) {
     if (!unsent_.empty() && !isBroken_) {
         afterFlush_ = std::move(done);
         return;
     }
     ErrorCode ignored;
-    socket().shutdown(Socket::shutdown_send, ignored);
+    socket_.shutdown(Socket::shutdown_send, ignored);
     drain(std::move(done));
 }
 
 void Transport::abort() {
     ErrorCode ignored;
-    socket().close(ignored);
+    socket_.close(ignored);
     fail();
 }
 
 std::string Transport::peerAddress() {
     ErrorCode error;
-    const auto endpoint = socket().remote_endpoint(error);
+    const auto endpoint = socket_.remote_endpoint(error);
     return error ? std::string() : endpoint.address().to_string();
-}
-
-Socket& Transport::socket() {
-    return tls_ ? tls_->stream.next_layer() : plain_;
 }
 
 void Transport::drain(Done done) {
     // What is read here is thrown away, so every link that closes on this thread can share one buffer.
     thread_local std::array<char, 4096> scrap;
-    socket().async_read_some(asio::buffer(scrap), [this, done = std::move(done)](ErrorCode error, std::size_t) {
+    socket_.async_read_some(asio::buffer(scrap), [this, done = std::move(done)](ErrorCode error, std::size_t) {
         if (!error) return drain(done);
         abort();
         done({});
     });
-}
-
-void Transport::readTls(asio::mutable_buffer buffer, Transferred done) {
-    tls_->stream.async_read_some(buffer, std::move(done));
-}
-
-asio::mutable_buffer Transport::prepareRecord(std::size_t size) {
-    tls_->record.resize(std::min(size, maxRecordBytes));
-    return asio::buffer(tls_->record);
-}
-
-void Transport::writeRecord(Transferred done) {
-    tls_->stream.async_write_some(asio::buffer(tls_->record), std::move(done));
 }
 
 }  // namespace vantorra::server

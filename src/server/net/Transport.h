@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "server/Peer.h"
 #include "server/net/LeanQueue.h"
+#include "server/net/TlsSession.h"
 
 namespace boost::asio::ssl {
 class context;
@@ -32,20 +34,25 @@ using Socket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::execut
 /// Completions run on the socket's own executor. The snake-case names are the ones that Beast asks for.
 ///
 /// A link does without Beast, and reads and writes bytes itself: what it sends goes into one queue, whole and in order,
-/// so that a frame is never split by another; a plain socket is given each at once without blocking, and only what it
-/// does not take is kept. What comes in is read without waiting into one buffer of the thread's, so that an idle link
-/// holds none.
+/// so that a frame is never split by another; the socket is given each at once without blocking, and only what it does
+/// not take is kept. What comes in is read without waiting into one buffer of the thread's, so that an idle link holds
+/// none. TLS is spoken straight over the socket, in the same way.
+///
+/// Every handler of the stream's operations holds the channel that owns it, so that the stream outlives them.
 class Transport {
 public:
     using executor_type = Socket::executor_type;
     using Done = std::function<void(ErrorCode)>;
+
+    /// As much as one TLS record holds.
+    static constexpr std::size_t maxRecordBytes = 16 * 1024;
 
     /// Plain when `tls` is null.
     Transport(Socket socket, asio::ssl::context* tls);
     Transport(Transport&&) noexcept;
     ~Transport();
 
-    executor_type get_executor() { return plain_.get_executor(); }
+    executor_type get_executor() { return socket_.get_executor(); }
     /// The far end's IP address; empty once the socket is gone.
     std::string peerAddress();
 
@@ -58,14 +65,23 @@ public:
 
     template <class Buffers, class Handler>
     void async_read_some(const Buffers& buffers, Handler handler) {
-        if (!tls_) return plain_.async_read_some(buffers, std::move(handler));
+        if (!tls_) return socket_.async_read_some(buffers, std::move(handler));
         asio::mutable_buffer first;
         const auto end = asio::buffer_sequence_end(buffers);
         for (auto next = asio::buffer_sequence_begin(buffers); next != end && first.size() == 0; ++next) first = *next;
-        readTls(first, copyable(std::move(handler)));
+        readTls(first, copyable(std::move(handler)), true);
     }
 
-    /// `owner` holds this transport, and must be gone before it is; it is not kept alive by waiting.
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler handler) {
+        if (!tls_) return socket_.async_write_some(buffers, std::move(handler));
+        const std::size_t size = std::min(asio::buffer_size(buffers), maxRecordBytes);
+        writeTls(
+            [buffers](std::span<char> into) { asio::buffer_copy(asio::buffer(into.data(), into.size()), buffers); },
+            size, copyable(std::move(handler)), true);
+    }
+
+    /// `owner` holds this transport; the writes that it starts by itself hold `owner` until they complete.
     void startLink(std::weak_ptr<const void> owner) { owner_ = std::move(owner); }
     /// Queues `head` (copied) and then `body` (shared, not copied).
     void send(std::string_view head, const Outgoing& body);
@@ -76,23 +92,15 @@ public:
     /// nothing has, and with another error once the stream has ended or failed. `isAll` is set when there is most
     /// likely nothing more for now, so that asking again would only cost a call.
     std::span<char> receive(ErrorCode& error, bool& isAll);
-    /// Calls `handler(ErrorCode)` once `receive` has something to tell, at once if it has already.
+    /// Calls `handler(ErrorCode)` once `receive` has something to tell; `receive` must have told `would_block` first.
     template <class Handler>
     void awaitBytes(Handler handler) {
-        if (tls_) return awaitTls(copyable(std::move(handler)));
-        plain_.async_wait(Socket::wait_read, std::move(handler));
-    }
-
-    template <class Buffers, class Handler>
-    void async_write_some(const Buffers& buffers, Handler handler) {
-        if (!tls_) return plain_.async_write_some(buffers, std::move(handler));
-        asio::buffer_copy(prepareRecord(asio::buffer_size(buffers)), buffers);
-        writeRecord(copyable(std::move(handler)));
+        socket_.async_wait(isReadWaitingToWrite_ ? Socket::wait_write : Socket::wait_read, std::move(handler));
     }
 
 private:
     using Transferred = std::function<void(ErrorCode, std::size_t)>;
-    struct Tls;
+    using Fill = std::function<void(std::span<char>)>;
 
     /// A queued write: a short head of its own, then a body that may be shared with other links.
     struct Piece {
@@ -111,31 +119,36 @@ private:
         return [shared = std::make_shared<Handler>(std::move(handler))](auto... results) { (*shared)(results...); };
     }
 
-    Socket& socket();
     void flush();
     void flushPlain();
     /// What the socket took of `parts` without waiting; empty once it has failed.
     std::optional<std::size_t> sendNow(std::span<iovec> parts);
     void flushTls();
-    /// Calls `flush` once the socket can take more.
-    void awaitWritable();
+    /// Copies the first `size` unsent bytes into `into`.
+    void gather(std::span<char> into);
     void consume(std::size_t sent);
-    void awaitTls(Done done);
     /// Drops what is queued, and sends nothing more.
     void fail();
     void drain(Done done);
-    void readTls(asio::mutable_buffer buffer, Transferred done);
-    asio::mutable_buffer prepareRecord(std::size_t size);
-    void writeRecord(Transferred done);
+    /// Calls `done` once the socket is ready for what TLS asked for: at once with an error when it failed instead.
+    void awaitTls(TlsSession::Step step, Done done);
+    /// `isFirst`: called by the one who asked, to whom the answer is then posted rather than given in the call.
+    void handshakeTls(Done done, bool isFirst);
+    void readTls(asio::mutable_buffer buffer, Transferred done, bool isFirst);
+    std::span<char> receiveTls(std::span<char> input, ErrorCode& error);
+    void writeTls(Fill fill, std::size_t size, Transferred done, bool isFirst);
 
-    Socket plain_;  ///< moved into `tls_` when there is one
-    std::unique_ptr<Tls> tls_;
+    Socket socket_;
+    std::unique_ptr<TlsSession> tls_;
     std::weak_ptr<const void> owner_;
     LeanQueue<Piece> unsent_;
     std::size_t unsentBytes_ = 0;
-    bool isWaiting_ = false;  ///< for the socket, or for a TLS write
-    bool isBroken_ = false;   ///< a write failed: nothing more is sent
-    Done afterFlush_;         ///< a linger that waits for the queue
+    /// Of a TLS write that waits, which must be asked again with the same bytes.
+    std::size_t retryBytes_ = 0;
+    bool isWaiting_ = false;             ///< for the socket to take more
+    bool isBroken_ = false;              ///< a write failed: nothing more is sent
+    bool isReadWaitingToWrite_ = false;  ///< TLS must write before it can read on
+    Done afterFlush_;                    ///< a linger that waits for the queue
 };
 
 }  // namespace vantorra::server

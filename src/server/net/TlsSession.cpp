@@ -1,0 +1,108 @@
+#include "server/net/TlsSession.h"
+
+#include <cerrno>
+#include <cstdint>
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+
+namespace vantorra::server {
+namespace {
+
+int socketOf(BIO* bio) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(BIO_get_data(bio)));
+}
+
+/// Without a signal when the other end has gone: the library's own socket writes would raise SIGPIPE.
+int sendBytes(BIO* bio, const char* data, int size) {
+    BIO_clear_retry_flags(bio);
+    for (;;) {
+        const ssize_t sent = ::send(socketOf(bio), data, static_cast<std::size_t>(size), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0) return static_cast<int>(sent);
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) BIO_set_retry_write(bio);
+        return -1;
+    }
+}
+
+int receiveBytes(BIO* bio, char* data, int size) {
+    BIO_clear_retry_flags(bio);
+    for (;;) {
+        const ssize_t taken = ::recv(socketOf(bio), data, static_cast<std::size_t>(size), MSG_DONTWAIT);
+        if (taken >= 0) return static_cast<int>(taken);
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) BIO_set_retry_read(bio);
+        return -1;
+    }
+}
+
+long controlSocket(BIO*, int command, long, void*) {
+    return command == BIO_CTRL_FLUSH ? 1 : 0;
+}
+
+int startSocket(BIO* bio) {
+    BIO_set_init(bio, 1);
+    return 1;
+}
+
+/// Made once for the process, and never changed after.
+const BIO_METHOD* socketMethod() {
+    static BIO_METHOD* const method = [] {
+        BIO_METHOD* made = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "vantorra socket");
+        BIO_meth_set_write(made, sendBytes);
+        BIO_meth_set_read(made, receiveBytes);
+        BIO_meth_set_ctrl(made, controlSocket);
+        BIO_meth_set_create(made, startSocket);
+        return made;
+    }();
+    return method;
+}
+
+}  // namespace
+
+void TlsSession::Free::operator()(SSL* tls) const {
+    SSL_free(tls);
+}
+
+TlsSession::TlsSession(SSL_CTX& context, int socket) : tls_(SSL_new(&context)) {
+    BIO* const bio = BIO_new(socketMethod());
+    BIO_set_data(bio, reinterpret_cast<void*>(static_cast<std::intptr_t>(socket)));
+    SSL_set_bio(tls_.get(), bio, bio);
+    SSL_set_accept_state(tls_.get());
+    // A write that waits is asked again from a buffer that the thread's links share.
+    SSL_set_mode(tls_.get(), SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+}
+
+TlsSession::Step TlsSession::handshake() {
+    // The thread's queue of errors would otherwise speak of another connection.
+    ERR_clear_error();
+    return outcome(SSL_do_handshake(tls_.get()));
+}
+
+TlsSession::Step TlsSession::read(std::span<char> into, std::size_t& taken) {
+    taken = 0;
+    // As on a socket, nothing is read or written at once, where the library would report a fault.
+    if (into.empty()) return Step::Done;
+    ERR_clear_error();
+    return outcome(SSL_read_ex(tls_.get(), into.data(), into.size(), &taken));
+}
+
+TlsSession::Step TlsSession::write(std::span<const char> bytes) {
+    std::size_t written = 0;
+    if (bytes.empty()) return Step::Done;
+    ERR_clear_error();
+    return outcome(SSL_write_ex(tls_.get(), bytes.data(), bytes.size(), &written));
+}
+
+TlsSession::Step TlsSession::outcome(int result) {
+    if (result == 1) return Step::Done;
+    switch (SSL_get_error(tls_.get(), result)) {
+        case SSL_ERROR_WANT_READ: return Step::WantsRead;
+        case SSL_ERROR_WANT_WRITE: return Step::WantsWrite;
+        case SSL_ERROR_ZERO_RETURN: return Step::Ended;
+        default: return Step::Failed;
+    }
+}
+
+}  // namespace vantorra::server
