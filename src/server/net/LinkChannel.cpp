@@ -26,10 +26,10 @@ Outgoing frame(Opcode opcode, std::string_view payload) {
                                                std::string(payload));
 }
 
-class LinkChannel final : public Channel, private Peer {
+class LinkChannel final : public Channel, private LaneEnd {
 public:
-    LinkChannel(Site& site, Transport transport)
-        : Channel(site, transport.get_executor()),
+    LinkChannel(Site& site, Transport transport, Admissions::Ticket ticket)
+        : Channel(site, transport.get_executor(), std::move(ticket)),
           transport_(std::move(transport)),
           reader_(wire::clientMessageLimits.maxBytes) {}
 
@@ -49,7 +49,8 @@ public:
                                 "Sec-WebSocket-Accept: {}\r\n\r\n",
                                 acceptKey(key))));
         phase_ = Phase::Open;
-        tie_ = site_.lane.open(std::shared_ptr<Peer>(shared_from_this(), static_cast<Peer*>(this)));
+        tie_ = site_.lane.open(std::shared_ptr<LaneEnd>(shared_from_this(), static_cast<LaneEnd*>(this)),
+                               ticket_.address());
         pending_.assign(alreadyRead);
         if (takeIn({})) read();
     }
@@ -69,7 +70,15 @@ private:
     /// The goodbye is queued after what is still unsent; the client's answer then ends the link.
     void close() override { sayGoodbye(closeCode::goingAway); }
 
+    /// The core has served what held the link back.
+    void readOn() override {
+        if (!heldForCore_) return;
+        const auto self = std::exchange(heldForCore_, nullptr);
+        if ((phase_ == Phase::Open || phase_ == Phase::Closing) && takeIn({})) read();
+    }
+
     void abort() override {
+        heldForCore_.reset();
         phase_ = Phase::Aborted;
         timer_.cancel();
         transport_.abort();
@@ -150,8 +159,10 @@ private:
         using Kind = FrameReader::Event::Kind;
         switch (event.kind) {
             case Kind::Message:
-                if (phase_ == Phase::Open) site_.lane.pass(tie_, event.payload);
-                return true;
+                if (phase_ != Phase::Open || site_.lane.pass(tie_, event.payload)) return true;
+                // Nothing else waits for the link meanwhile, so it holds itself until the core tells it.
+                heldForCore_ = std::static_pointer_cast<LinkChannel>(shared_from_this());
+                return false;
             case Kind::Pong: return true;
             case Kind::Ping:
                 if (phase_ == Phase::Open)
@@ -187,13 +198,15 @@ private:
     std::size_t spentBytes_ = 0;
     std::chrono::steady_clock::time_point budgetStart_ = std::chrono::steady_clock::now();
     Phase phase_ = Phase::Opening;
-    std::shared_ptr<LinkTie> tie_;  ///< from the opening on
+    std::shared_ptr<LinkTie> tie_;              ///< from the opening on
+    std::shared_ptr<LinkChannel> heldForCore_;  ///< itself, while its messages wait for the core
 };
 
 }  // namespace
 
-void startLinkChannel(Site& site, Transport transport, const BeastRequest& upgrade, std::string_view alreadyRead) {
-    std::make_shared<LinkChannel>(site, std::move(transport))->start(upgrade, alreadyRead);
+void startLinkChannel(Site& site, Transport transport, Admissions::Ticket ticket, const BeastRequest& upgrade,
+                      std::string_view alreadyRead) {
+    std::make_shared<LinkChannel>(site, std::move(transport), std::move(ticket))->start(upgrade, alreadyRead);
 }
 
 }  // namespace vantorra::server
