@@ -34,6 +34,9 @@ public:
     Intruder(const std::string& url, const std::string& from) {
         const timeval patience{.tv_sec = 10, .tv_usec = 0};
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        // The port is left to the connection, so that those of other hosts stay free to share it.
+        const int late = 1;
+        setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
         sockaddr_in source{AF_INET, 0, {}};
         inet_pton(AF_INET, from.c_str(), &source.sin_addr);
         EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
@@ -150,18 +153,18 @@ TEST(Floods, LinksThatNeverSignInAreFewForAnAddressAndSoonDropped) {
 
     std::deque<Intruder> strangers;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(strangers.emplace_back(rig.url(), "127.0.0.2").upgrade());
+        ASSERT_TRUE(strangers.emplace_back(rig.url(), "127.77.0.2").upgrade());
         strangers.back().say(hello);
         ASSERT_EQ(strangers.back().hearOp(), "welcome");
     }
-    const Intruder oneTooMany(rig.url(), "127.0.0.2");
+    const Intruder oneTooMany(rig.url(), "127.77.0.2");
     ASSERT_TRUE(oneTooMany.upgrade());
     oneTooMany.say(hello);
     rig.runUntil([&] { return oneTooMany.isClosed(); });
     for (const Intruder& stranger : strangers) EXPECT_FALSE(stranger.isClosed());
 
     // Another address has places of its own, and a link that signs in keeps its own.
-    const Intruder player(rig.url(), "127.0.0.3");
+    const Intruder player(rig.url(), "127.77.0.3");
     ASSERT_TRUE(player.upgrade());
     player.say(hello);
     EXPECT_EQ(player.hearOp(), "welcome");
@@ -195,17 +198,17 @@ TEST(Floods, AnAddressHoldsItsShareOfTheConnectionsAndFewerOnceTheServerIsCrowde
     };
 
     std::deque<Intruder> held;
-    for (int i = 0; i < 6; ++i) held.emplace_back(rig.url(), "127.0.0.2");
-    EXPECT_TRUE(isRefused("127.0.0.2"));
-    for (int i = 0; i < 6; ++i) held.emplace_back(rig.url(), "127.0.0.3");
+    for (int i = 0; i < 6; ++i) held.emplace_back(rig.url(), "127.77.0.2");
+    EXPECT_TRUE(isRefused("127.77.0.2"));
+    for (int i = 0; i < 6; ++i) held.emplace_back(rig.url(), "127.77.0.3");
     // Crowded now: a new host still gets in, but only so far.
-    EXPECT_FALSE(isRefused("127.0.0.4"));
-    for (int i = 0; i < 2; ++i) held.emplace_back(rig.url(), "127.0.0.5");
-    EXPECT_TRUE(isRefused("127.0.0.5"));
+    EXPECT_FALSE(isRefused("127.77.0.4"));
+    for (int i = 0; i < 2; ++i) held.emplace_back(rig.url(), "127.77.0.5");
+    EXPECT_TRUE(isRefused("127.77.0.5"));
     table.playOn(rig);
 
     held.clear();
-    EXPECT_FALSE(isRefused("127.0.0.2"));
+    EXPECT_FALSE(isRefused("127.77.0.2"));
     EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
 }
 
@@ -215,13 +218,13 @@ TEST(Floods, BodiesThatNeverEndHoldLittleAndNotForLong) {
              .limits = {.bodyBytesPerAddress = 64 * 1024, .bodyBytesInAll = 2 * body, .smallBodyBytes = 1024}});
     const Table table(rig);
     // Opened first, it may wait for its request's head for longer than a body of this size may take.
-    const Intruder idle(rig.url(), "127.0.0.9");
+    const Intruder idle(rig.url(), "127.77.0.9");
     const std::string head = fmt::format(
         "POST /cloud/analytics HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", body);
 
     // One address's budget takes one of these, everybody's two: in whatever order they come, two are turned away.
     std::deque<Intruder> stalled;
-    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.4"})
+    for (const char* from : {"127.77.0.2", "127.77.0.2", "127.77.0.3", "127.77.0.4"})
         stalled.emplace_back(rig.url(), from).write(head + std::string(body - 1, ' '));
     // A small body gets through all the same.
     EXPECT_EQ(rig.ask(loginRequest("honest")).status, wire::status::ok);
@@ -238,7 +241,7 @@ TEST(Floods, BodiesThatNeverEndHoldLittleAndNotForLong) {
     EXPECT_EQ(dropped, 2);
     EXPECT_FALSE(idle.isClosed());
 
-    const Intruder whole(rig.url(), "127.0.0.2");
+    const Intruder whole(rig.url(), "127.77.0.2");
     whole.write(head + std::string(body, ' '));
     const auto answer = whole.answer();
     ASSERT_TRUE(answer);
@@ -260,11 +263,11 @@ TEST(Floods, AHostIsItsIpv4AddressOrItsIpv6Network) {
     server::Server server({.listen = "[::]:0", .limits = {.connectionsPerAddress = 1}});
     std::thread serving([&] { server.run(); });
     {
-        const Intruder first(server.url(), "127.0.0.2");
-        const Intruder other(server.url(), "127.0.0.3");
+        const Intruder first(server.url(), "127.77.0.2");
+        const Intruder other(server.url(), "127.77.0.3");
         other.write(healthCheck());
         EXPECT_TRUE(other.answer().value_or("").starts_with("HTTP/1.1 200"));
-        const Intruder second(server.url(), "127.0.0.2");
+        const Intruder second(server.url(), "127.77.0.2");
         second.write(healthCheck());
         EXPECT_EQ(second.answer(), "");
     }
@@ -331,7 +334,7 @@ TEST(Floods, ALinkHeldBackForTheCoreIsReadOnToItsLastMessage) {
     constexpr int pings = 300;
     Rig rig({.carrier = Carrier::Socket, .limits = {.maxWaitingBytes = 1}});
     const Table table(rig);
-    const Intruder eager(rig.url(), "127.0.0.2");
+    const Intruder eager(rig.url(), "127.77.0.2");
     ASSERT_TRUE(eager.upgrade());
     eager.say(hello);
     EXPECT_EQ(eager.hearOp(), "welcome");

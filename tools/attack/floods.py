@@ -17,6 +17,7 @@ import argparse
 import asyncio
 import json
 import resource
+import socket
 import time
 
 HELLO = b'{"op":"hello","protocol":1,"service":"rooms","version":"1"}'
@@ -25,6 +26,7 @@ PING = b'{"t":0,"op":"ping"}'
 UPGRADE = (b"GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
            b"Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n")
 BODY_BYTES = 256 * 1024
+IP_BIND_ADDRESS_NO_PORT = getattr(socket, "IP_BIND_ADDRESS_NO_PORT", 24)
 
 
 def frame(text):
@@ -39,8 +41,22 @@ def source(index, hosts):
     return f"127.0.{1 + host // 250}.{1 + host % 250}"
 
 
+async def connect(host, port, source_address):
+    """From `source_address`, with the port left to the connection so that other programs' stay free."""
+    sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    sock.setsockopt(socket.IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, 1)
+    sock.setblocking(False)
+    try:
+        sock.bind((source_address, 0))
+        await asyncio.get_running_loop().sock_connect(sock, (host, port))
+    except OSError:
+        sock.close()
+        raise
+    return await asyncio.open_connection(sock=sock)
+
+
 async def upgraded(host, port, source_address):
-    reader, writer = await asyncio.open_connection(host, port, local_addr=(source_address, 0))
+    reader, writer = await connect(host, port, source_address)
     writer.write(UPGRADE)
     answer = await reader.readuntil(b"\r\n\r\n")
     if not answer.startswith(b"HTTP/1.1 101"):
@@ -68,7 +84,7 @@ async def stranger(host, port, source_address, stop, counts):
 
 
 async def stalled_body(host, port, source_address, stop, counts):
-    reader, writer = await asyncio.open_connection(host, port, local_addr=(source_address, 0))
+    reader, writer = await connect(host, port, source_address)
     counts["connections"] += 1
     writer.write(f"POST /cloud/analytics HTTP/1.1\r\nHost: x\r\nContent-Length: {BODY_BYTES}\r\n\r\n".encode())
     writer.write(b" " * (BODY_BYTES - 1))
