@@ -117,7 +117,7 @@ async def again_and_again(attack, host, port, source_address, stop, counts):
             await attack(host, port, source_address, stop, counts)
         except (OSError, asyncio.IncompleteReadError, asyncio.LimitOverrunError, ConnectionError):
             counts["refused"] += 1
-            await asyncio.sleep(0.05)
+            await asyncio.sleep(0.5)
 
 
 async def health(host, port):

@@ -20,7 +20,7 @@ struct LinkLimits {
     /// more, so that the descriptors left over still let in a health check and new players. 0: the descriptor limit
     /// less a reserve.
     std::size_t crowdedAt = 0;
-    std::size_t crowdedConnectionsPerAddress = 4;
+    std::size_t crowdedConnectionsPerAddress = 16;
 
     /// Request bodies that one address, and everybody, may have on their way in at once. A body of at most
     /// `smallBodyBytes` counts only toward its address's, so that a sign-in or a coin call gets through a flood
