@@ -132,8 +132,10 @@ private:
             const auto event = reader_.next(bytes, cost);
             if (!event) break;
             spentBytes_ += std::max(cost, leastMessageCost);
-            if (event->isControl() && spentBytes_ >= 2 * site_.limits.incomingBytesPerSecond) {
-                // Control frames do not wait for the budget, as a message does: one who floods with them is dropped.
+            if ((event->isControl() || phase_ == Phase::Closing) &&
+                spentBytes_ >= 2 * site_.limits.incomingBytesPerSecond) {
+                // Control frames do not wait for the budget, as a message does, nor does a closing link read on to its
+                // goodbye: one who floods with them is dropped.
                 abort();
                 break;
             }
