@@ -1,5 +1,6 @@
 #include "server/Connection.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -36,13 +37,14 @@ std::optional<std::int64_t> stampOfPlainPing(std::string_view text) {
 }  // namespace
 
 Connection::Connection(Core& core, Peer& peer, std::string address)
-    : core_(core),
-      peer_(peer),
-      address_(std::move(address)),
-      heardAt_(core.silenceClock_),
-      place_(core.deadlines_.add(this, deadline())) {}
+    : core_(core), peer_(peer), heardAt_(core.silenceClock_), address_(std::move(address)) {
+    countAsStranger(true);
+    place_ = core.deadlines_.add(this, deadline());
+    if (isStranger_ && core_.strangers_[address_] > core_.strangersPerAddress_) end();
+}
 
 Connection::~Connection() {
+    countAsStranger(false);
     core_.deadlines_.remove(place_);
 }
 
@@ -68,12 +70,14 @@ void Connection::receive(std::string_view text) {
         verdict = session_->handle(op, *request);
     if (verdict) refuse(op, *verdict);
     if (!session_) return end();
-    // A link that takes a seat has less time.
+    countAsStranger(!isSignedIn());
+    // A link that takes a seat, or that has yet to sign in, has less time.
     if (core_.deadlines_.isFiledLater(place_, deadline())) core_.deadlines_.file(place_, deadline());
 }
 
 std::chrono::milliseconds Connection::deadline() const {
-    return heardAt_ + (session_ ? session_->silenceLimit() : helloLimit);
+    const auto silence = heardAt_ + (session_ ? session_->silenceLimit() : helloLimit);
+    return isStranger_ ? std::min(silence, signInBy_) : silence;
 }
 
 void Connection::sweep() {
@@ -122,8 +126,20 @@ void Connection::refuse(std::string_view op, Refusal refusal) {
 
 void Connection::end() {
     hasEnded_ = true;
+    countAsStranger(false);
     session_.reset();
     peer_.close();
+}
+
+void Connection::countAsStranger(bool isStranger) {
+    if (address_.empty() || isStranger == isStranger_ || (isStranger && hasEnded_)) return;
+    isStranger_ = isStranger;
+    if (isStranger) {
+        ++core_.strangers_[address_];
+        signInBy_ = core_.silenceClock_ + core_.signInLimit_;
+    } else if (const auto found = core_.strangers_.find(address_); --found->second == 0) {
+        core_.strangers_.erase(found);
+    }
 }
 
 }  // namespace vantorra::server

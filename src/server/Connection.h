@@ -17,7 +17,7 @@ class Core;
 /// One link's way into the core. Whoever carries the link owns it, and destroys it when the link is gone.
 class Connection {
 public:
-    /// `address` is the far end's, as limits by address key it; empty for a link from inside the process.
+    /// `address` keys the peer's network address; a link from inside the process has none, and is no stranger.
     Connection(Core& core, Peer& peer, std::string address = {});
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -39,13 +39,19 @@ private:
     void pong(std::int64_t stamp);
     void refuse(std::string_view op, wire::Refusal refusal);
     void end();
+    bool isSignedIn() const { return session_ && !session_->account().empty(); }
+    /// Counts the link among its address's strangers, or stops counting it.
+    void countAsStranger(bool isStranger);
 
     Core& core_;
     Peer& peer_;
-    std::string address_;
     std::unique_ptr<Session> session_;   ///< from the welcome to the end
     std::chrono::milliseconds heardAt_;  ///< on the silence clock
     Deadlines::Place place_;
+    const std::string address_;
+    /// On the silence clock: when it has to have signed in by, while it is a counted stranger.
+    std::chrono::milliseconds signInBy_{};
+    bool isStranger_ = false;
     bool hasEnded_ = false;
 };
 

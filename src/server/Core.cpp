@@ -18,7 +18,9 @@ Core::Core(Host& host, CoreOptions options)
       rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers),
       chat_(std::bind_front(&WebServices::hasBlocked, &web_)),
       lastSweep_(host.uptime()),
-      bansSeen_(web_.bansVersion()) {}
+      bansSeen_(web_.bansVersion()),
+      signInLimit_(options.signInLimit),
+      strangersPerAddress_(options.strangersPerAddress) {}
 
 void Core::tick() {
     const auto elapsed = host_.uptime() - lastSweep_;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "server/Deadlines.h"
 #include "server/Host.h"
@@ -19,6 +21,11 @@ struct CoreOptions {
     WebOptions web;
     /// How many links the room service takes at once.
     int maxUsers = defaultMaxUsers;
+    /// A link from the network has this long from its opening, or from a refused sign-in, to sign in.
+    std::chrono::milliseconds signInLimit{5'000};
+    /// Links of one address that may be open at once without having signed in: enough for a house's players to come
+    /// in together, and too few to hold the server's descriptors.
+    int strangersPerAddress = 32;
 };
 
 /// The whole server but its sockets. Links come in as `Connection`s, which must all be gone before it is; HTTP requests
@@ -48,6 +55,9 @@ private:
     std::chrono::milliseconds silenceClock_{};
     Deadlines deadlines_{tickInterval};
     std::uint64_t bansSeen_;
+    std::chrono::milliseconds signInLimit_;
+    int strangersPerAddress_;
+    std::unordered_map<std::string, int> strangers_;  ///< links not signed in, by address; none has none
 };
 
 }  // namespace vantorra::server

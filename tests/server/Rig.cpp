@@ -77,7 +77,10 @@ public:
 namespace {
 
 server::CoreOptions coreOptions(const RigOptions& options) {
-    return {.web = options.web, .maxUsers = options.maxUsers};
+    return {.web = options.web,
+            .maxUsers = options.maxUsers,
+            .signInLimit = options.signInLimit,
+            .strangersPerAddress = options.strangersPerAddress};
 }
 
 class InProcess final : public Rig::Backstage {

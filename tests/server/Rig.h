@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/device/Http.h"
 #include "platform/services/ChatClient.h"
 #include "platform/services/RoomClient.h"
+#include "server/Core.h"
 #include "server/WebServices.h"
 #include "server/net/LinkLimits.h"
 
@@ -20,6 +22,8 @@ std::string nameOf(Carrier carrier);
 struct RigOptions {
     Carrier carrier = Carrier::InProcess;
     int maxUsers = 100;
+    std::chrono::milliseconds signInLimit = server::CoreOptions{}.signInLimit;
+    int strangersPerAddress = server::CoreOptions{}.strangersPerAddress;
     server::LinkLimits limits;
     server::WebOptions web{.passwordCost = 1};
 };

@@ -8,6 +8,7 @@
 
 #include <boost/asio/steady_timer.hpp>
 
+#include "server/net/Admissions.h"
 #include "server/net/LinkLimits.h"
 #include "server/net/Transport.h"
 #include "wire/Http.h"
@@ -23,6 +24,7 @@ struct Site {
     /// Calls back on this thread.
     std::function<void(wire::HttpRequest, wire::HttpCallback)> answer;
     LinkLimits limits;
+    Admissions& admissions;
     std::list<Channel*> channels;       ///< this thread's
     std::atomic<std::size_t> open = 0;  ///< how many `channels` holds, for any thread to read
 };
@@ -43,8 +45,11 @@ public:
 protected:
     static constexpr std::chrono::seconds closeLimit{2};
 
-    Channel(Site& site, const Transport::executor_type& executor)
-        : site_(site), timer_(executor), place_(site.channels.insert(site.channels.end(), this)) {
+    Channel(Site& site, const Transport::executor_type& executor, Admissions::Ticket ticket)
+        : site_(site),
+          ticket_(std::move(ticket)),
+          timer_(executor),
+          place_(site.channels.insert(site.channels.end(), this)) {
         site_.open.fetch_add(1, std::memory_order_relaxed);
     }
 
@@ -59,6 +64,8 @@ protected:
     }
 
     Site& site_;
+    /// The connection's, handed on from channel to channel.
+    Admissions::Ticket ticket_;
     asio::steady_timer timer_;
 
 private:
@@ -66,6 +73,6 @@ private:
 };
 
 /// Serves HTTP on a socket that has just been accepted, and WebSocket once it asks for that.
-void startHttpChannel(Site& site, Transport transport);
+void startHttpChannel(Site& site, Transport transport, Admissions::Ticket ticket);
 
 }  // namespace vantorra::server

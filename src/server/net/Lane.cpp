@@ -1,5 +1,6 @@
 #include "server/net/Lane.h"
 
+#include <atomic>
 #include <optional>
 
 #include <boost/asio/post.hpp>
@@ -10,10 +11,21 @@ namespace vantorra::server {
 
 namespace asio = boost::asio;
 
+namespace {
+
+/// What a message costs the core's queue beyond its text.
+constexpr std::size_t arrivalBytes = sizeof(Arrival);
+
+std::size_t costOf(std::string_view text) {
+    return text.size() + arrivalBytes;
+}
+
+}  // namespace
+
 /// Lives on the core's thread but for its making: the core sends to it, and it hands that to the link's thread.
 class LinkTie final : public Peer {
 public:
-    LinkTie(Lane& lane, std::weak_ptr<Peer> end, std::string address)
+    LinkTie(Lane& lane, std::weak_ptr<LaneEnd> end, std::string address)
         : lane_(lane), end_(std::move(end)), address_(std::move(address)) {}
 
     void send(const Outgoing& message) override { lane_.stageDelivery({end_, message}); }
@@ -24,16 +36,28 @@ public:
             case Arrival::Kind::Open: connection_.emplace(core, *this, std::move(address_)); return;
             case Arrival::Kind::Message:
                 if (connection_) connection_->receive(arrival.text);
+                if (waiting_.fetch_sub(costOf(arrival.text)) == costOf(arrival.text) && isHeld_.exchange(false))
+                    lane_.stageDelivery({end_, nullptr, true});
                 return;
             case Arrival::Kind::Close: connection_.reset(); return;
         }
     }
 
+    /// On the link's thread, as in `Lane::pass`.
+    bool wait(std::string_view text, std::size_t maxWaitingBytes) {
+        if (waiting_.fetch_add(costOf(text)) + costOf(text) <= maxWaitingBytes) return true;
+        // The core may have served it all between the two: then one of the two threads alone takes the hold back.
+        isHeld_ = true;
+        return waiting_ == 0 && isHeld_.exchange(false);
+    }
+
 private:
     Lane& lane_;
-    const std::weak_ptr<Peer> end_;
+    const std::weak_ptr<LaneEnd> end_;
     std::string address_;                   ///< until the core takes it
     std::optional<Connection> connection_;  ///< the core's
+    std::atomic<std::size_t> waiting_ = 0;  ///< the cost of the link's messages that the core has yet to serve
+    std::atomic<bool> isHeld_ = false;      ///< the link reads no more until the core tells it to
 };
 
 void Gate::drain() {
@@ -55,14 +79,16 @@ void Gate::flushLanes() {
     for (Lane* lane : std::exchange(marked_, {})) lane->flushToLane();
 }
 
-std::shared_ptr<LinkTie> Lane::open(std::weak_ptr<Peer> end, std::string address) {
+std::shared_ptr<LinkTie> Lane::open(std::weak_ptr<LaneEnd> end, std::string address) {
     auto tie = std::make_shared<LinkTie>(*this, std::move(end), std::move(address));
     stage({tie, Arrival::Kind::Open, {}});
     return tie;
 }
 
-void Lane::pass(const std::shared_ptr<LinkTie>& tie, std::string_view text) {
+bool Lane::pass(const std::shared_ptr<LinkTie>& tie, std::string_view text) {
+    const bool mayReadOn = tie->wait(text, maxWaitingBytes_);
     stage({tie, Arrival::Kind::Message, std::string(text)});
+    return mayReadOn;
 }
 
 void Lane::close(std::shared_ptr<LinkTie> tie) {
@@ -109,7 +135,12 @@ void Lane::deliver() {
     }
     for (const auto& batch : batches)
         for (const Delivery& delivery : batch)
-            if (const auto end = delivery.end.lock()) delivery.message ? end->send(delivery.message) : end->close();
+            if (const auto end = delivery.end.lock()) {
+                if (delivery.message)
+                    end->send(delivery.message);
+                else
+                    delivery.isReadOn ? end->readOn() : end->close();
+            }
 }
 
 }  // namespace vantorra::server

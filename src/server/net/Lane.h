@@ -14,6 +14,15 @@ namespace vantorra::server {
 
 class Core;
 class Lane;
+
+/// A link's end as its own thread sees it: the core's frames and close, and word that the core has served all that the
+/// link handed it.
+class LaneEnd : public Peer {
+public:
+    /// The link that was held back (`Lane::pass`) may be read on.
+    virtual void readOn() = 0;
+};
+
 /// A link, from its opening to its end, as the core sees it.
 class LinkTie;
 
@@ -53,12 +62,16 @@ private:
 /// One thread's links.
 class Lane {
 public:
-    Lane(Gate& gate, boost::asio::io_context& loop) : gate_(gate), loop_(loop) {}
+    /// A link with more than `maxWaitingBytes` waiting for the core is held back.
+    Lane(Gate& gate, boost::asio::io_context& loop, std::size_t maxWaitingBytes)
+        : gate_(gate), loop_(loop), maxWaitingBytes_(maxWaitingBytes) {}
 
     /// On this lane's thread. `end` is given the core's frames and its close on this thread, for as long as it lives.
-    /// The core keys its limits by address on `address`.
-    std::shared_ptr<LinkTie> open(std::weak_ptr<Peer> end, std::string address);
-    void pass(const std::shared_ptr<LinkTie>& tie, std::string_view text);
+    /// `address` is the key of the peer's address.
+    std::shared_ptr<LinkTie> open(std::weak_ptr<LaneEnd> end, std::string address);
+    /// False when the link has its share of the core's queue waiting: it is then to read nothing more until its end
+    /// is told to read on, once the core has served it all.
+    bool pass(const std::shared_ptr<LinkTie>& tie, std::string_view text);
     /// The link is gone. It is handed over at once, so that the core hears of it before this thread may end.
     void close(std::shared_ptr<LinkTie> tie);
 
@@ -67,8 +80,9 @@ private:
     friend class LinkTie;
 
     struct Delivery {
-        std::weak_ptr<Peer> end;
-        Outgoing message;  ///< none: close the link
+        std::weak_ptr<LaneEnd> end;
+        Outgoing message;  ///< none: close the link, or let it read on
+        bool isReadOn = false;
     };
 
     void stage(Arrival arrival);
@@ -82,6 +96,7 @@ private:
 
     Gate& gate_;
     boost::asio::io_context& loop_;
+    const std::size_t maxWaitingBytes_;
     std::vector<Arrival> staged_;   ///< this thread's, for the core
     std::vector<Delivery> outbox_;  ///< the core's, for this thread
     std::mutex mutex_;

@@ -27,10 +27,10 @@ Outgoing frame(Opcode opcode, std::string_view payload) {
                                                std::string(payload));
 }
 
-class LinkChannel final : public Channel, private Peer {
+class LinkChannel final : public Channel, private LaneEnd {
 public:
-    LinkChannel(Site& site, Transport transport)
-        : Channel(site, transport.get_executor()),
+    LinkChannel(Site& site, Transport transport, Admissions::Ticket ticket)
+        : Channel(site, transport.get_executor(), std::move(ticket)),
           transport_(std::move(transport)),
           reader_(wire::clientMessageLimits.maxBytes) {}
 
@@ -50,8 +50,8 @@ public:
                                 "Sec-WebSocket-Accept: {}\r\n\r\n",
                                 acceptKey(key))));
         phase_ = Phase::Open;
-        tie_ = site_.lane.open(std::shared_ptr<Peer>(shared_from_this(), static_cast<Peer*>(this)),
-                               transport_.peerAddress());
+        tie_ = site_.lane.open(std::shared_ptr<LaneEnd>(shared_from_this(), static_cast<LaneEnd*>(this)),
+                               ticket_.address());
         pending_.assign(alreadyRead);
         if (takeIn({})) read();
     }
@@ -71,7 +71,15 @@ private:
     /// The goodbye is queued after what is still unsent; the client's answer then ends the link.
     void close() override { sayGoodbye(closeCode::goingAway); }
 
+    /// The core has served what held the link back.
+    void readOn() override {
+        if (!heldForCore_) return;
+        const auto self = std::exchange(heldForCore_, nullptr);
+        if ((phase_ == Phase::Open || phase_ == Phase::Closing) && takeIn({})) read();
+    }
+
     void abort() override {
+        heldForCore_.reset();
         phase_ = Phase::Aborted;
         timer_.cancel();
         transport_.abort();
@@ -130,8 +138,10 @@ private:
             const auto event = reader_.next(bytes, cost);
             if (!event) break;
             spentBytes_ += std::max(cost, leastMessageCost);
-            if (event->isControl() && spentBytes_ >= 2 * site_.limits.incomingBytesPerSecond) {
-                // Control frames do not wait for the budget, as a message does: one who floods with them is dropped.
+            if ((event->isControl() || phase_ == Phase::Closing) &&
+                spentBytes_ >= 2 * site_.limits.incomingBytesPerSecond) {
+                // Control frames do not wait for the budget, as a message does, nor does a closing link read on to its
+                // goodbye: one who floods with them is dropped.
                 abort();
                 break;
             }
@@ -157,8 +167,10 @@ private:
         using Kind = FrameReader::Event::Kind;
         switch (event.kind) {
             case Kind::Message:
-                if (phase_ == Phase::Open) site_.lane.pass(tie_, event.payload);
-                return true;
+                if (phase_ != Phase::Open || site_.lane.pass(tie_, event.payload)) return true;
+                // Nothing else waits for the link meanwhile, so it holds itself until the core tells it.
+                heldForCore_ = std::static_pointer_cast<LinkChannel>(shared_from_this());
+                return false;
             case Kind::Pong: return true;
             case Kind::Ping:
                 // One who pings and never reads is dropped, as one who never reads the core's frames is.
@@ -200,13 +212,15 @@ private:
     std::size_t spentBytes_ = 0;
     std::chrono::steady_clock::time_point budgetStart_ = site_.limits.now();
     Phase phase_ = Phase::Opening;
-    std::shared_ptr<LinkTie> tie_;  ///< from the opening on
+    std::shared_ptr<LinkTie> tie_;              ///< from the opening on
+    std::shared_ptr<LinkChannel> heldForCore_;  ///< itself, while its messages wait for the core
 };
 
 }  // namespace
 
-void startLinkChannel(Site& site, Transport transport, const BeastRequest& upgrade, std::string_view alreadyRead) {
-    std::make_shared<LinkChannel>(site, std::move(transport))->start(upgrade, alreadyRead);
+void startLinkChannel(Site& site, Transport transport, Admissions::Ticket ticket, const BeastRequest& upgrade,
+                      std::string_view alreadyRead) {
+    std::make_shared<LinkChannel>(site, std::move(transport), std::move(ticket))->start(upgrade, alreadyRead);
 }
 
 }  // namespace vantorra::server

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <csignal>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -14,10 +15,12 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "server/DiskThread.h"
 #include "server/SecureRandom.h"
+#include "server/net/AddressKey.h"
 #include "server/net/Channel.h"
 #include "server/net/Lane.h"
 
@@ -74,6 +77,20 @@ std::optional<asio::ssl::context> loadTls(const ServerOptions& options) {
     return tls;
 }
 
+/// How many connections may be open before the last descriptors are kept for new addresses: the program's own files
+/// and a share of the limit stay over.
+std::size_t crowdedAt(const LinkLimits& limits) {
+    constexpr std::size_t leastReserve = 64;
+    constexpr std::size_t reserveShare = 8;
+    if (limits.crowdedAt > 0) return limits.crowdedAt;
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<std::size_t>::max();
+    const auto limit = static_cast<std::size_t>(descriptors.rlim_cur);
+    const std::size_t reserve = std::max(leastReserve, limit / reserveShare);
+    return limit > 2 * reserve ? limit - reserve : limit / 2;
+}
+
 int usableCores() {
     cpu_set_t cores;
     return sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(CPU_COUNT(&cores), 1) : 1;
@@ -116,8 +133,8 @@ private:
 /// One thread's loop and its share of the sockets.
 struct Shard {
     Shard(Gate& gate, asio::io_context& loop, std::function<void(wire::HttpRequest, wire::HttpCallback)> answer,
-          LinkLimits limits)
-        : loop(loop), lane(gate, loop), site{lane, std::move(answer), limits} {}
+          LinkLimits limits, Admissions& admissions)
+        : loop(loop), lane(gate, loop, limits.maxWaitingBytes), site{lane, std::move(answer), limits, admissions} {}
 
     asio::io_context& loop;
     Lane lane;
@@ -160,7 +177,8 @@ private:
 class Server::Loop {
 public:
     explicit Loop(ServerOptions options)
-        : tls_(loadTls(options)),
+        : admissions_(options.limits, crowdedAt(options.limits)),
+          tls_(loadTls(options)),
           acceptor_(listenOn(io_, options.listen)),
           address_(acceptor_.local_endpoint()),
           host_(io_, std::move(options.log)),
@@ -176,7 +194,7 @@ public:
                     core_.web().handle(std::move(request), respond);
                 });
             };
-            shards_.push_back(std::make_unique<Shard>(gate_, loop, std::move(answer), options.limits));
+            shards_.push_back(std::make_unique<Shard>(gate_, loop, std::move(answer), options.limits, admissions_));
         }
     }
 
@@ -237,35 +255,42 @@ private:
                 isAcceptPaused_ = true;  // out of descriptors, most likely: trying again at once would spin
                 return;
             }
-            handOver(std::move(socket));
+            ErrorCode unknown;
+            const auto peer = socket.remote_endpoint(unknown);
+            // Refused with no word, which costs the least: the address holds its share already.
+            if (auto ticket = unknown ? std::nullopt : admissions_.admit(addressKey(peer.address())))
+                handOver(std::move(socket), std::move(*ticket));
             accept();
         });
     }
 
     /// Gives the socket to a shard. Each loop alone touches its sockets, and only its own thread registers them.
-    void handOver(Socket socket) {
+    void handOver(Socket socket, Admissions::Ticket ticket) {
         // The core's own thread serves sockets only when it is the one thread: the core is a share of its own.
         const std::size_t others = shards_.size() - 1;
         Shard& shard = *shards_[others == 0 ? 0 : 1 + accepted_++ % others];
         // Posted even to the core's own shard, so that a shard starts its channels and stops them in order. It is
         // counted as open on its way, so that the loops are not let go of before it has been stopped.
         shard.site.open.fetch_add(1, std::memory_order_relaxed);
-        const auto start = [this, &shard](Socket socket) {
-            if (socket.is_open()) startHttpChannel(shard.site, Transport(std::move(socket), tls_ ? &*tls_ : nullptr));
+        const auto start = [this, &shard](Socket socket, Admissions::Ticket ticket) {
+            if (socket.is_open())
+                startHttpChannel(shard.site, Transport(std::move(socket), tls_ ? &*tls_ : nullptr), std::move(ticket));
             shard.site.open.fetch_sub(1, std::memory_order_release);
         };
         if (&shard.loop == &io_) {
-            asio::post(io_, [start, socket = std::move(socket)]() mutable { start(std::move(socket)); });
+            asio::post(io_, [start, socket = std::move(socket), ticket = std::move(ticket)]() mutable {
+                start(std::move(socket), std::move(ticket));
+            });
             return;
         }
         ErrorCode error;
         const tcp protocol = socket.local_endpoint(error).protocol();
         const Socket::native_handle_type descriptor = error ? -1 : socket.release(error);
-        asio::post(shard.loop, [start, &shard, protocol, descriptor] {
+        asio::post(shard.loop, [start, &shard, protocol, descriptor, ticket = std::move(ticket)]() mutable {
             Socket socket(shard.loop.get_executor());
             ErrorCode failed;
             if (descriptor >= 0 && socket.assign(protocol, descriptor, failed)) ::close(descriptor);
-            start(std::move(socket));
+            start(std::move(socket), std::move(ticket));
         });
     }
 
@@ -294,6 +319,8 @@ private:
         channelsSinceTrim_ = open;
     }
 
+    /// Before all else, so that it outlives every connection.
+    Admissions admissions_;
     /// The core's, which other threads only post to.
     asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     std::vector<std::unique_ptr<asio::io_context>> loops_;  ///< the other threads'

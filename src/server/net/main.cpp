@@ -71,6 +71,14 @@ int main(int argc, char** argv) try {
            "Threads that serve the sockets, one of which runs the rooms too; 0 is one a core it may use, plus one")
         ->check(CLI::Range(0, 256))
         ->capture_default_str();
+    app.add_option("--connections-per-address", options.limits.connectionsPerAddress,
+                   "Connections of any kind that one address may hold open (an IPv6 address counts by its /64)")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--unsigned-links-per-address", options.core.strangersPerAddress,
+                   "Links of one address that may be open at once before they sign in")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     ThrottleOptions& throttle = options.core.web.throttle;
     std::pair signIns{throttle.signIns.burst, throttle.signIns.perHour};
     std::pair newAccounts{throttle.newAccounts.burst, throttle.newAccounts.perHour};
