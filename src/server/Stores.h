@@ -19,6 +19,7 @@
 #include "server/cloud/Pushes.h"
 #include "server/cloud/SignInProvider.h"
 #include "server/store/Database.h"
+#include "server/store/Integrity.h"
 
 namespace vantorra::server {
 
@@ -35,26 +36,29 @@ struct Stores {
     template <class Work>
     void transact(Work work) {
         const std::scoped_lock lock(mutex);
-        Transaction transaction(database);
-        followOperatorAlone();
-        const std::int64_t week = Statistics::weekOf(host.now());
-        if (week != runningWeek) statistics.startWeek(week);
-        work();
-        transaction.commit();
-        // Only once it is on the disk: a week started by a transaction that was undone has not started.
-        runningWeek = week;
+        watchingForDamage([&] {
+            Transaction transaction(database);
+            followOperatorAlone();
+            const std::int64_t week = Statistics::weekOf(host.now());
+            if (week != runningWeek) statistics.startWeek(week);
+            work();
+            transaction.commit();
+            // Only once it is on the disk: a week started by a transaction that was undone has not started.
+            runningWeek = week;
+        });
     }
 
     /// The operator bans and unblocks from outside, in the database: this reads what is mirrored again if another
     /// program has written.
     void followOperator() {
         const std::scoped_lock lock(mutex);
-        followOperatorAlone();
+        watchingForDamage([this] { followOperatorAlone(); });
     }
 
     Host& host;
     std::mutex mutex;
     Database database;
+    Integrity integrity{database, host};
     TitleData titleData;
 
     Accounts accounts{database, host};
@@ -74,6 +78,16 @@ struct Stores {
     SignInProvider signIn;
 
 private:
+    template <class Work>
+    void watchingForDamage(Work work) {
+        try {
+            work();
+        } catch (const DatabaseError& failure) {
+            integrity.noteFailure(failure);
+            throw;
+        }
+    }
+
     void followOperatorAlone() {
         // Nobody else can write a database in memory: what was read at first stays true.
         if (dataVersion && database.isInMemory()) return;
