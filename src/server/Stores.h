@@ -20,6 +20,7 @@
 #include "server/cloud/SignInProvider.h"
 #include "server/store/DataQuota.h"
 #include "server/store/Database.h"
+#include "server/store/Integrity.h"
 
 namespace vantorra::server {
 
@@ -37,16 +38,18 @@ struct Stores {
     template <class Work>
     void transact(Work work) {
         const std::scoped_lock lock(mutex);
-        Transaction transaction(database);
-        pushes.undone();
-        followOperatorAlone();
-        const std::int64_t week = Statistics::weekOf(host.now());
-        if (week != runningWeek) statistics.startWeek(week);
-        work();
-        transaction.commit();
-        // Only once it is on the disk: a week started by a transaction that was undone has not started.
-        runningWeek = week;
-        pushes.committed();
+        watchingForDamage([&] {
+            Transaction transaction(database);
+            pushes.undone();
+            followOperatorAlone();
+            const std::int64_t week = Statistics::weekOf(host.now());
+            if (week != runningWeek) statistics.startWeek(week);
+            work();
+            transaction.commit();
+            // Only once it is on the disk: a week started by a transaction that was undone has not started.
+            runningWeek = week;
+            pushes.committed();
+        });
     }
 
     /// Refuses what would add to the data once the database holds as much as the host allows.
@@ -56,12 +59,13 @@ struct Stores {
     /// program has written.
     void followOperator() {
         const std::scoped_lock lock(mutex);
-        followOperatorAlone();
+        watchingForDamage([this] { followOperatorAlone(); });
     }
 
     Host& host;
     std::mutex mutex;
     Database database;
+    Integrity integrity{database, host};
     TitleData titleData;
     DataQuota quota;
 
@@ -82,6 +86,16 @@ struct Stores {
     SignInProvider signIn;
 
 private:
+    template <class Work>
+    void watchingForDamage(Work work) {
+        try {
+            work();
+        } catch (const DatabaseError& failure) {
+            integrity.noteFailure(failure);
+            throw;
+        }
+    }
+
     void followOperatorAlone() {
         // Nobody else can write a database in memory: what was read at first stays true.
         if (dataVersion && database.isInMemory()) return;

@@ -117,6 +117,11 @@ wire::HttpResponse dispatch(Stores& stores, const wire::HttpRequest& request, Ca
         call.accountId = *accountId;
     }
     if (route.method == "POST") call.body = readBody(request);
+    // On a damaged database any transaction may fail, and the health check is the one that must say why.
+    if (route.path == wire::path::health) {
+        const std::scoped_lock lock(stores.mutex);
+        if (!stores.integrity.damage().empty()) return stores.integrity.healthAnswer();
+    }
 
     wire::HttpResponse response;
     stores.transact([&] {

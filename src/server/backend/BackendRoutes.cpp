@@ -93,11 +93,13 @@ HttpResponse balance(Stores& stores, const Call& call) {
 }
 
 HttpResponse addCurrency(Stores& stores, const Call& call) {
+    stores.integrity.requireSound();
     return jsonAnswer(
         toValue(stores.wallets.add(call.accountId, coinAmount(call.body), optionalText(call.body, "Key"))));
 }
 
 HttpResponse subtractCurrency(Stores& stores, const Call& call) {
+    stores.integrity.requireSound();
     return jsonAnswer(
         toValue(stores.wallets.subtract(call.accountId, coinAmount(call.body), optionalText(call.body, "Key"))));
 }

@@ -19,8 +19,8 @@ constexpr std::size_t maxObjectNameLength = 1024;
 constexpr std::size_t maxObjectLength = 64 * 1024;
 constexpr std::size_t maxMailLength = 4000;
 
-HttpResponse health(Stores&, const Call&) {
-    return {wire::status::ok, "text/plain", "ok\n"};
+HttpResponse health(Stores& stores, const Call&) {
+    return stores.integrity.healthAnswer();
 }
 
 HttpResponse logAnalyticsEvent(Stores& stores, const Call& call) {

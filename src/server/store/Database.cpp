@@ -9,6 +9,8 @@ namespace {
 
 /// How long to wait for another program, such as the operator's shell, to finish writing.
 constexpr int busyTimeoutMs = 5000;
+/// An extended result code keeps its primary code in its low byte.
+constexpr int primaryCodeMask = 0xff;
 
 wire::Value readColumn(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
@@ -108,8 +110,15 @@ void Database::beginIfDue() {
     execute("BEGIN IMMEDIATE");
 }
 
+std::string Database::file() const {
+    const char* name = sqlite3_db_filename(connection_.get(), "main");
+    return name ? name : "";
+}
+
 void Database::check(int result) const {
-    if (result != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(connection_.get()));
+    if (result == SQLITE_OK) return;
+    const int primary = result & primaryCodeMask;
+    throw DatabaseError(sqlite3_errmsg(connection_.get()), primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

@@ -15,7 +15,11 @@ struct sqlite3_stmt;
 namespace vantorra::server {
 
 struct DatabaseError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, bool isDamage = false)
+        : std::runtime_error(message), isDamage(isDamage) {}
+
+    /// The file does not hold what was written to it, so that trying again cannot help.
+    bool isDamage;
 };
 
 /// SQL text that was fixed at compile time: outside input can reach the database as a parameter only.
@@ -47,6 +51,8 @@ public:
 
     /// A database in memory, which no other connection can reach.
     bool isInMemory() const { return isInMemory_; }
+    /// The path of its file; empty in memory.
+    std::string file() const;
 
 private:
     friend class Transaction;

@@ -19,6 +19,14 @@ std::vector<PlayOptions> splitIntoWorlds(const PlayOptions& options) {
     return worlds;
 }
 
+/// Why a run that played no deal is worth nothing, as far as its counts tell; empty when it played one.
+std::string whyNothingWasPlayed(const Tally& tally) {
+    if (tally.deals > 0) return {};
+    if (tally.matches == 0) return "no deal was played: no match began";
+    return fmt::format("no deal was played: {} matches began, {} moves were made, and no deal was scored",
+                       tally.matches, tally.moves);
+}
+
 }  // namespace
 
 WorldResult playWorld(const PlayOptions& options, bool keepsRecords) {
@@ -65,6 +73,8 @@ Tally playMatches(const PlayOptions& options, const WorldPlay& play) {
         if (!result.tally.breaches.empty()) tally.breaches.push_back("replay: " + commandLine(world));
         digest.add(std::to_string(result.tally.digest));
     }
+    // A run that checked nothing has not passed, whatever else it found.
+    if (const std::string reason = whyNothingWasPlayed(tally); !reason.empty()) tally.breaches.push_back(reason);
     tally.digest = digest.value();
     tally.wallSeconds = Seconds(std::chrono::steady_clock::now() - start).count();
     return tally;
