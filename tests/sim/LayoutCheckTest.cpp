@@ -169,7 +169,8 @@ TEST_F(TableCheck, TheOpenPlayedCardsPanelOverASeatIsFound) {
     EXPECT_THAT(findings(), Contains("Screens/Screen/PlayedCards covers Screens/Screen/Seat/Widgets/ProfilePicture_1"));
 }
 
-// Small cards in a row, each over the one before: a strip of each is left to tap, but for the last.
+// Small cards in a row, each over the one before: a strip of each is left to tap, but for the last. While the row
+// takes no taps, its cards are only read.
 TEST_F(TableCheck, ACardToPlayShowsTheTouchSizeOfItself) {
     for (const float apart : {48.0f, 80.0f}) {
         auto& row = screen.add<CardPicker>("Row", {.at = {0, -500}}, settings, CardPicker::Lifts{});
@@ -179,6 +180,8 @@ TEST_F(TableCheck, ACardToPlayShowsTheTouchSizeOfItself) {
             held.setScale(0.55f);
             held.setPosition({(static_cast<float>(slot) - cards / 2.0f) * apart, 0});
         }
+        EXPECT_THAT(findings(), IsEmpty()) << "taking no taps, " << apart << " apart";
+        row.offer(CardSet::all(), [](Card) {});
         const std::vector<std::string> found = findings();
         if (apart < theme::touchSize) {
             EXPECT_THAT(found, Contains("Screens/Screen/Row/HeldCard/Card_0 is open 48x146, under the touch size"));

@@ -85,10 +85,11 @@ std::vector<std::string> checkTable(const Engine& engine) {
             if (meetsBox(cover.rect, *node))
                 findings.push_back(fmt::format("{} covers {}", cover.node->path(), node->path()));
 
-    // Each card lies over the one before it, and a tap finds the card on top.
+    // Each card lies over the one before it, and a tap finds the card on top. Cards that a tap does nothing to, as the
+    // open hand's while the own hand is played, are only read.
     for (const Node* node : shown) {
         const auto* picker = dynamic_cast<const CardPicker*>(node);
-        if (!picker || dynamic_cast<const HandView*>(picker)) continue;
+        if (!picker || !picker->takesTaps() || dynamic_cast<const HandView*>(picker)) continue;
         const std::vector<HeldCard*>& cards = picker->cards();
         for (auto card = cards.begin(); card != cards.end(); ++card) {
             if (!tapPoint((*card)->button)) continue;
