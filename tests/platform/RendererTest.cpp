@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 #include <ranges>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,25 @@ TEST_F(Renderer, TextIsDrawnAsWideAsItIsMeasured) {
         EXPECT_NEAR(left, bitmap.width - right, 2);
         EXPECT_NEAR(ApproximateTextMetrics().width(line, font) / fonts.width(line, font), 1, 0.1);
     }
+}
+
+// The frame's thread lays texts out while another draws the lines of a new screen: each has faces and widths of its
+// own, and a line comes out as it does when nothing else goes on.
+TEST_F(Renderer, TextIsMeasuredAndDrawnOnTwoThreadsAtOnce) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i) lines.push_back("KAZANDINIZ " + std::to_string(i * 7919));
+    const Font font{26, Weight::Bold, 0.5f};
+    std::vector<Bitmap> alone;
+    for (const std::string& line : lines) alone.push_back(fonts.render(line, font));
+    std::vector<Bitmap> together;
+    std::jthread drawing([&] {
+        for (const std::string& line : lines) together.push_back(fonts.render(line, font));
+    });
+    for (int round = 0; round < 5; ++round)
+        for (const std::string& line : lines) EXPECT_GT(fonts.width(line + " " + std::to_string(round), font), 0);
+    drawing.join();
+    ASSERT_EQ(together.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) EXPECT_TRUE(together[i].pixels == alone[i].pixels) << lines[i];
 }
 
 TEST_F(Renderer, AMissingAssetIsAnErrorThatSpoilsNoLaterFrame) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -67,6 +68,54 @@ TEST(TurnedImage, UprightPixelsAreCopiedBlendedOrLeft) {
     EXPECT_EQ(screen[row + 3], 0xFFC08040u);
     EXPECT_EQ(screen[row + 4], 0xFF504040u);  // 0x80402010 over 0xFF204060
     EXPECT_EQ(screen[row + 5], background);
+}
+
+// The plain loop stands in where SSE2 is absent; it must paint every pixel as the wide one does, faded or not, whole
+// pixels or fractions, over opaque, translucent and transparent ones.
+TEST(TurnedImage, ThePlainLoopPaintsAsTheWideOne) {
+    for (const int size : {30, 31}) {
+        std::vector<std::uint32_t> image = stripes(size);
+        const PixelRows source{image.data(), size, size, size};
+        for (const double degrees : {0.0, 17.0, 90.0, 211.5})
+            for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{100}, std::uint8_t{1}}) {
+                AffineMap map{};
+                turnedBy(degrees, size, map);
+                map[0][2] += 0.3, map[1][2] -= 0.7;
+                std::vector<std::uint32_t> screen = stripes(side);
+                std::vector<std::uint32_t> plain = screen;
+                drawTurned(source, map, alpha, {{screen.data(), side, side, side}, 0, 0, 0, 0, side, side});
+                drawTurnedPlainly(source, map, alpha, {{plain.data(), side, side, side}, 0, 0, 0, 0, side, side});
+                EXPECT_EQ(plain, screen) << size << " px at " << degrees << " degrees, faded to " << +alpha;
+            }
+    }
+}
+
+// A box that runs past the target's pixels on every side paints only what the target holds, as the same box cut to
+// it does, and nothing around it: a target lies in a larger screen here, at an offset from its origin.
+TEST(TurnedImage, ABoxPastTheTargetPaintsOnlyItsPixels) {
+    constexpr int room = 3 * side, offset = side;
+    constexpr std::uint32_t guard = 0x12345678;
+    std::vector<std::uint32_t> image = stripes(side);
+    const PixelRows source{image.data(), side, side, side};
+    AffineMap map{};
+    turnedBy(17, side, map);
+    // The source a little left of and above the target, which it reaches past.
+    map[0][2] += 8, map[1][2] += 8;
+    const auto paint = [&](auto draw, int left, int top, int right, int bottom) {
+        std::vector<std::uint32_t> screen(room * room, guard);
+        for (int y = offset; y < offset + side; ++y) std::fill_n(screen.begin() + y * room + offset, side, background);
+        // The target's first pixel lies at (4, 6) of the screen.
+        draw(source, map, 255,
+             {{screen.data() + offset * room + offset, side, side, room}, 4, 6, left, top, right, bottom});
+        return screen;
+    };
+    for (const auto draw : {&drawTurned, &drawTurnedPlainly}) {
+        const auto cut = paint(draw, 4, 6, 4 + side, 6 + side);
+        EXPECT_EQ(paint(draw, -500, -500, 500, 500), cut);
+        EXPECT_EQ(paint(draw, -30, 20, 20, 90), paint(draw, 4, 20, 20, 6 + side));
+        EXPECT_EQ(std::ranges::count(cut, guard), room * room - side * side);
+        EXPECT_NE(std::ranges::count(cut, background), side * side);
+    }
 }
 
 }  // namespace

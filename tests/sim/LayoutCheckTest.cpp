@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "account/UserSettings.h"
 #include "account/ui/Buttons.h"
 #include "account/ui/PanelAnimator.h"
 #include "sim/shots/LayoutCheck.h"
 #include "support/UiRig.h"
+#include "table/view/Balloons.h"
+#include "table/view/DeskView.h"
+#include "table/view/HandView.h"
+#include "table/view/PlayedCardsPanel.h"
+#include "table/view/SeatView.h"
 
 namespace vantorra::sim {
 namespace {
@@ -92,6 +98,106 @@ TEST_F(LayoutCheck, ATextInAButtonStaysOnOneLineAndClearOfItsBadge) {
     const std::vector<std::string> found = findings();
     EXPECT_THAT(found, Contains(HasSubstr("PlayNow/Label breaks into")));
     EXPECT_THAT(found, Contains(HasSubstr("PlayNow/Label runs into Screens/Screen/PlayNow/Badge")));
+}
+
+// A line of text keeps to the straight part of its pill, and the inner part of its round ends.
+TEST_F(LayoutCheck, ATextKeepsOffTheRoundEndsOfItsPill) {
+    const auto pill = [&](std::string name, float y, float width) {
+        auto& face = screen.add<Box>(std::move(name), {{0, y}, {width, 90}}, theme::goldBox);
+        face.add<Text>("Words", fillParent(), "PLAY TOGETHER NOW", TextStyle{.size = 30});
+    };
+    pill("Wide", -200, 560);
+    pill("Tight", 200, 340);
+    EXPECT_THAT(findings(),
+                ElementsAre("Screens/Screen/Tight/Words reaches into the round ends of Screens/Screen/Tight"));
+}
+
+// The lobby's gold button shrinks its longest caption to stay off its ends.
+TEST_F(LayoutCheck, AButtonsCaptionShrinksToStayOffItsRoundEnds) {
+    screen.add<TextButton>("PlayNow", {{0, 0}, {440, 100}}, ui, ButtonKind::Primary,
+                           verbatim("JOUER IMMEDIATEMENT ICI"));
+    EXPECT_THAT(findings(), IsEmpty());
+}
+
+/// A table's seat, a trick and what may stand over them.
+class TableCheck : public LayoutCheck {
+protected:
+    TableCheck() {
+        seat.show({.name = "Bot1", .isBot = true});
+        desk.placeCard(Slot::Right, Card(Suit::Hearts, Rank::Queen), 1);
+    }
+
+    /// A balloon's look, wherever it is put.
+    Node& balloonAt(Vec2 at) {
+        Node& balloon = balloons.say(Slot::Top, verbatim("HAVE A NICE GAME!"), 10s);
+        balloon.setPosition(at);
+        return balloon;
+    }
+
+    Vec2 cardAt() { return desk.find("deskCards")->child(0).worldPosition(); }
+
+    Preferences preferences;
+    UserSettings settings{preferences};
+    TableGeometry geometry{referenceSize};
+    TableLayout layout;
+    TableViewHooks hooks;
+    SeatView& seat = screen.add<SeatView>("Seat", {.at = {-150, -300}}, ui, hooks, Slot::Right);
+    HandView& hand = screen.add<HandView>("Hand", {}, settings, geometry, layout);
+    DeskView& desk = screen.add<DeskView>("Desk", {}, ui, geometry, layout, hand);
+    Balloons& balloons = screen.add<Balloons>("Balloons", {}, ui, geometry);
+};
+
+TEST_F(TableCheck, ABalloonBesideTheSeatsAndTheTrickPasses) {
+    balloonAt({-150, 400});
+    EXPECT_THAT(findings(), IsEmpty());
+}
+
+TEST_F(TableCheck, ABalloonOverTheTrickOrASeatIsFound) {
+    balloonAt(cardAt());
+    EXPECT_THAT(findings(), Contains(HasSubstr("/Look/Body covers Screens/Screen/Desk/deskCards/DeskCard_1")));
+    balloons.ClearBalloons();
+    balloonAt(seat.worldPosition());
+    EXPECT_THAT(findings(), Contains(HasSubstr("/Look/Body covers Screens/Screen/Seat/Widgets/ProfilePicture_1")));
+}
+
+TEST_F(TableCheck, TheOpenPlayedCardsPanelOverASeatIsFound) {
+    auto& panel = screen.add<PlayedCardsPanel>("PlayedCards", {}, ui, geometry);
+    EXPECT_THAT(findings(), IsEmpty()) << "closed";
+    panel.OpenOpenedCardsPanel();
+    engine.update(1s);
+    seat.setPosition(panel.worldPosition());
+    EXPECT_THAT(findings(), Contains("Screens/Screen/PlayedCards covers Screens/Screen/Seat/Widgets/ProfilePicture_1"));
+}
+
+// Small cards in a row, each over the one before: a strip of each is left to tap, but for the last. While the row
+// takes no taps, its cards are only read.
+TEST_F(TableCheck, ACardToPlayShowsTheTouchSizeOfItself) {
+    for (const float apart : {48.0f, 80.0f}) {
+        auto& row = screen.add<CardPicker>("Row", {.at = {0, -500}}, settings, CardPicker::Lifts{});
+        constexpr int cards = 8;
+        for (int slot = 0; slot < cards; ++slot) {
+            HeldCard& held = row.addCard(slot, Card(Suit::Spades, static_cast<Rank>(slot)));
+            held.setScale(0.55f);
+            held.setPosition({(static_cast<float>(slot) - cards / 2.0f) * apart, 0});
+        }
+        EXPECT_THAT(findings(), IsEmpty()) << "taking no taps, " << apart << " apart";
+        row.offer(CardSet::all(), [](Card) {});
+        const std::vector<std::string> found = findings();
+        if (apart < theme::touchSize) {
+            EXPECT_THAT(found, Contains("Screens/Screen/Row/HeldCard/Card_0 is open 48x146, under the touch size"));
+            EXPECT_EQ(std::ranges::count_if(found, [](const std::string& f) { return f.ends_with("touch size"); }),
+                      cards - 1);
+        } else {
+            EXPECT_THAT(found, IsEmpty());
+        }
+        row.destroy();
+    }
+}
+
+// The player's own hand overlaps in its fan, as it is meant to.
+TEST_F(TableCheck, TheOwnHandMayOverlapInItsFan) {
+    hand.showPlayerCard(Hand(CardSet::of(Rank::Ace) | CardSet::of(Suit::Spades)), false);
+    EXPECT_THAT(findings(), IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "account/ui/Buttons.h"
 
+#include <algorithm>
+
 #include "account/ui/Ui.h"
 
 namespace vantorra {
@@ -36,9 +38,11 @@ Label& addLook(Node& button, Ui& ui, ButtonKind kind, Caption caption) {
     if (kind == ButtonKind::Primary)
         button.add<Box>("Lip", {.at = {0, lipHeight}, .stretch = Stretch::Both}, theme::goldLipBox);
     button.add<Box>("Face", fillParent(), faceOf(kind));
-    // Two lines of a large button's big letters would touch its rim. A line reaches well into a pill's round ends
-    // before it comes near the rim.
-    const Vec2 margins{kind == ButtonKind::Tile ? 28.0f : 24.0f, button.size().y >= largeButtonHeight ? 30.0f : 12.0f};
+    // Two lines of a large button's big letters would touch its rim. A line may reach into the inner two thirds of
+    // each of a pill's round ends, where the pill keeps most of its height, and a long one shrinks to stay there.
+    const float height = button.size().y;
+    const float acrossPill = std::max(24.0f, height / 3);
+    const Vec2 margins{kind == ButtonKind::Tile ? 28.0f : acrossPill, height >= largeButtonHeight ? 30.0f : 12.0f};
     return button.add<Label>("Label", {.size = -margins, .stretch = Stretch::Both}, ui, std::move(caption),
                              captionStyle(kind, button.size().y));
 }

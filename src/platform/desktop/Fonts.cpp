@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include <SDL_ttf.h>
 
@@ -92,49 +93,70 @@ void drawRun(TTF_Font* face, std::string_view run, int left, int baseline, Bitma
 
 }  // namespace
 
+/// Widths at the measuring size, by the weight's letter and the line: laying a text out measures the same starts of it
+/// again at every size it tries, and a screen sets the same texts again when it is rebuilt.
+class Fonts::Measurer {
+public:
+    explicit Measurer(const fs::path& folder) {
+        for (std::size_t i = 0; i < fontFiles.size(); ++i) {
+            faces_[i] = openFace(folder / fontFiles[i]);
+            // A face's first line costs it far more than the next, as it readies its shaping. That is done here, at
+            // launch, rather than in the middle of whichever frame first sets text in that weight.
+            for (const char* sample : warmingSamples) {
+                int measured = 0;
+                TTF_SizeUTF8(faces_[i].get(), sample, &measured, nullptr);
+            }
+        }
+    }
+
+    float width(std::string_view line, const Font& font) {
+        if (line.empty()) return 0;
+        return static_cast<float>(measure(line, font.weight)) * font.size / measuringSize +
+               font.letterSpacing * static_cast<float>(utf8::length(line) - 1);
+    }
+
+private:
+    int measure(std::string_view line, Weight weight) {
+        key_.assign(1, static_cast<char>('0' + static_cast<int>(weight)));
+        key_ += line;
+        if (const auto known = measured_.find(key_); known != measured_.end()) return known->second;
+
+        int measured = 0;
+        TTF_SizeUTF8(faces_[static_cast<std::size_t>(weight)].get(), key_.c_str() + 1, &measured, nullptr);
+        if (measuredBytes_ + key_.size() > mostMeasuredBytes) {
+            measured_.clear();
+            measuredBytes_ = 0;
+        }
+        measuredBytes_ += key_.size();
+        measured_.emplace(key_, measured);
+        return measured;
+    }
+
+    std::array<Face, fontFiles.size()> faces_;
+    std::unordered_map<std::string, int> measured_;
+    std::string key_;  ///< Kept, so that looking a line up needs no allocation.
+    std::size_t measuredBytes_ = 0;
+};
+
 struct Fonts::Faces {
+    explicit Faces(const fs::path& folder) : forLayout(folder), forDrawing(folder) {
+        for (std::size_t i = 0; i < fontFiles.size(); ++i) drawing[i] = openFace(folder / fontFiles[i]);
+    }
+
     FontLibrary library;
-    // Two of each weight, as changing a face's size empties its cache of glyphs.
-    std::array<Face, fontFiles.size()> measuring;
+    // Each thread has faces of its own, and the drawing thread two of each weight, as changing a face's size empties
+    // its cache of glyphs.
+    Measurer forLayout;
+    Measurer forDrawing;
     std::array<Face, fontFiles.size()> drawing;
 };
 
-Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
-    const fs::path folder = findFontFolder();
-    for (std::size_t i = 0; i < fontFiles.size(); ++i) {
-        faces_->measuring[i] = openFace(folder / fontFiles[i]);
-        faces_->drawing[i] = openFace(folder / fontFiles[i]);
-        // A face's first line costs it far more than the next, as it readies its shaping. That is done here, at
-        // launch, rather than in the middle of whichever frame first sets text in that weight.
-        for (const char* sample : warmingSamples) {
-            int measured = 0;
-            TTF_SizeUTF8(faces_->measuring[i].get(), sample, &measured, nullptr);
-        }
-    }
-}
+Fonts::Fonts() : faces_(std::make_unique<Faces>(findFontFolder())) {}
 
 Fonts::~Fonts() = default;
 
-int Fonts::measure(std::string_view line, const Font& font) const {
-    key_.assign(1, static_cast<char>('0' + static_cast<int>(font.weight)));
-    key_ += line;
-    if (const auto known = measured_.find(key_); known != measured_.end()) return known->second;
-
-    int measured = 0;
-    TTF_SizeUTF8(faces_->measuring[static_cast<std::size_t>(font.weight)].get(), key_.c_str() + 1, &measured, nullptr);
-    if (measuredBytes_ + key_.size() > mostMeasuredBytes) {
-        measured_.clear();
-        measuredBytes_ = 0;
-    }
-    measuredBytes_ += key_.size();
-    measured_.emplace(key_, measured);
-    return measured;
-}
-
 float Fonts::width(std::string_view line, const Font& font) const {
-    if (line.empty()) return 0;
-    return static_cast<float>(measure(line, font)) * font.size / measuringSize +
-           font.letterSpacing * static_cast<float>(utf8::length(line) - 1);
+    return faces_->forLayout.width(line, font);
 }
 
 Bitmap Fonts::render(std::string_view line, const Font& font) const {
@@ -142,7 +164,8 @@ Bitmap Fonts::render(std::string_view line, const Font& font) const {
     TTF_SetFontSizeDPI(face, std::max(static_cast<int>(std::lround(font.size * pointsPerPixel)), 1),
                        dotsPerInch * oversampling, dotsPerInch);
 
-    const float lineWidth = std::max(width(line, font), 0.0f);
+    Measurer& measurer = faces_->forDrawing;
+    const float lineWidth = std::max(measurer.width(line, font), 0.0f);
     const int margin = static_cast<int>(font.size / 4) + 1;
     const int capitals = static_cast<int>(std::lround(font.size * capitalHeight));
     Bitmap bitmap(static_cast<int>(lineWidth) + 2 * margin, capitals + 4 * margin, Color{}.withAlpha(0));
@@ -153,7 +176,8 @@ Bitmap Fonts::render(std::string_view line, const Font& font) const {
     for (std::size_t start = 0, end = 0; start < line.size(); start = end) {
         end = font.letterSpacing == 0 ? line.size() : utf8::next(line, start);
         const std::string_view run = line.substr(start, end - start);
-        const float x = start == 0 ? left : left + width(line.substr(0, end), font) - width(run, font);
+        const float x =
+            start == 0 ? left : left + measurer.width(line.substr(0, end), font) - measurer.width(run, font);
         drawRun(face, run, static_cast<int>(std::lround(x * oversampling)), baseline, bitmap);
     }
     return bitmap;

@@ -57,7 +57,7 @@ std::size_t bytesOf(const Texture& texture) {
     return sizeof(Texture) + sizeof(Color) * (width + 2 * Rasteriser::border) * (height + 2 * Rasteriser::border);
 }
 
-bool isReady(const std::future<Bitmap>& bitmap, Deadline deadline) {
+bool isReady(const std::future<Raster>& bitmap, Deadline deadline) {
     return !deadline || bitmap.wait_until(*deadline) == std::future_status::ready;
 }
 
@@ -80,7 +80,7 @@ SdlPtr<SDL_Texture> upload(SDL_Renderer& renderer, const Bitmap& bitmap) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string dataFolder, const Fonts& fonts)
-    : renderer_(renderer), rasteriser_(std::move(dataFolder), fonts) {}
+    : renderer_(renderer), rasteriser_(std::move(dataFolder), fonts, !renderer) {}
 
 Texture* TextureCache::exactly(std::uint64_t content, RasterSize size) {
     const std::uint64_t id = idOf(content, size);
@@ -124,13 +124,14 @@ void TextureCache::request(const DrawItem& item, bool mustBeSharp) {
 }
 
 void TextureCache::finish(Texture& texture) {
-    Bitmap bitmap = texture.pending.get();
+    Raster raster = texture.pending.get();
+    Bitmap& bitmap = raster.bitmap;
     if (renderer_) {
         texture.image = upload(*renderer_, bitmap);
     } else {
-        texture.premultiplied = premultiplied(bitmap);
-        texture.isOpaque = isOpaqueWithin(bitmap, Rasteriser::border);
-        texture.plainMiddle = plainMiddleOf(bitmap);
+        texture.premultiplied = std::move(raster.premultiplied);
+        texture.isOpaque = raster.isOpaque;
+        texture.plainMiddle = raster.plainMiddle;
     }
     texture.imageSize = {static_cast<float>(bitmap.width - 2 * Rasteriser::border),
                          static_cast<float>(bitmap.height - 2 * Rasteriser::border)};

@@ -20,7 +20,7 @@ using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 struct Texture {
     std::uint64_t id = 0;
     RasterSize size;
-    std::future<Bitmap> pending;
+    std::future<Raster> pending;
     SdlPtr<SDL_Texture> image;  ///< For an SDL renderer; null while pending.
     PixmanImage premultiplied;  ///< For the compositor; null while pending.
     Vec2 imageSize;             ///< Without the border. Differs from `size` for text, which has margins.

@@ -30,7 +30,11 @@ struct TurnedTarget {
 /// Paints `source` over the target as `toSource` maps the screen onto it, sampled bilinearly at pixel centres and
 /// faded by `alpha`. Only the pixels that the source reaches are visited, and a transparent one leaves its pixel as it
 /// was. Outside its pixels the source is transparent. A pixel of the screen comes out the same whatever part of the
-/// screen is painted and wherever the target lies.
+/// screen is painted and wherever the target lies. What of the box lies outside the target's pixels is left alone.
+/// Two pixels at a time where the processor has SSE2, unless the build defines VANTORRA_PLAIN_PIXELS.
 void drawTurned(const PixelRows& source, const AffineMap& toSource, std::uint8_t alpha, const TurnedTarget& target);
+/// The same a pixel at a time, in plain code, pixel for pixel as `drawTurned` paints it.
+void drawTurnedPlainly(const PixelRows& source, const AffineMap& toSource, std::uint8_t alpha,
+                       const TurnedTarget& target);
 
 }  // namespace vantorra

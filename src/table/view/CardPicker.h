@@ -54,6 +54,8 @@ public:
     void offer(CardSet legal, std::function<void(Card)> onPlay);
     /// Hands every tap to `onTap` until it is withdrawn.
     void reportTaps(std::function<void(HeldCard&)> onTap) { onTap_ = std::move(onTap); }
+    /// Whether a tap on a card does anything, as while a card is to be played from here.
+    bool takesTaps() const { return static_cast<bool>(onTap_); }
     /// No more taps, no card greyed or raised.
     void withdraw();
     void greyAllBut(CardSet cards);

@@ -15,53 +15,17 @@
 #include "platform/engine/InputField.h"
 #include "platform/engine/Text.h"
 #include "sim/Screen.h"
+#include "sim/shots/LayoutShapes.h"
+#include "sim/shots/TableCheck.h"
 #include "table/view/CardPicker.h"
 #include "table/view/SeatView.h"
 
 namespace vantorra::sim {
 namespace {
 
-/// Positions are floats worked out through several transforms: less than this is no overlap and no overhang.
-constexpr float slack = 0.5f;
 /// What a text needs between itself and a badge beside it, to read apart from it. An icon may stand closer: it goes
 /// with the text.
 constexpr float clearance = 8;
-
-bool holds(const Rect& outer, const Rect& inner) {
-    return inner.left >= outer.left - slack && inner.top >= outer.top - slack && inner.right <= outer.right + slack &&
-           inner.bottom <= outer.bottom + slack;
-}
-
-bool meets(const Rect& a, const Rect& b) {
-    const Rect common = a.intersection(b);
-    return common.width() > slack && common.height() > slack;
-}
-
-/// The upright bounds of a rectangle of the node's own space.
-Rect inWorld(const Node& node, const Rect& local) {
-    const Transform transform = node.worldTransform();
-    const Vec2 corners[] = {
-        {local.left, local.top}, {local.right, local.top}, {local.left, local.bottom}, {local.right, local.bottom}};
-    Rect bounds{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const Vec2 corner : corners) {
-        const Vec2 point = transform.apply(corner);
-        bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
-                  std::max(bounds.bottom, point.y)};
-    }
-    return bounds;
-}
-
-/// What the lines of a text cover, which may be less than its box.
-Rect inkOf(const Text& text) {
-    const TextLayout& layout = text.layout();
-    Rect ink{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const TextLine& line : layout.lines) {
-        const Rect box = Rect::around(line.centre, {line.width, layout.font.size});
-        ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
-               std::max(ink.bottom, box.bottom)};
-    }
-    return inWorld(text, ink);
-}
 
 /// The part of `rect` that the node's clipping ancestors let through, and the innermost of them that cut it.
 struct Visible {
@@ -91,6 +55,33 @@ bool areHeldCards(const Node& a, const Node& b) {
     return dynamic_cast<const HeldCard*>(a.parent()) && dynamic_cast<const HeldCard*>(b.parent());
 }
 
+bool isPill(const Node& node) {
+    const auto* box = dynamic_cast<const Box*>(&node);
+    if (!box || !isInSight(*box)) return false;
+    const Vec2 size = box->size();
+    return size.x > size.y && 2 * box->style().radius >= size.y;
+}
+
+/// The pill that a text is drawn on: one drawn before it, in its group or in the group around that, or the group
+/// itself, under the middle of the text.
+const Box* pillBehind(const Text& text, const Rect& ink) {
+    constexpr int levels = 2;
+    const Vec2 middle{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
+    const auto under = [&](const Node& node) {
+        const Rect rect = node.worldRect();
+        return isPill(node) && middle.x > rect.left && middle.x < rect.right && middle.y > rect.top &&
+               middle.y < rect.bottom;
+    };
+    const Node* node = &text;
+    for (int level = 0; level < levels && node->parent(); ++level, node = node->parent()) {
+        const std::vector<Node*> siblings = node->parent()->children();
+        for (auto sibling = std::ranges::find(siblings, node); sibling != siblings.begin();)
+            if (under(**--sibling)) return static_cast<const Box*>(*sibling);
+        if (under(*node->parent())) return static_cast<const Box*>(node->parent());
+    }
+    return nullptr;
+}
+
 std::vector<const Node*> tappablesInReach(const Engine& engine) {
     std::vector<const Node*> tappables;
     for (const Node* node : shownNodes(engine)) {
@@ -109,6 +100,7 @@ public:
         checkTexts();
         checkTappables();
         checkPanels();
+        for (std::string& finding : checkTable(ui_.engine)) findings_.push_back(std::move(finding));
         return std::move(findings_);
     }
 
@@ -149,6 +141,7 @@ private:
             if (isCarousel(visible.cutBy)) report(*text, "is cut off by the edge of " + visible.cutBy->path());
             checkPlace(*text, visible.rect);
             checkNeighbours(*text, visible.rect);
+            checkPill(*text, visible.rect);
         }
     }
 
@@ -166,6 +159,17 @@ private:
             room = {room.left - gap, room.top - gap, room.right + gap, room.bottom + gap};
             if (meets(room, ink)) report(text, "runs into " + (*sibling)->path());
         }
+    }
+
+    /// A pill's round ends curve away from a line of text, which so keeps to its straight part and the inner two
+    /// thirds of each end, where the pill still has most of its height.
+    void checkPill(const Text& text, const Rect& ink) {
+        const Box* pill = pillBehind(text, ink);
+        if (!pill) return;
+        const Rect rect = pill->worldRect();
+        const float reach = rect.height() / 6;
+        if (ink.left < rect.left + reach - slack || ink.right > rect.right - reach + slack)
+            report(text, "reaches into the round ends of " + pill->path());
     }
 
     void checkTappables() {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine/Geometry.h"
+
+namespace vantorra {
+class Node;
+class Text;
+}  // namespace vantorra
+
+namespace vantorra::sim {
+
+/// Positions are floats worked out through several transforms: less than this is no overlap and no overhang.
+inline constexpr float slack = 0.5f;
+
+bool holds(const Rect& outer, const Rect& inner);
+/// Whether the two share more than a sliver.
+bool meets(const Rect& a, const Rect& b);
+/// The upright bounds of a rectangle of the node's own space.
+Rect inWorld(const Node& node, const Rect& local);
+/// What the lines of a text cover, which may be less than its box.
+Rect inkOf(const Text& text);
+/// Whether an upright rectangle shares more than a sliver with the node's box, turned as the node is.
+bool meetsBox(const Rect& rect, const Node& node);
+
+}  // namespace vantorra::sim

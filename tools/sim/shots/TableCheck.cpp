@@ -1,0 +1,109 @@
+#include "sim/shots/TableCheck.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "account/ui/Theme.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Engine.h"
+#include "sim/Screen.h"
+#include "sim/shots/LayoutShapes.h"
+#include "table/view/Balloons.h"
+#include "table/view/DeskView.h"
+#include "table/view/HandView.h"
+#include "table/view/PlayedCardsPanel.h"
+#include "table/view/SeatView.h"
+
+namespace vantorra::sim {
+namespace {
+
+/// A node that stands over the table while play goes on, and the part of it that is on the screen.
+struct Cover {
+    const Node* node;
+    Rect rect;
+};
+
+/// What a player reads the table by: the seats' plates and pictures, and the cards of the trick.
+std::vector<const Node*> whatIsRead(const std::vector<Node*>& shown) {
+    std::vector<const Node*> read;
+    const auto keep = [&read](const Node* node) {
+        if (node && isInSight(*node)) read.push_back(node);
+    };
+    for (const Node* node : shown) {
+        if (const auto* seat = dynamic_cast<const SeatView*>(node)) {
+            keep(seat->find("Widgets/Plate"));
+            keep(&seat->picture());
+        }
+        if (const auto* desk = dynamic_cast<const DeskView*>(node); desk && desk->find("deskCards"))
+            for (const Node* card : desk->find("deskCards")->children()) keep(card);
+    }
+    return read;
+}
+
+std::vector<Cover> covers(const std::vector<Node*>& shown, const Rect& canvas) {
+    std::vector<Cover> found;
+    const auto keep = [&](const Node* node) {
+        if (!node || !isInSight(*node)) return;
+        const Rect onScreen = node->worldRect().intersection(canvas);
+        if (!onScreen.isEmpty()) found.push_back({node, onScreen});
+    };
+    for (const Node* node : shown) {
+        if (dynamic_cast<const PlayedCardsPanel*>(node)) keep(node);
+        if (dynamic_cast<const Balloons*>(node))
+            for (const Node* balloon : node->children()) {
+                keep(balloon->find("Look/Body"));
+                keep(balloon->find("Look/Tail"));
+            }
+    }
+    return found;
+}
+
+/// The widest stretch of `rect` that none of `over` covers, across its whole height.
+float openWidth(const Rect& rect, const std::vector<Rect>& over) {
+    std::vector<std::pair<float, float>> cut;
+    for (const Rect& other : over)
+        if (meets(rect, other)) cut.emplace_back(std::max(other.left, rect.left), std::min(other.right, rect.right));
+    std::ranges::sort(cut);
+    float widest = 0, from = rect.left;
+    for (const auto& [left, right] : cut) {
+        widest = std::max(widest, left - from);
+        from = std::max(from, right);
+    }
+    return std::max(widest, rect.right - from);
+}
+
+}  // namespace
+
+std::vector<std::string> checkTable(const Engine& engine) {
+    std::vector<std::string> findings;
+    const std::vector<Node*> shown = shownNodes(engine);
+    const Rect canvas = Rect::around({}, engine.canvasSize());
+    const std::vector<const Node*> read = whatIsRead(shown);
+    for (const Cover& cover : covers(shown, canvas))
+        for (const Node* node : read)
+            if (meetsBox(cover.rect, *node))
+                findings.push_back(fmt::format("{} covers {}", cover.node->path(), node->path()));
+
+    // Each card lies over the one before it, and a tap finds the card on top. Cards that a tap does nothing to, as the
+    // open hand's while the own hand is played, are only read.
+    for (const Node* node : shown) {
+        const auto* picker = dynamic_cast<const CardPicker*>(node);
+        if (!picker || !picker->takesTaps() || dynamic_cast<const HandView*>(picker)) continue;
+        const std::vector<HeldCard*>& cards = picker->cards();
+        for (auto card = cards.begin(); card != cards.end(); ++card) {
+            if (!tapPoint((*card)->button)) continue;
+            std::vector<Rect> above;
+            for (auto other = card + 1; other != cards.end(); ++other)
+                if (isInSight((*other)->button)) above.push_back((*other)->button.worldRect());
+            const Rect rect = (*card)->button.worldRect();
+            const float open = openWidth(rect, above);
+            if (std::min(open, rect.height()) < theme::touchSize - slack)
+                findings.push_back(fmt::format("{} is open {:.0f}x{:.0f}, under the touch size", (*card)->button.path(),
+                                               open, rect.height()));
+        }
+    }
+    return findings;
+}
+
+}  // namespace vantorra::sim
