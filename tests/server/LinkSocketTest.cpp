@@ -66,31 +66,43 @@ TEST_P(LinkOverSocket, BackedUpLinkGetsEveryFrameWholeAndInOrderWithItsPongBetwe
     slow.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
     slow.say(R"({"op":"join","name":"table"})");
     EXPECT_EQ(rig.hear(ada), Diary{"playerJoined 2"});
-    for (int move = 0; move < moves; ++move)
+    // The slow link pings after each batch, as a client does, so that however long the moves take to send and to
+    // read on a loaded machine it is not dropped as silent. Each ping is answered while moves still wait for the
+    // socket: its pong must not land inside one of them.
+    constexpr int batch = 50;
+    std::vector<std::string> pings;
+    for (int move = 0; move < moves; ++move) {
         ada.rooms.rpc("move", RpcTarget::AllViaServer, {move, std::string(15'000, 'x')});
-    rig.hear(ada, moves);
-    // Answered while the moves still wait for the socket: the pong must not land inside one of them.
-    slow.say("hi", 9);
+        if ((move + 1) % batch) continue;
+        rig.hear(ada, batch);
+        pings.push_back("hi " + std::to_string(move));
+        slow.say(pings.back(), 9);
+    }
 
     std::vector<int> heard;
-    int pongs = 0;
-    while (std::ssize(heard) < moves || pongs == 0) {
+    std::vector<std::string> pongs;
+    while (std::ssize(heard) < moves || pongs.size() < pings.size()) {
         const auto frame = slow.hear();
         ASSERT_TRUE(frame) << "after " << heard.size() << " moves";
         if (frame->opcode == 0xA) {
-            EXPECT_EQ(frame->payload, "hi");
-            ++pongs;
+            pongs.push_back(frame->payload);
             continue;
         }
         ASSERT_EQ(frame->opcode, 1);
         const wire::Value message = wire::parseJson(frame->payload).value_or(nullptr);
         ASSERT_TRUE(message.find("op")) << frame->payload.substr(0, 100);
-        if (message["op"].text() == "rpc") heard.push_back(message["args"][0].asInt().value_or(-1));
+        if (message["op"].text() != "rpc") continue;
+        heard.push_back(message["args"][0].asInt().value_or(-1));
+        // And while it reads them, slowly.
+        if (std::ssize(heard) % batch == 0 && std::ssize(heard) < moves) {
+            pings.push_back("read " + std::to_string(heard.size()));
+            slow.say(pings.back(), 9);
+        }
     }
     std::vector<int> sent(moves);
     std::iota(sent.begin(), sent.end(), 0);
     EXPECT_EQ(heard, sent);
-    EXPECT_EQ(pongs, 1);
+    EXPECT_EQ(pongs, pings);
 }
 
 TEST_P(LinkOverSocket, LinkTakesFramesThatCameWithItsRequestOrInPieces) {
