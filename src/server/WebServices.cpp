@@ -157,8 +157,10 @@ struct WebServices::Services {
     bool isLooking = false;
 };
 
-WebServices::WebServices(Host& host, WebOptions options)
-    : host_(host), services_(std::make_unique<Services>(host, std::move(options))) {}
+WebServices::WebServices(Host& host, WebOptions options, UnheardHandler answerUnheard)
+    : host_(host),
+      answerUnheard_(std::move(answerUnheard)),
+      services_(std::make_unique<Services>(host, std::move(options))) {}
 
 WebServices::~WebServices() = default;
 
@@ -199,6 +201,7 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
                     services.throttle.countSignIn(address, account, tells ? std::optional(isWrong) : std::nullopt, now);
                 }
                 if (outcome.hasCreatedAccount) services.throttle.countNewAccount(address, now);
+                if (outcome.unheard && answerUnheard_) answerUnheard_(outcome.unheard->first, outcome.unheard->second);
                 respond(std::move(outcome.response));
             });
     };
@@ -214,6 +217,8 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
             Call call{.mayCreateAccount = mayCreateAccount};
             Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
             outcome.hasCreatedAccount = call.hasCreatedAccount;
+            // Only what was committed is answered.
+            if (call.unheard && outcome.response.ok()) outcome.unheard = {{call.accountId, std::move(*call.unheard)}};
             services_->backlogBytes -= weight;
             finish(std::move(outcome));
         });
