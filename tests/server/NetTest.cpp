@@ -24,12 +24,25 @@ namespace {
 
 using Diary = std::vector<std::string>;
 
-Link::Event::Kind firstEvent(const std::string& url, const std::string& caFile) {
+/// Longer than any step of a test takes on a loaded machine; past it, a step fails rather than waits on.
+constexpr std::chrono::seconds patience{10};
+
+/// A blocking socket of a test's own, whose reads and writes give up after `patience`.
+void bePatient(int socket) {
+    const timeval limit{.tv_sec = patience.count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+}
+
+/// None when nothing came within `patience`.
+std::optional<Link::Event::Kind> firstEvent(const std::string& url, const std::string& caFile) {
     WebSocketClient sockets(caFile);
     const auto link = sockets.makeLink(url);
     link->open();
-    for (;; sockets.runFor(std::chrono::milliseconds(1)))
+    for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;
+         sockets.runFor(std::chrono::milliseconds(1)))
         if (const auto event = link->poll()) return event->kind;
+    return std::nullopt;
 }
 
 TEST(Net, LinkTrustsOnlyACertificateFromItsAuthorityForItsHost) {
@@ -67,8 +80,7 @@ public:
     explicit RawLink(const std::string& url, int receiveBufferBytes = 0, const std::string& behindRequest = {}) {
         if (receiveBufferBytes > 0)
             setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
-        const timeval patience{.tv_sec = 10, .tv_usec = 0};
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        bePatient(socket_);
         const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(url).port));
         const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
@@ -76,8 +88,10 @@ public:
             "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
             "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n" +
             behindRequest);
+        // A server that closes or stays silent ends the answer too: what the test then hears tells it.
         std::string answer;
-        while (!answer.ends_with("\r\n\r\n") && answer.size() < 4096) answer += read(1);
+        for (std::string byte; !answer.ends_with("\r\n\r\n") && answer.size() < 4096 && !(byte = read(1)).empty();)
+            answer += byte;
     }
     ~RawLink() { close(socket_); }
 
@@ -150,8 +164,7 @@ private:
 /// Everything that the server says to `request` on a new connection, until it closes.
 std::string answerTo(const std::string& url, const std::string& request) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval patience{.tv_sec = 10, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    bePatient(socket);
     const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(url).port));
     const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
@@ -278,6 +291,7 @@ TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
         else
             SSL_CTX_set_cipher_list(context.get(), suites);
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        bePatient(socket);
         const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
         const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
