@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -380,10 +381,14 @@ TEST(ServerProgram, SaysInOneLineWhyItCannotStartAndStopsCleanly) {
 
     WebSocketClient sockets;
     Guest guest(sockets.makeLink(url), sockets.makeLink(url));
+    const auto updateUntil = [&](const std::function<bool()>& isDone) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (!isDone() && std::chrono::steady_clock::now() < end) guest.update({});
+    };
     guest.rooms.connect("1");
-    while (guest.diary.empty()) guest.update({});
+    updateUntil([&] { return !guest.diary.empty(); });
     EXPECT_EQ(running.end(SIGTERM), 0);
-    while (guest.rooms.isConnected()) guest.update({});
+    updateUntil([&] { return !guest.rooms.isConnected(); });
     EXPECT_EQ(guest.diary, (Diary{"master", "disconnected"}));
 }
 
