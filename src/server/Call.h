@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@
 namespace vantorra::server {
 
 struct Stores;
+
+/// A message that a caller sent to one who has blocked him, which the chat answers as that one's game would.
+struct UnheardMessage {
+    std::string blocker;
+    std::string text;
+};
 
 /// One HTTP request, read and (where its route asks for it) authenticated.
 struct Call {
@@ -27,6 +34,8 @@ struct Call {
     /// Whether the address may make another account now; the handler that makes one says so in the other.
     bool mayCreateAccount = true;
     mutable bool hasCreatedAccount = false;
+    /// Set by a handler that withheld the caller's message from one who blocked him.
+    mutable std::optional<UnheardMessage> unheard;
 };
 
 struct Route {

@@ -14,7 +14,11 @@ constexpr std::chrono::milliseconds longestSweepStep{1'000};
 
 Core::Core(Host& host, CoreOptions options)
     : host_(host),
-      web_(host, std::move(options.web)),
+      // The chat is made after the web services, and is reached only from the core's later turns.
+      web_(host, std::move(options.web),
+           [this](const std::string& sender, const UnheardMessage& message) {
+               chat_.answerForBlocker(message.blocker, sender, message.text);
+           }),
       rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers),
       chat_(std::bind_front(&WebServices::hasBlocked, &web_)),
       lastSweep_(host.uptime()),

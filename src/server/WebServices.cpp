@@ -174,8 +174,10 @@ struct WebServices::Admission {
     bool hasTakenAccount = false;
 };
 
-WebServices::WebServices(Host& host, WebOptions options)
-    : host_(host), services_(std::make_unique<Services>(host, std::move(options))) {}
+WebServices::WebServices(Host& host, WebOptions options, UnheardHandler answerUnheard)
+    : host_(host),
+      answerUnheard_(std::move(answerUnheard)),
+      services_(std::make_unique<Services>(host, std::move(options))) {}
 
 WebServices::~WebServices() = default;
 
@@ -254,6 +256,7 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
             }
             if (admission.hasTakenAccount && !outcome.hasCreatedAccount)
                 services.throttle.giveBackNewAccount(address, now);
+            if (outcome.unheard && answerUnheard_) answerUnheard_(outcome.unheard->first, outcome.unheard->second);
             respond(std::move(outcome.response));
         });
     };
@@ -265,6 +268,8 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
         Call call{.mayCreateAccount = mayCreateAccount};
         Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
         outcome.hasCreatedAccount = call.hasCreatedAccount;
+        // Only what was committed is answered.
+        if (call.unheard && outcome.response.ok()) outcome.unheard = {{call.accountId, std::move(*call.unheard)}};
         finish(std::move(outcome));
     });
 }

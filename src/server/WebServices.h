@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "server/Call.h"
 #include "server/backend/Throttle.h"
 #include "server/backend/TitleData.h"
 #include "wire/Http.h"
@@ -42,8 +44,11 @@ public:
     /// How soon a ban or a block that the operator writes into the database takes hold.
     static constexpr std::chrono::seconds operatorLookInterval{2};
 
+    /// What a caller's message to one who blocked him gets, on the core's thread, once his request is done.
+    using UnheardHandler = std::function<void(const std::string& sender, const UnheardMessage& message)>;
+
     /// Throws `std::runtime_error`, with one clear line, when the database cannot be used.
-    WebServices(Host& host, WebOptions options);
+    WebServices(Host& host, WebOptions options, UnheardHandler answerUnheard = {});
     ~WebServices();
 
     /// `respond` is called exactly once, through `Host::post`.
@@ -67,6 +72,8 @@ public:
         wire::HttpResponse response;
         std::string_view error;
         bool hasCreatedAccount = false;
+        /// The caller's, and his message that was withheld.
+        std::optional<std::pair<std::string, UnheardMessage>> unheard;
     };
 
 private:
@@ -79,6 +86,7 @@ private:
     void signIn(wire::HttpRequest request, std::function<void(Outcome)> finish);
 
     Host& host_;
+    UnheardHandler answerUnheard_;
     std::unique_ptr<Services> services_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -22,12 +23,25 @@ namespace {
 
 using Diary = std::vector<std::string>;
 
-Link::Event::Kind firstEvent(const std::string& url, const std::string& caFile) {
+/// Longer than any step of a test takes on a loaded machine; past it, a step fails rather than waits on.
+constexpr std::chrono::seconds patience{10};
+
+/// A blocking socket of a test's own, whose reads and writes give up after `patience`.
+void bePatient(int socket) {
+    const timeval limit{.tv_sec = patience.count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+}
+
+/// None when nothing came within `patience`.
+std::optional<Link::Event::Kind> firstEvent(const std::string& url, const std::string& caFile) {
     WebSocketClient sockets(caFile);
     const auto link = sockets.makeLink(url);
     link->open();
-    for (;; sockets.runFor(std::chrono::milliseconds(1)))
+    for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;
+         sockets.runFor(std::chrono::milliseconds(1)))
         if (const auto event = link->poll()) return event->kind;
+    return std::nullopt;
 }
 
 TEST(Net, LinkTrustsOnlyACertificateFromItsAuthorityForItsHost) {
@@ -56,8 +70,7 @@ TEST(Net, OversizedRequestIsRefusedAndTheNextIsServed) {
 /// Everything that the server says to `request` on a new connection, until it closes.
 std::string answerTo(const std::string& url, const std::string& request) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval patience{.tv_sec = 10, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    bePatient(socket);
     const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(url).port));
     const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
@@ -93,6 +106,7 @@ TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
         else
             SSL_CTX_set_cipher_list(context.get(), suites);
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        bePatient(socket);
         const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
         const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
@@ -181,10 +195,14 @@ TEST(ServerProgram, SaysInOneLineWhyItCannotStartAndStopsCleanly) {
 
     WebSocketClient sockets;
     Guest guest(sockets.makeLink(url), sockets.makeLink(url));
+    const auto updateUntil = [&](const std::function<bool()>& isDone) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (!isDone() && std::chrono::steady_clock::now() < end) guest.update({});
+    };
     guest.rooms.connect("1");
-    while (guest.diary.empty()) guest.update({});
+    updateUntil([&] { return !guest.diary.empty(); });
     EXPECT_EQ(running.end(SIGTERM), 0);
-    while (guest.rooms.isConnected()) guest.update({});
+    updateUntil([&] { return !guest.rooms.isConnected(); });
     EXPECT_EQ(guest.diary, (Diary{"master", "disconnected"}));
 }
 

@@ -264,15 +264,23 @@ TEST_F(StrangersTest, OneWhoIsBlockedReachesNeitherTheChatNorThePushesOfWhoBlock
     adaChat.send(Value::Object{{"op", wire::op::publish}, {"channel", "lobby"}, {"message", "from ada"}});
     server->update(1ms);
     EXPECT_THAT(adaChat.heard(), ::testing::ElementsAre("\"from ada\""));
-    EXPECT_THAT(bobTablet.heard(), ::testing::ElementsAre("\"from bob\"", "\"from ada\""));
+    for (ChatLink* link : {&bobChat, &bobTablet})
+        EXPECT_THAT(link->heard(), ::testing::ElementsAre("\"from bob\"", "\"from ada\""));
 
-    const Value push = post(
-        wire::path::cloudFunction,
-        Value::Object{{"FunctionName", "SendPushToFriend"},
-                      {"FunctionParameter", Value::Object{{"TargetId", ada.id}, {"FunctionMessage", "Come and play"}}}},
-        "home", bob.ticket);
-    EXPECT_EQ(push["FunctionResult"]["returnLogValue"][0], "devices/1");  // as if it had gone out
+    const auto pushFromBob = [&](const std::string& text) {
+        return post(
+            wire::path::cloudFunction,
+            Value::Object{{"FunctionName", "SendPushToFriend"},
+                          {"FunctionParameter", Value::Object{{"TargetId", ada.id}, {"FunctionMessage", text}}}},
+            "home", bob.ticket);
+    };
+    EXPECT_EQ(pushFromBob("Come and play")["FunctionResult"]["returnLogValue"][0], "devices/1");  // as if sent
+    EXPECT_EQ(pushFromBob("GameInvitation/room/Bob/1/Esli")["FunctionResult"]["returnLogValue"][0], "devices/1");
+    server->update(1ms);
     EXPECT_EQ(post(wire::path::pushes, Value::Object{{"DeviceId", "ada-phone"}}, "home")["Messages"].items().size(), 0);
+    EXPECT_THAT(adaChat.heard(), ::testing::IsEmpty());
+    for (ChatLink* link : {&bobChat, &bobTablet})
+        EXPECT_THAT(link->heard(), ::testing::ElementsAre("GameReject")) << "a pushed invitation is refused alike";
 }
 
 TEST_F(StrangersTest, APrivateMessageThatNamesItsSenderNamesHimFitly) {

@@ -152,6 +152,23 @@ TEST_F(InvitedByPush, ItQuotesTheRoomAndWaitsForTheLoginToBeShownOnce) {
     EXPECT_FALSE(can.sees("gameInvitationPanel"));
 }
 
+TEST_F(InvitedByPush, ABlockedFriendsPushedInvitationNeverReachesHimAndIsRefused) {
+    can.tap("PanelLobby/Friends");
+    can.tap(friendRow(can, adaId) + "/Profile");
+    can.tap("BlockFriendBtn");
+    can.waitForText("REMOVE BLOCK");
+    int pushes = 0;
+    ada.http.onSent = [&](const wire::HttpRequest& request) {
+        pushes += request.body.find(wire::cloudFunction::sendPushToFriend) != std::string::npos;
+    };
+    openPrivateTable(ada);
+    inviteToTable(ada, canId);
+    world.runFor(10s);
+    EXPECT_EQ(pushes, 1);
+    EXPECT_FALSE(can.sees("gameInvitationPanel"));
+    EXPECT_TRUE(ada.sees("friendRejectedInvitationPanel")) << "refused, as if by hand";
+}
+
 TEST_F(InvitedByPush, FiveGoOutAndThenNoneForThreeHours) {
     can.kill();
     openPrivateTable(ada);

@@ -186,8 +186,7 @@ HttpResponse registerPush(Stores& stores, const Call& call) {
 }
 
 HttpResponse callFunction(Stores& stores, const Call& call) {
-    const auto rows = runCloudFunction(stores, call.accountId, requireText(call.body, "FunctionName"),
-                                       call.body["FunctionParameter"]);
+    const auto rows = runCloudFunction(stores, call);
     return jsonAnswer(Value::Object{{"FunctionResult", Value::Object{{"returnLogValue", Value::arrayOf(rows)}}}});
 }
 

@@ -85,12 +85,14 @@ Rows loadFriendStats(Stores& stores, const std::string& playerId) {
     return rows;
 }
 
-Rows sendPushToFriend(Stores& stores, const std::string& accountId, const wire::Value& parameter) {
+Rows sendPushToFriend(Stores& stores, const Call& call, const wire::Value& parameter) {
+    const std::string& accountId = call.accountId;
     const std::string& targetId = requireText(parameter, "TargetId");
     const std::string& invitation = requireText(parameter, "FunctionMessage", maxInvitationLength);
     stores.friends.requireFriend(accountId, targetId);
     // One who has been blocked is answered as if his push had gone out, so that the block is not shown to him.
     const bool isBlocked = stores.friends.hasBlocked(targetId, accountId);
+    if (isBlocked) call.unheard = UnheardMessage{targetId, invitation};
     const int devices = isBlocked ? stores.pushes.devicesOf(targetId)
                                   : stores.pushes.sendToAccount(targetId, "A friend invites you to a table.",
                                                                 {{"message", invitation}, {"playerID", accountId}});
@@ -99,16 +101,18 @@ Rows sendPushToFriend(Stores& stores, const std::string& accountId, const wire::
 
 }  // namespace
 
-Rows runCloudFunction(Stores& stores, const std::string& accountId, std::string_view name,
-                      const wire::Value& parameter) {
+Rows runCloudFunction(Stores& stores, const Call& call) {
     namespace function = wire::cloudFunction;
+    const std::string& accountId = call.accountId;
+    const std::string& name = requireText(call.body, "FunctionName");
+    const wire::Value& parameter = call.body["FunctionParameter"];
     if (name == function::loadFriendList) return loadFriendList(stores, accountId);
     if (name == function::loadLeaderboardGlobal)
         return loadLeaderboardGlobal(stores, accountId, boardStatistic(parameter));
     if (name == function::loadLeaderboardFriend)
         return loadLeaderboardFriend(stores, accountId, boardStatistic(parameter));
     if (name == function::loadFriendStats) return loadFriendStats(stores, parameter.text());
-    if (name == function::sendPushToFriend) return sendPushToFriend(stores, accountId, parameter);
+    if (name == function::sendPushToFriend) return sendPushToFriend(stores, call, parameter);
     throw Refusal(wire::error::notFound, "There is no such function.");
 }
 

@@ -78,10 +78,7 @@ private:
         const bool isBlocked = service_.hasBlocked_(to.text(), account_);
         if (!isBlocked) service_.devices_.send(to.text(), message);
         if (to.text() != account_) service_.devices_.send(account_, message, &peer_);
-        if (isBlocked && text.text().starts_with(invitation))
-            service_.devices_.send(
-                account_,
-                outgoing(wire::message(wire::op::tell, {{"from", to}, {"to", account_}, {"text", refusedInvitation}})));
+        if (isBlocked) service_.answerForBlocker(to.text(), account_, text.text());
         return std::nullopt;
     }
 
@@ -112,6 +109,12 @@ private:
 
 std::unique_ptr<Session> ChatService::admit(Peer& peer, std::string account) {
     return std::make_unique<ChatSession>(*this, peer, std::move(account));
+}
+
+void ChatService::answerForBlocker(const std::string& blocker, const std::string& sender, std::string_view text) {
+    if (!text.starts_with(invitation)) return;
+    devices_.send(sender, outgoing(wire::message(wire::op::tell,
+                                                 {{"from", blocker}, {"to", sender}, {"text", refusedInvitation}})));
 }
 
 void ChatService::Audiences::remove(const std::string& name, Peer& peer) {

@@ -27,6 +27,10 @@ public:
     bool isFullFor(const std::string& account) const { return devices_.size(account) >= maxLinksPerAccount; }
     std::unique_ptr<Session> admit(Peer& peer, std::string account);
 
+    /// Answers, on the blocker's behalf, a message that `sender` sent him unheard, by chat or by push: the blocker's
+    /// game refuses an invitation unseen, and the refusal reaches every chat link of the sender.
+    void answerForBlocker(const std::string& blocker, const std::string& sender, std::string_view text);
+
 private:
     class ChatSession;
 
