@@ -100,6 +100,9 @@ TEST(Simulator, PassesTheSeedsThatOnceFailed) {
              {.mode = "gommeli", .humans = 2, .seed = 39686145652282},
              {.mode = "gommeli", .humans = 2, .seed = 91454930086559},
              {.mode = "ihalesiz", .humans = 3, .deals = 2, .seed = 50738262254094},
+             // A stake sent again after a kill, under the key that the backend had booked, was counted as owed.
+             {.mode = "ihaleli", .humans = 3, .seed = 269564019441808},
+             {.mode = "ihaleli", .humans = 3, .seed = 154133630129573},
          }) {
         options.matches = 10;
         options.faults = parseFaults("all");
@@ -218,6 +221,27 @@ TEST(Simulator, TakesARealServersNewestBalanceWhateverOrderItsAnswersCameIn) {
     ledger.onServed(add("first"), balance(start + 100, 1));
     ledger.onAnswered(add("first"));
     ledger.onAnswered(add("second"));
+    EXPECT_EQ(ledger.audit(), std::nullopt);
+}
+
+// Killed after its stake was booked and before that was on disk, the game sends it again, and the backend takes it
+// no more: if that request is lost, nothing is owed.
+TEST(Simulator, OwesNothingForABookedStakeThatIsSentAgain) {
+    World world;
+    Player& player = world.launchPlayer();
+    logInAsGuest(player);
+    CoinLedger ledger(player);
+    const int start = player.client().account.profile.BC_COIN;
+    const wire::HttpRequest stake{.url = std::string(wire::path::subtractCurrency),
+                                  .body = R"({"Key":"stake-1","Amount":500})"};
+    ledger.expect(-500);
+    ledger.onSent(stake);
+    world.backOffice().setBalance(accountId(player), start - 500);
+    ledger.onServed(stake,
+                    {.status = wire::status::ok, .body = fmt::format(R"({{"Balance":{},"Version":1}})", start - 500)});
+    ledger.onKilled();
+    ledger.onSent(stake);
+    ledger.onKilled();
     EXPECT_EQ(ledger.audit(), std::nullopt);
 }
 

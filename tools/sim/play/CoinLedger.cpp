@@ -33,7 +33,7 @@ void CoinLedger::onSent(const wire::HttpRequest& request) {
     if (const auto subtraction = readSubtraction(request)) {
         if (subtraction->key.empty()) {
             unservedSubtractions_ += subtraction->coins;
-        } else {
+        } else if (!bookedSubtractions_.contains(subtraction->key)) {
             unservedKeyedSubtractions_[subtraction->key] = subtraction->coins;
         }
         ++unansweredSubtractions_;
@@ -54,6 +54,7 @@ void CoinLedger::onServed(const wire::HttpRequest& request, const wire::HttpResp
     }
     if (!response.ok() || !(add || subtraction)) return;
     if (add) booked_.insert(add->key);
+    if (subtraction && !subtraction->key.empty()) bookedSubtractions_.insert(subtraction->key);
     const wire::Value answer = wire::parseJson(response.body).value();
     const std::int64_t version = answer["Version"].asInt64().value();
     if (version <= lastAnsweredVersion_) return;

@@ -49,8 +49,9 @@ private:
     int lastAnsweredBalance_;
     std::int64_t lastAnsweredVersion_ = -1;
     std::int64_t unservedSubtractions_ = 0;
-    /// A keyed one that is sent again is the same subtraction.
+    /// A keyed one that is sent again is the same subtraction: once booked, the backend takes it no more.
     std::map<std::string, int> unservedKeyedSubtractions_;
+    std::set<std::string> bookedSubtractions_;
     Progress progress_;
     int unansweredSubtractions_ = 0;
     // Adds, by their keys.

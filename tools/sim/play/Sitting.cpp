@@ -52,6 +52,8 @@ void Sitting::logIn() {
     for (int count = 0; count < options_.humans; ++count) {
         Player& player = world_.launchPlayer();
         logInAsGuest(player);
+        // A kill keeps only what the game flushed, as when its writer falls behind.
+        if (options_.faults.contains(Fault::Restart)) player.lagDisk();
         regulars_.emplace_back(player, book_, [this](const Match* match) { return playsOn(match); });
     }
     world_.eachFrame = [this] {
