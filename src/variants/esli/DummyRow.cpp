@@ -21,6 +21,11 @@ constexpr float topMargin = 6;
 constexpr float playableStrip = theme::touchSize + 4;
 constexpr float leastStrip = 34;
 constexpr float sideMargin = 10;
+constexpr float cardHeight = theme::cardSize.y * esCardLocalScale;
+/// Where the cards to be played cannot all have a touch-wide strip, every other card stands this much lower than its
+/// neighbours, so that each shows a band the card's full width across above or below them. It is as deep as the
+/// background holds around a card, leaving it a thin edge.
+constexpr float staggerDepth = fixedHeight - cardHeight - 4;
 
 constexpr Seconds flightTime = 700ms;
 constexpr Seconds fadeInTime = 500ms;
@@ -41,9 +46,15 @@ float backgroundBase(std::size_t cards, bool isTablet) {
     return isTablet ? 100 : 65;
 }
 
-/// The middles of the cards from left to right. Each card lies over the one before and leaves it a strip, `even` wide
-/// unless it is to be played; the last shows whole.
-std::vector<float> spreadRow(const std::vector<bool>& isPlayable, float even, float cardWidth, float widest) {
+/// The middles of the cards from left to right, and whether the row has to stagger.
+struct Spread {
+    std::vector<float> xs;
+    bool staggers = false;
+};
+
+/// Each card lies over the one before and leaves it a strip, `even` wide unless it is to be played; the last shows
+/// whole.
+Spread spreadRow(const std::vector<bool>& isPlayable, float even, float cardWidth, float widest) {
     const auto count = static_cast<float>(isPlayable.size());
     if (isPlayable.empty()) return {};
     const float playable = static_cast<float>(std::count(isPlayable.begin(), isPlayable.end() - 1, true));
@@ -62,7 +73,7 @@ std::vector<float> spreadRow(const std::vector<bool>& isPlayable, float even, fl
     }
     const float middle = (xs.back() + xs.front()) / 2;
     for (float& each : xs) each -= middle;
-    return xs;
+    return {xs, std::max(shared, even) < theme::touchSize};
 }
 
 }  // namespace
@@ -146,15 +157,16 @@ void DummyRow::SortUpperRowES(Seconds duration, Seconds delay) {
     for (const HeldCard* held : cards) isPlayable.push_back(playable_.contains(held->card));
     const float even = count > 1 ? arc_.inRow(1, count, spacing).at.x - arc_.inRow(0, count, spacing).at.x : 0;
     const float widest = geometry_.canvas.width() - 2 * sideMargin;
-    const std::vector<float> xs = spreadRow(isPlayable, even, theme::cardSize.x * esCardLocalScale, widest);
+    const auto [xs, staggers] = spreadRow(isPlayable, even, theme::cardSize.x * esCardLocalScale, widest);
     tweens_.kill("sort");
     for (std::size_t index = 0; index < cards.size(); ++index) {
         HeldCard& held = *cards[index];
-        const float x = arc_.inRow(0, 1, spacing).at.x + xs[index];
+        const float rise = staggers ? (index % 2 == 0 ? -staggerDepth : staggerDepth) / 2 : 0;
+        const Vec2 at{arc_.inRow(0, 1, spacing).at.x + xs[index], esCardsBG.position().y + rise};
         if (duration == 0s)
-            held.setPosition({x, held.position().y});
+            held.setPosition(at);
         else
-            tweens_.sequence("sort").append(moveXTo(held, x, duration).delay(delay));
+            tweens_.sequence("sort").append(moveTo(held, at, duration).delay(delay));
     }
     tweens_.sequence("sort").append(resizeTo(esCardsBG, {backgroundWidth(xs), fixedHeight}, backgroundTime));
 }
