@@ -406,6 +406,10 @@ TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchWideStripIn
         EXPECT_GE(row.front().left, -ada.client().engine.canvasSize().x / 2) << playable;
         EXPECT_LE(row.back().right, ada.client().engine.canvasSize().x / 2) << playable;
         EXPECT_THAT(findingsOn("playerCardsHandoutParent"), IsEmpty()) << playable;
+        // Raised by a first tap, the first card, which stands high where the row staggers, stays on the screen.
+        const auto first = std::ranges::find_if(order, [&](Card card) { return cards(playable).contains(card); });
+        ada.tap("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(*first)));
+        EXPECT_THAT(findingsOn("playerCardsHandoutParent"), IsEmpty()) << playable << ", one raised";
         openHand.withdraw();
     }
 }

@@ -22,10 +22,14 @@ constexpr float playableStrip = theme::touchSize + 4;
 constexpr float leastStrip = 34;
 constexpr float sideMargin = 10;
 constexpr float cardHeight = theme::cardSize.y * esCardLocalScale;
-/// Where the cards to be played cannot all have a touch-wide strip, every other card stands this much lower than its
-/// neighbours, so that each shows a band the card's full width across above or below them. It is as deep as the
-/// background holds around a card, leaving it a thin edge.
-constexpr float staggerDepth = fixedHeight - cardHeight - 4;
+/// The room the background leaves above and below a card.
+constexpr float cardEdge = (fixedHeight - cardHeight) / 2;
+/// Where the cards to be played cannot all have a touch-wide strip, every other card stands higher than its neighbours,
+/// so that each shows a band the card's full width across above or below them. The high ones rise as far as a first
+/// tap can still lift them on the screen; the low ones sink to the background's lower edge, which the partner's
+/// picture lies close under.
+constexpr float staggerRise = topMargin + cardEdge - lift * esCardLocalScale - 1;
+constexpr float staggerDrop = cardEdge;
 
 constexpr Seconds flightTime = 700ms;
 constexpr Seconds fadeInTime = 500ms;
@@ -161,8 +165,8 @@ void DummyRow::SortUpperRowES(Seconds duration, Seconds delay) {
     tweens_.kill("sort");
     for (std::size_t index = 0; index < cards.size(); ++index) {
         HeldCard& held = *cards[index];
-        const float rise = staggers ? (index % 2 == 0 ? -staggerDepth : staggerDepth) / 2 : 0;
-        const Vec2 at{arc_.inRow(0, 1, spacing).at.x + xs[index], esCardsBG.position().y + rise};
+        const float rise = staggers ? (index % 2 == 0 ? -staggerRise : staggerDrop) : 0;
+        const Vec2 at{arc_.inRow(0, 1, spacing).at.x + xs[index], middleY(geometry_) + rise};
         if (duration == 0s)
             held.setPosition(at);
         else
