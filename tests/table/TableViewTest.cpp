@@ -407,9 +407,24 @@ TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchWideStripIn
         EXPECT_LE(row.back().right, ada.client().engine.canvasSize().x / 2) << playable;
         EXPECT_THAT(findingsOn("playerCardsHandoutParent"), IsEmpty()) << playable;
         // Raised by a first tap, the first card, which stands high where the row staggers, stays on the screen.
-        const auto first = std::ranges::find_if(order, [&](Card card) { return cards(playable).contains(card); });
+        const auto isPlayable = [&](Card card) { return cards(playable).contains(card); };
+        const auto first = std::ranges::find_if(order, isPlayable);
         ada.tap("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(*first)));
         EXPECT_THAT(findingsOn("playerCardsHandoutParent"), IsEmpty()) << playable << ", one raised";
+        // The card that the next tap plays has a touch-wide strip, even one that a raise lifts out of its low place.
+        const auto second = std::ranges::find_if(std::next(first), order.end() - 1, isPlayable);
+        if (second != order.end() - 1) {
+            const std::string name = "Card_" + std::to_string(*thirteen.slotOf(*second));
+            ada.tap("playerCardsHandoutParent/HeldCard/" + name);
+            world.runFor(1s);
+            const auto at = static_cast<std::size_t>(second - order.begin());
+            const float strip =
+                root.find("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(order[at + 1])))
+                    ->worldRect()
+                    .left -
+                root.find("playerCardsHandoutParent/HeldCard/" + name)->worldRect().left;
+            EXPECT_GE(strip, theme::touchSize) << playable << ", " << name << " raised";
+        }
         openHand.withdraw();
     }
 }
