@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <ranges>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -377,7 +379,9 @@ TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchWideStripIn
     const Node& root = ada.client().engine.root();
     OpenHandView openHand(screen);
     openHand.placeRow(thirteen, Trump::Spades);
-    for (const char* playable : {"AS KS 9S 2S", "QH TH 3H", "JC 8C 4C AD 7D", "AD 7D 2D", "AS 2S JC 4C 2D"}) {
+    // The last two offer more cards than a narrow screen has room for side by side: the row staggers.
+    for (const char* playable : {"AS KS 9S 2S", "QH TH 3H", "JC 8C 4C AD 7D", "AD 7D 2D", "AS 2S JC 4C 2D",
+                                 "AS KS 9S 2S QH TH 3H JC 8C 4C AD", "AS KS 9S 2S QH TH 3H JC 8C 4C AD 7D 2D"}) {
         openHand.offer(cards(playable), [](Card) {});
         world.runFor(1s);
         std::vector<Rect> row;
@@ -387,15 +391,40 @@ TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchWideStripIn
             row.push_back(root.find("playerCardsHandoutParent/HeldCard/" + name)->worldRect());
             order.push_back(card);
         }
+        const auto [lowest, highest] = std::ranges::minmax(row | std::views::transform(&Rect::top));
+        EXPECT_LT(highest - lowest, row.front().height() / 4) << playable << ": it reads as one row";
         for (std::size_t at = 0; at < row.size(); ++at) {
-            const float strip = at + 1 < row.size() ? row[at + 1].left - row[at].left : row[at].width();
+            const bool isLast = at + 1 == row.size();
+            const float strip = isLast ? row[at].width() : row[at + 1].left - row[at].left;
             EXPECT_GT(strip, 0) << playable << ": the order is kept";
+            // Where the strip is narrow, the card stands clear of the one over it along its top or bottom edge.
+            const bool standsClear = !isLast && std::abs(row[at + 1].top - row[at].top) >= 16;
             if (cards(playable).contains(order[at])) {
-                EXPECT_GE(strip, theme::touchSize) << playable << ": card " << at;
+                EXPECT_TRUE(strip >= theme::touchSize || standsClear) << playable << ": card " << at;
             }
         }
         EXPECT_GE(row.front().left, -ada.client().engine.canvasSize().x / 2) << playable;
         EXPECT_LE(row.back().right, ada.client().engine.canvasSize().x / 2) << playable;
+        EXPECT_THAT(findingsOn("playerCardsHandoutParent"), IsEmpty()) << playable;
+        // Raised by a first tap, the first card, which stands high where the row staggers, stays on the screen.
+        const auto isPlayable = [&](Card card) { return cards(playable).contains(card); };
+        const auto first = std::ranges::find_if(order, isPlayable);
+        ada.tap("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(*first)));
+        EXPECT_THAT(findingsOn("playerCardsHandoutParent"), IsEmpty()) << playable << ", one raised";
+        // The card that the next tap plays has a touch-wide strip, even one that a raise lifts out of its low place.
+        const auto second = std::ranges::find_if(std::next(first), order.end() - 1, isPlayable);
+        if (second != order.end() - 1) {
+            const std::string name = "Card_" + std::to_string(*thirteen.slotOf(*second));
+            ada.tap("playerCardsHandoutParent/HeldCard/" + name);
+            world.runFor(1s);
+            const auto at = static_cast<std::size_t>(second - order.begin());
+            const float strip =
+                root.find("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(order[at + 1])))
+                    ->worldRect()
+                    .left -
+                root.find("playerCardsHandoutParent/HeldCard/" + name)->worldRect().left;
+            EXPECT_GE(strip, theme::touchSize) << playable << ", " << name << " raised";
+        }
         openHand.withdraw();
     }
 }

@@ -94,6 +94,7 @@ void CardPicker::raise(HeldCard& held) {
     const float lift = currentSelectedCardObj ? lifts_.inPlaceOfAnother : lifts_.first;
     change.append(moveYTo(held.button, -lift, liftTime));
     currentSelectedCardObj = held;
+    if (onRaise_) onRaise_(held);
 }
 
 }  // namespace vantorra

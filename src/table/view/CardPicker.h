@@ -54,6 +54,8 @@ public:
     void offer(CardSet legal, std::function<void(Card)> onPlay);
     /// Hands every tap to `onTap` until it is withdrawn.
     void reportTaps(std::function<void(HeldCard&)> onTap) { onTap_ = std::move(onTap); }
+    /// Tells `onRaise` of each card that a first tap raises.
+    void reportRaises(std::function<void(const HeldCard&)> onRaise) { onRaise_ = std::move(onRaise); }
     /// Whether a tap on a card does anything, as while a card is to be played from here.
     bool takesTaps() const { return static_cast<bool>(onTap_); }
     /// No more taps, no card greyed or raised.
@@ -69,6 +71,7 @@ private:
     std::vector<HeldCard*> cards_;
     Handle<HeldCard> currentSelectedCardObj;
     std::function<void(HeldCard&)> onTap_;
+    std::function<void(const HeldCard&)> onRaise_;
     Tweens tweens_{*this};
 };
 

@@ -1,6 +1,7 @@
 #include "variants/esli/DummyRow.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "account/ui/CardImage.h"
@@ -21,6 +22,15 @@ constexpr float topMargin = 6;
 constexpr float playableStrip = theme::touchSize + 4;
 constexpr float leastStrip = 34;
 constexpr float sideMargin = 10;
+constexpr float cardHeight = theme::cardSize.y * esCardLocalScale;
+/// The room the background leaves above and below a card.
+constexpr float cardEdge = (fixedHeight - cardHeight) / 2;
+/// Where the cards to be played cannot all have a touch-wide strip, every other card stands higher than its neighbours,
+/// so that each shows a band the card's full width across above or below them. The high ones rise as far as a first
+/// tap can still lift them on the screen; the low ones sink to the background's lower edge, which the partner's
+/// picture lies close under.
+constexpr float staggerRise = topMargin + cardEdge - lift * esCardLocalScale - 1;
+constexpr float staggerDrop = cardEdge;
 
 constexpr Seconds flightTime = 700ms;
 constexpr Seconds fadeInTime = 500ms;
@@ -41,9 +51,16 @@ float backgroundBase(std::size_t cards, bool isTablet) {
     return isTablet ? 100 : 65;
 }
 
-/// The middles of the cards from left to right. Each card lies over the one before and leaves it a strip, `even` wide
-/// unless it is to be played; the last shows whole.
-std::vector<float> spreadRow(const std::vector<bool>& isPlayable, float even, float cardWidth, float widest) {
+/// The middles of the cards from left to right, and whether the row has to stagger.
+struct Spread {
+    std::vector<float> xs;
+    bool staggers = false;
+};
+
+/// Each card lies over the one before and leaves it a strip, `even` wide unless it is to be played; the last shows
+/// whole. A `raised` card, which the next tap plays, has a touch-wide strip even where the others cannot.
+Spread spreadRow(const std::vector<bool>& isPlayable, std::optional<std::size_t> raised, float even, float cardWidth,
+                 float widest) {
     const auto count = static_cast<float>(isPlayable.size());
     if (isPlayable.empty()) return {};
     const float playable = static_cast<float>(std::count(isPlayable.begin(), isPlayable.end() - 1, true));
@@ -54,15 +71,23 @@ std::vector<float> spreadRow(const std::vector<bool>& isPlayable, float even, fl
     const float narrow = others == 0 ? even : std::clamp(room / others, leastStrip, even);
     // Where even that does not hold them all, the playable ones share what is left.
     const float shared = playable == 0 ? wide : std::min(wide, (widest - cardWidth - others * narrow) / playable);
+    std::vector<float> strips;
+    for (const bool each : isPlayable) strips.push_back(each ? std::max(shared, even) : narrow);
+    if (raised && *raised + 1 < strips.size() && strips[*raised] < wide && playable > 1) {
+        const float given = (wide - strips[*raised]) / (playable - 1);
+        for (std::size_t i = 0; i + 1 < strips.size(); ++i)
+            if (isPlayable[i]) strips[i] -= given;
+        strips[*raised] = wide;
+    }
     std::vector<float> xs;
     float x = 0;
-    for (std::size_t i = 0; i < isPlayable.size(); ++i) {
+    for (const float strip : strips) {
         xs.push_back(x);
-        x += isPlayable[i] ? std::max(shared, even) : narrow;
+        x += strip;
     }
     const float middle = (xs.back() + xs.front()) / 2;
     for (float& each : xs) each -= middle;
-    return xs;
+    return {xs, std::max(shared, even) < theme::touchSize};
 }
 
 }  // namespace
@@ -77,6 +102,10 @@ DummyRow::DummyRow(NodeSetup setup, const UserSettings& settings, const TableGeo
       arc_(arc),
       esCardsBG(add<Box>("esCardsBG", {{0, middleY(geometry)}, {0, fixedHeight}}, theme::seatPlateBox)),
       cards_(add<CardPicker>("playerCardsHandoutParent", {}, settings, CardPicker::Lifts{lift, lift})) {
+    cards_.reportRaises([this](const HeldCard& held) {
+        raised_ = held.card;
+        SortUpperRowES(HandView::cardAnimTime);
+    });
     clear();
 }
 
@@ -113,6 +142,7 @@ void DummyRow::OnCompleteDestroyCardOfEs(HeldCard& held) {
 
 void DummyRow::clear() {
     playable_ = {};
+    raised_ = {};
     cards_.setIgnoresInput(true);
     tasks_.stopAll();
     tweens_.killAll();
@@ -136,6 +166,7 @@ void DummyRow::spread(CardSet playable) {
     // Out of turn its narrow strips are no targets: a tap there goes to nothing.
     cards_.setIgnoresInput(playable.empty());
     if (std::exchange(playable_, playable) == playable) return;
+    raised_ = {};
     SortUpperRowES(HandView::cardAnimTime);
 }
 
@@ -143,18 +174,23 @@ void DummyRow::SortUpperRowES(Seconds duration, Seconds delay) {
     const std::vector<HeldCard*>& cards = cards_.cards();
     const int count = static_cast<int>(cards.size());
     std::vector<bool> isPlayable;
-    for (const HeldCard* held : cards) isPlayable.push_back(playable_.contains(held->card));
+    std::optional<std::size_t> raised;
+    for (const HeldCard* held : cards) {
+        if (held->card == raised_) raised = isPlayable.size();
+        isPlayable.push_back(playable_.contains(held->card));
+    }
     const float even = count > 1 ? arc_.inRow(1, count, spacing).at.x - arc_.inRow(0, count, spacing).at.x : 0;
     const float widest = geometry_.canvas.width() - 2 * sideMargin;
-    const std::vector<float> xs = spreadRow(isPlayable, even, theme::cardSize.x * esCardLocalScale, widest);
+    const auto [xs, staggers] = spreadRow(isPlayable, raised, even, theme::cardSize.x * esCardLocalScale, widest);
     tweens_.kill("sort");
     for (std::size_t index = 0; index < cards.size(); ++index) {
         HeldCard& held = *cards[index];
-        const float x = arc_.inRow(0, 1, spacing).at.x + xs[index];
+        const float rise = staggers ? (index % 2 == 0 ? -staggerRise : staggerDrop) : 0;
+        const Vec2 at{arc_.inRow(0, 1, spacing).at.x + xs[index], middleY(geometry_) + rise};
         if (duration == 0s)
-            held.setPosition({x, held.position().y});
+            held.setPosition(at);
         else
-            tweens_.sequence("sort").append(moveXTo(held, x, duration).delay(delay));
+            tweens_.sequence("sort").append(moveTo(held, at, duration).delay(delay));
     }
     tweens_.sequence("sort").append(resizeTo(esCardsBG, {backgroundWidth(xs), fixedHeight}, backgroundTime));
 }

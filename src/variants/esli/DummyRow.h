@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Tasks.h"
 #include "rules/Hand.h"
 #include "table/view/CardPicker.h"
@@ -43,6 +45,8 @@ private:
     Node& esCardsBG;
     CardPicker& cards_;
     CardSet playable_;
+    /// The card a first tap raised, while the row is offered.
+    std::optional<Card> raised_;
     Tweens tweens_{*this};
     Tasks tasks_{*this};
 };

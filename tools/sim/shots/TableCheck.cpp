@@ -59,11 +59,16 @@ std::vector<Cover> covers(const std::vector<Node*>& shown, const Rect& canvas) {
     return found;
 }
 
-/// The widest stretch of `rect` that none of `over` covers, across its whole height.
-float openWidth(const Rect& rect, const std::vector<Rect>& over) {
+/// The least height of a band along a card's top or bottom edge that a tap may aim at, as where a staggered row lifts a
+/// card over its neighbours or sets it below them.
+constexpr float leastBand = 16;
+
+/// The widest stretch of `rect` between `top` and `bottom` that none of `over` covers.
+float openWidth(const Rect& rect, float top, float bottom, const std::vector<Rect>& over) {
     std::vector<std::pair<float, float>> cut;
     for (const Rect& other : over)
-        if (meets(rect, other)) cut.emplace_back(std::max(other.left, rect.left), std::min(other.right, rect.right));
+        if (meets(rect, other) && other.top < bottom && other.bottom > top)
+            cut.emplace_back(std::max(other.left, rect.left), std::min(other.right, rect.right));
     std::ranges::sort(cut);
     float widest = 0, from = rect.left;
     for (const auto& [left, right] : cut) {
@@ -71,6 +76,19 @@ float openWidth(const Rect& rect, const std::vector<Rect>& over) {
         from = std::max(from, right);
     }
     return std::max(widest, rect.right - from);
+}
+
+/// The widest stretch open to a tap: across the card's whole height, or across a band along its top or bottom edge
+/// that the cards over it leave free, at least `leastBand` tall.
+float openWidth(const Rect& rect, const std::vector<Rect>& over) {
+    float widest = rect.height() < theme::touchSize ? 0 : openWidth(rect, rect.top, rect.bottom, over);
+    for (const Rect& other : over) {
+        if (!meets(rect, other)) continue;
+        if (other.top - rect.top >= leastBand) widest = std::max(widest, openWidth(rect, rect.top, other.top, over));
+        if (rect.bottom - other.bottom >= leastBand)
+            widest = std::max(widest, openWidth(rect, other.bottom, rect.bottom, over));
+    }
+    return widest;
 }
 
 }  // namespace
@@ -98,7 +116,7 @@ std::vector<std::string> checkTable(const Engine& engine) {
                 if (isInSight((*other)->button)) above.push_back((*other)->button.worldRect());
             const Rect rect = (*card)->button.worldRect();
             const float open = openWidth(rect, above);
-            if (std::min(open, rect.height()) < theme::touchSize - slack)
+            if (open < theme::touchSize - slack)
                 findings.push_back(fmt::format("{} is open {:.0f}x{:.0f}, under the touch size", (*card)->button.path(),
                                                open, rect.height()));
         }

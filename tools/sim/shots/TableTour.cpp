@@ -13,6 +13,11 @@ constexpr Seconds longestWait = 1200s;
 constexpr Seconds noticesGone = 6s;
 /// Longer than the rows take to close up around a card chosen for the exchange.
 constexpr Seconds rowsClosedUp = 300ms;
+/// More of the open hand's cards to lead than a narrow screen has room for side by side, each a touch wide.
+constexpr int manyPlayable = 10;
+constexpr int matchesForALead = 20;
+/// Longer than the last trick takes to slide to its winner before the lead is offered.
+constexpr Seconds trickGone = 4s;
 
 TableStatus statusOf(const Player& player) {
     return player.client().table.status().value_or(TableStatus{});
@@ -202,6 +207,21 @@ void tourEsli(Studio& studio) {
     studio.shoot(*players[3], "esli-defender-left-trick");
     playUntil(players, [&] { return statusOf(declarer).phase == Phase::MatchEnd; });
     studio.shoot(declarer, "esli-match-end");
+    // The declarer leads from the open hand while its cards to be played crowd the row: a match or a few more, with
+    // him declaring, until the dummy takes a trick early enough.
+    const auto leadsFromTheOpenHand = [&] {
+        const TableStatus status = statusOf(declarer);
+        return status.phase == Phase::Play && status.mover == status.dummy && status.desk.empty() &&
+               status.legalCards.size() >= manyPlayable && declarer.sees("playerEsNotification_YourTurn");
+    };
+    for (int match = 0; match < matchesForALead && !leadsFromTheOpenHand(); ++match) {
+        for (Player* player : players) player->tryTap("gameFinishPanel/ready");
+        playUntilTurn(players, declarer, Phase::Auction);
+        confirmBid(declarer, "13");
+        playUntil(players, [&] { return leadsFromTheOpenHand() || statusOf(declarer).phase == Phase::MatchEnd; });
+    }
+    if (!leadsFromTheOpenHand()) throw Failure("the declarer never led from a full open hand");
+    studio.shoot(declarer, "esli-declarer-lead", trickGone);
 }
 
 void tourGommeli(Studio& studio) {
