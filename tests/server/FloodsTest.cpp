@@ -208,7 +208,10 @@ TEST(Floods, AnAddressHoldsItsShareOfTheConnectionsAndFewerOnceTheServerIsCrowde
     table.playOn(rig);
 
     held.clear();
-    EXPECT_FALSE(isRefused("127.77.0.2"));
+    // The server hears of the closes on its own threads, a moment after they are made: each try gives it that moment.
+    bool isStillRefused = true;
+    for (int tries = 0; tries < 100 && isStillRefused; ++tries) isStillRefused = isRefused("127.77.0.2");
+    EXPECT_FALSE(isStillRefused);
     EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
 }
 
