@@ -15,7 +15,7 @@ constexpr std::chrono::milliseconds longestSweepStep{1'000};
 Core::Core(Host& host, CoreOptions options)
     : host_(host),
       web_(host, std::move(options.web)),
-      rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers),
+      rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers, options.linksPerAddress),
       chat_(std::bind_front(&WebServices::hasBlocked, &web_)),
       lastSweep_(host.uptime()),
       bansSeen_(web_.bansVersion()),

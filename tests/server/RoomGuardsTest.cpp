@@ -96,7 +96,7 @@ TEST_F(RoomGuards, AnAccountAndAnAddressHoldOnlySoManyLinks) {
     EXPECT_TRUE(line("near", hoarder).isSignedIn()) << "a closed link makes room";
 
     lines.clear();
-    for (int link = 0; link < server::RoomService::maxLinksPerAddress; ++link) {
+    for (int link = 0; link < server::RoomService::defaultLinksPerAddress; ++link) {
         if (link % server::RoomService::maxLinksPerAccount == 0) newAccount();
         ASSERT_TRUE(line("far", newAccount()).isSignedIn());
     }
