@@ -19,7 +19,7 @@ Core::Core(Host& host, CoreOptions options)
            [this](const std::string& sender, const UnheardMessage& message) {
                chat_.answerForBlocker(message.blocker, sender, message.text);
            }),
-      rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers),
+      rooms_(host, std::bind_front(&WebServices::accountOf, &web_), options.maxUsers, options.linksPerAddress),
       chat_(std::bind_front(&WebServices::hasBlocked, &web_)),
       lastSweep_(host.uptime()),
       bansSeen_(web_.bansVersion()),

@@ -26,6 +26,8 @@ struct CoreOptions {
     /// Links of one address that may be open at once without having signed in: enough for a house's players to come
     /// in together, and too few to hold the server's descriptors.
     int strangersPerAddress = 32;
+    /// Links of one address that may be signed in at once.
+    int linksPerAddress = RoomService::defaultLinksPerAddress;
 };
 
 /// The whole server but its sockets. Links come in as `Connection`s, which must all be gone before it is; HTTP requests

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "load/LoadRun.h"
+#include "load/LoadTable.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/WebSocketClient.h"
 #include "server/Rig.h"
@@ -127,13 +128,18 @@ TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
 }
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {
-    Rig rig({.carrier = Carrier::Socket});
-    const load::LoadResult result = load::runLoad({.serverUrl = rig.url(), .rooms = 6, .rate = 20, .seconds = 0.25});
-    EXPECT_EQ(result.fault, "");
-    EXPECT_EQ(result.connections, 24);
-    EXPECT_EQ(result.moves, 30);
-    EXPECT_EQ(result.echoes.size(), 30);
-    EXPECT_EQ(result.lost, 0);
+    // More tables than one account may sit at need accounts of their own.
+    for (const int rooms : {6, 2 * load::tablesPerAccount + 1}) {
+        Rig rig({.carrier = Carrier::Socket});
+        const load::LoadResult result =
+            load::runLoad({.serverUrl = rig.url(), .rooms = rooms, .rate = 20, .seconds = 0.25});
+        const int moves = rooms * 5;  // 20 a second for a quarter of a second
+        EXPECT_EQ(result.fault, "") << rooms;
+        EXPECT_EQ(result.connections, rooms * load::seatCount) << rooms;
+        EXPECT_EQ(result.moves, moves) << rooms;
+        EXPECT_EQ(result.echoes.size(), moves) << rooms;
+        EXPECT_EQ(result.lost, 0) << rooms;
+    }
 }
 
 /// A running `vantorra-server`, with its output.

@@ -59,6 +59,9 @@ private:
 
 class RoomGuards : public ::testing::Test {
 protected:
+    RoomGuards() : RoomGuards(server::CoreOptions{}) {}
+    explicit RoomGuards(server::CoreOptions core) : server(clock, Log(), {.core = std::move(core), .seed = 1}) {}
+
     /// A new guest account's ticket.
     std::string newAccount() {
         std::optional<wire::HttpResponse> answer;
@@ -81,7 +84,7 @@ protected:
     }
 
     ManualClock clock{std::chrono::sys_days(std::chrono::year(2026) / 3 / 4)};
-    EmbeddedServer server{clock, Log(), {.seed = 1}};
+    EmbeddedServer server;
     std::unique_ptr<Http> http = server.makeHttp();
     int devices = 0;
     std::vector<std::unique_ptr<RoomLine>> lines;
@@ -96,7 +99,7 @@ TEST_F(RoomGuards, AnAccountAndAnAddressHoldOnlySoManyLinks) {
     EXPECT_TRUE(line("near", hoarder).isSignedIn()) << "a closed link makes room";
 
     lines.clear();
-    for (int link = 0; link < server::RoomService::maxLinksPerAddress; ++link) {
+    for (int link = 0; link < server::RoomService::defaultLinksPerAddress; ++link) {
         if (link % server::RoomService::maxLinksPerAccount == 0) newAccount();
         ASSERT_TRUE(line("far", newAccount()).isSignedIn());
     }
@@ -104,6 +107,18 @@ TEST_F(RoomGuards, AnAccountAndAnAddressHoldOnlySoManyLinks) {
     EXPECT_FALSE(line("far", honest).isSignedIn());
     EXPECT_TRUE(line("near", honest).isSignedIn());
     EXPECT_TRUE(line("", honest).isSignedIn()) << "inside the process there is no address";
+}
+
+/// A host whose players come from behind one address lets it sign in more.
+class HostSetLinks : public RoomGuards {
+protected:
+    static constexpr int linksPerAddress = server::RoomService::defaultLinksPerAddress + 2;
+    HostSetLinks() : RoomGuards({.linksPerAddress = linksPerAddress}) {}
+};
+
+TEST_F(HostSetLinks, AnAddressHoldsAsManyLinksAsTheHostSays) {
+    for (int link = 0; link < linksPerAddress; ++link) ASSERT_TRUE(line("far", newAccount()).isSignedIn()) << link;
+    EXPECT_FALSE(line("far", newAccount()).isSignedIn());
 }
 
 TEST_F(RoomGuards, PropertiesHoldOnlySoManyBytes) {

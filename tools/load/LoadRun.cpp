@@ -44,11 +44,13 @@ std::string logIn(Http& http, const std::string& serverUrl) {
 /// One thread's share of the rooms.
 class Worker {
 public:
-    Worker(const LoadOptions& options, const LinkAddress& address, const Tickets& tickets)
+    Worker(const LoadOptions& options, const LinkAddress& address, const std::vector<Tickets>& tickets)
         : options_(options), address_(address), tickets_(tickets), sockets_(options.caFile) {}
 
-    LoadResult run(int rooms, std::latch& allSeated) {
-        seat(rooms);
+    /// Seats tables `first`, `first + step`, ... below `end`, each with its accounts' tickets.
+    LoadResult run(int first, int step, int end, std::latch& allSeated) {
+        for (int table = first; table < end; table += step) order_.push_back(table);
+        seat();
         allSeated.count_down();
         while (!allSeated.try_wait()) pass();
         if (options_.isInLobby)
@@ -66,10 +68,12 @@ public:
     }
 
 private:
-    void seat(int rooms) {
+    void seat() {
+        const auto rooms = std::ssize(order_);
         while (std::ssize(tables_) < rooms) {
             for (int i = 0; i < tablesOpeningAtOnce && std::ssize(tables_) < rooms; ++i)
-                tables_.emplace_back(sockets_, address_, tickets_, result_.echoes, options_.isInLobby);
+                tables_.emplace_back(sockets_, address_, tickets_[order_[tables_.size()] / tablesPerAccount],
+                                     result_.echoes, options_.isInLobby);
             if (!passUntil(&LoadTable::isSettled, openingLimit)) {
                 result_.fault = "the server does not seat any more rooms";
                 return;
@@ -118,7 +122,8 @@ private:
 
     const LoadOptions& options_;
     const LinkAddress& address_;
-    const Tickets& tickets_;
+    const std::vector<Tickets>& tickets_;
+    std::vector<int> order_;  ///< the tables of this worker, by their number in the whole load
     LoadResult result_;
     WebSocketClient sockets_;
     std::deque<LoadTable> tables_;
@@ -146,16 +151,17 @@ wire::Value percentile(const std::vector<Clock::duration>& sorted, std::size_t p
 LoadResult runLoad(const LoadOptions& options) {
     const LinkAddress address = LinkAddress::of(options.serverUrl);
     CurlHttp http({.caFile = options.caFile});
-    Tickets tickets;
-    for (std::string& ticket : tickets) ticket = logIn(http, options.serverUrl);
+    std::vector<Tickets> tickets((options.rooms + tablesPerAccount - 1) / tablesPerAccount);
+    for (Tickets& group : tickets)
+        for (std::string& ticket : group) ticket = logIn(http, options.serverUrl);
 
     const int threads = std::min(options.threads, options.rooms);
     std::latch allSeated(threads);
     std::vector<std::future<LoadResult>> parts;
     parts.reserve(threads);
     for (int i = 0; i < threads; ++i)
-        parts.push_back(std::async(std::launch::async, [&, rooms = (options.rooms + i) / threads] {
-            return Worker(options, address, tickets).run(rooms, allSeated);
+        parts.push_back(std::async(std::launch::async, [&, i] {
+            return Worker(options, address, tickets).run(i, threads, options.rooms, allSeated);
         }));
     LoadResult total;
     for (auto& part : parts) add(total, part.get());

@@ -16,8 +16,10 @@ namespace vantorra::load {
 using Clock = std::chrono::steady_clock;
 
 inline constexpr int seatCount = 4;
-/// One account a seat. Every table uses the same four, which the server cannot turn to its advantage.
+/// One account a seat. A few tables share the same four, which the server cannot turn to its advantage.
 using Tickets = std::array<std::string, seatCount>;
+/// The tables that share an account's links: as many as the server lets one account sign in.
+inline constexpr int tablesPerAccount = 8;
 
 /// A room of four links that carry what real players do: their properties, the seating, pings, and moves in turn. Or
 /// four players in the lobby, who only ping.

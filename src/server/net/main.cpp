@@ -79,6 +79,10 @@ int main(int argc, char** argv) try {
                    "Links of one address that may be open at once before they sign in")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    app.add_option("--links-per-address", options.core.linksPerAddress,
+                   "Links of one address that may be signed in at once (an IPv6 address counts by its /64)")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     ThrottleOptions& throttle = options.core.web.throttle;
     std::pair signIns{throttle.signIns.burst, throttle.signIns.perHour};
     std::pair newAccounts{throttle.newAccounts.burst, throttle.newAccounts.perHour};

@@ -34,7 +34,7 @@ void RoomService::release(Realm& realm) {
 
 bool RoomService::maySignIn(const std::string& account, const std::string& address) const {
     return countOf(linksOfAccount_, account) < maxLinksPerAccount &&
-           (address.empty() || countOf(linksOfAddress_, address) < maxLinksPerAddress);
+           (address.empty() || countOf(linksOfAddress_, address) < linksPerAddress_);
 }
 
 void RoomService::countSignIn(const std::string& wasAccount, const std::string& isAccount, const std::string& address) {

@@ -27,8 +27,9 @@ public:
     /// Signed-in links of one account. A link is in one room at most, so this bounds the rooms that an account holds
     /// open too. A device has one link; the rest are those of a player come back before his old links timed out.
     static constexpr int maxLinksPerAccount = 8;
-    /// Signed-in links from one address (an IPv6 network counts as one): room enough for a house or a café of players.
-    static constexpr int maxLinksPerAddress = 256;
+    /// Signed-in links from one address (an IPv6 network counts as one), unless the host says otherwise: room enough
+    /// for a house or a café of players.
+    static constexpr int defaultLinksPerAddress = 256;
 
     /// Joins of rooms that are not there: so many at once, then one more every so long. A private table is one of
     /// 90,000 names of its creator's, so that an address trying them needs a day to find it by half.
@@ -40,8 +41,8 @@ public:
     static constexpr FailedJoins failedJoinsOfAccount{20, std::chrono::seconds(6)};
     static constexpr FailedJoins failedJoinsOfAddress{60, std::chrono::seconds(2)};
 
-    RoomService(Host& host, AccountLookup accountOf, int maxUsers)
-        : host_(host), accountOf_(std::move(accountOf)), maxUsers_(maxUsers) {}
+    RoomService(Host& host, AccountLookup accountOf, int maxUsers, int linksPerAddress = defaultLinksPerAddress)
+        : host_(host), accountOf_(std::move(accountOf)), maxUsers_(maxUsers), linksPerAddress_(linksPerAddress) {}
 
     /// Only links that have signed in count, so that a crowd of strangers keeps no player out.
     bool isFull() const { return users_ >= maxUsers_; }
@@ -61,6 +62,7 @@ private:
     Host& host_;
     AccountLookup accountOf_;
     int maxUsers_;
+    int linksPerAddress_;
     int users_ = 0;                        ///< signed-in links
     std::map<std::string, Realm> realms_;  ///< none is empty
     std::unordered_map<std::string, int> linksOfAccount_;
