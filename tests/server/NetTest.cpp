@@ -128,9 +128,10 @@ TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
 }
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {
-    // More tables than one account may sit at need accounts of their own.
+    // More tables than one account may sit at need accounts of their own. All the load's links come from one host,
+    // and open at once, as the host lets them when it measures.
     for (const int rooms : {6, 2 * load::tablesPerAccount + 1}) {
-        Rig rig({.carrier = Carrier::Socket});
+        Rig rig({.carrier = Carrier::Socket, .strangersPerAddress = rooms * load::seatCount});
         const load::LoadResult result =
             load::runLoad({.serverUrl = rig.url(), .rooms = rooms, .rate = 20, .seconds = 0.25});
         const int moves = rooms * 5;  // 20 a second for a quarter of a second
