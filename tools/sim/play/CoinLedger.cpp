@@ -54,6 +54,7 @@ void CoinLedger::onServed(const wire::HttpRequest& request, const wire::HttpResp
     }
     if (!response.ok() || !(add || subtraction)) return;
     if (add) booked_.insert(add->key);
+    if (subtraction && !subtraction->key.empty()) bookedSubtractions_.insert(subtraction->key);
     const wire::Value answer = wire::parseJson(response.body).value();
     const std::int64_t version = answer["Version"].asInt64().value();
     if (version <= lastAnsweredVersion_) return;
@@ -79,8 +80,14 @@ std::optional<std::string> CoinLedger::audit() const {
     for (const CoinAdd& add : player_.client().account.offlineCoins.addsOwedTo(accountId(player_))) {
         unbooked[add.key] = add.coins;
     }
+    std::map<std::string, int> keyedSubtractions = unservedKeyedSubtractions_;
+    for (const CoinAdd& stake : player_.client().account.offlineCoins.stakesOwedBy(accountId(player_))) {
+        keyedSubtractions[stake.key] = stake.coins;
+    }
     std::int64_t expected = due_ + unservedSubtractions_;
-    for (const auto& [key, coins] : unservedKeyedSubtractions_) expected += coins;
+    for (const auto& [key, coins] : keyedSubtractions) {
+        if (!bookedSubtractions_.contains(key)) expected += coins;
+    }
     for (const auto& [key, coins] : unbooked) {
         if (!booked_.contains(key)) expected -= coins;
     }
