@@ -37,6 +37,7 @@ void SimHttp::serve(Exchange exchange) {
         exchange.response = {.status = wire::status::unavailable,
                              .contentType = std::string(wire::jsonContentType),
                              .body = wire::toJson(refusal)};
+        if (onServed) onServed(exchange.request, exchange.response);
         down_.send(route_, std::move(exchange));
         return;
     }
