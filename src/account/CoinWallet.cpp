@@ -78,6 +78,14 @@ void CoinWallet::subtract(int coins, const std::string& key, std::function<void(
     backend_.subtractCoinsOnce(coins, key, {lifetime_, onBooked, onFailed});
 }
 
+std::int64_t CoinWallet::beingSubtracted() const {
+    std::int64_t coins = beingSubtracted_;
+    for (const CoinAdd& stake : offlineCoins_.stakesOwedBy(profile_.PLAYFAB_ID)) {
+        if (!subtractionsAwaited_.contains(stake.key)) coins += stake.coins;
+    }
+    return coins;
+}
+
 void CoinWallet::addOnce(int coin, const std::string& key, std::function<void(bool)> done) {
     sendOwedStakes();
     const auto onBooked = [done, takeBalance = balanceHandler()](int balance) {

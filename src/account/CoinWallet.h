@@ -43,8 +43,9 @@ public:
     /// Sends the player's offline coins again; what fails again stays owed.
     void payOfflineCoins();
     void refresh();
-    /// What has been asked to be taken off the balance, and not answered yet.
-    std::int64_t beingSubtracted() const { return beingSubtracted_; }
+    /// What has been asked to be taken off the balance, and not booked yet: what awaits its answer, and the stakes
+    /// that are owed.
+    std::int64_t beingSubtracted() const;
 
 private:
     void subtract(int coins, const std::string& key, std::function<void()> onAnswered);

@@ -46,6 +46,9 @@ TEST(RefusedStake, AStakeThatTheBackendDidNotBookIsTakenOnceWhenItIsSoundAgain) 
                 table.playToMatchEnd();
                 table.world.runFor(30s);
                 if (!isMendedBeforeThePrize) {
+                    // Coins that the stake is owed from are not to be spent meanwhile.
+                    const AccountDataScript& account = guest.client().account;
+                    EXPECT_EQ(account.spendableCoins(), account.profile.BC_COIN - guest.matches.at(0).stake);
                     isDown = false;
                     table.restart(guest);
                     table.world.runFor(30s);
