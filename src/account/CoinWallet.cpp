@@ -40,9 +40,10 @@ void CoinWallet::change(int coin) {
 }
 
 void CoinWallet::subtractOnce(int coins, const std::string& key, std::function<void()> onAnswered) {
-    sendOwedStakes();
     if (!subtractionsAwaited_.insert(key).second) return;
     offlineCoins_.oweStake(profile_.PLAYFAB_ID, {key, coins});
+    // The older ones first; this one, awaited already, is not among them.
+    sendOwedStakes();
     subtract(coins, key, std::move(onAnswered));
 }
 
