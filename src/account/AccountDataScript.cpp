@@ -40,6 +40,8 @@ void AccountDataScript::payStake(int stake, const std::string& key) {
 }
 
 void AccountDataScript::AddOfflineCoin() {
+    // A stake is owed whatever the operator allows to be paid.
+    wallet_.sendOwedStakes();
     const int coins = offlineCoins.owedTo(profile.PLAYFAB_ID);
     if (coins == 0) return;
     if (remote.canAddOfflineCoins) {

@@ -55,7 +55,8 @@ public:
     CoinAdd promiseCoins(int coins, std::string key = {}) { return wallet_.promise(coins, std::move(key)); }
     void payPromisedCoins(const CoinAdd& promised) { wallet_.addOrOwe(promised); }
 
-    /// Pays what failed adds have left owing to this player, if the operator allows it, and reports it either way.
+    /// Sends again the stakes that this player owes. Pays what failed adds have left owing to him, if the operator
+    /// allows it, and reports it either way.
     void AddOfflineCoin();
 
     /// The balance, less what has been spent and is not booked yet.

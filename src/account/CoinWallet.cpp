@@ -9,6 +9,7 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Preferences.h"
 #include "platform/services/BackendClient.h"
+#include "wire/Backend.h"
 
 namespace vantorra {
 namespace {
@@ -32,6 +33,7 @@ CoinWallet::CoinWallet(const PlayerProfile& profile, OfflineCoins& offlineCoins,
       onBalance_(std::move(onBalance)) {}
 
 void CoinWallet::change(int coin) {
+    sendOwedStakes();
     const int amount = cutToFit(coin);
     if (amount > 0) addOrOwe({"", amount});
     if (amount < 0) subtract(magnitude(amount), {}, {});
@@ -39,7 +41,16 @@ void CoinWallet::change(int coin) {
 
 void CoinWallet::subtractOnce(int coins, const std::string& key, std::function<void()> onAnswered) {
     if (!subtractionsAwaited_.insert(key).second) return;
+    offlineCoins_.oweStake(profile_.PLAYFAB_ID, {key, coins});
+    // The older ones first; this one, awaited already, is not among them.
+    sendOwedStakes();
     subtract(coins, key, std::move(onAnswered));
+}
+
+void CoinWallet::sendOwedStakes() {
+    for (const CoinAdd& stake : offlineCoins_.stakesOwedBy(profile_.PLAYFAB_ID)) {
+        if (subtractionsAwaited_.insert(stake.key).second) subtract(stake.coins, stake.key, {});
+    }
 }
 
 void CoinWallet::subtract(int coins, const std::string& key, std::function<void()> onAnswered) {
@@ -48,11 +59,17 @@ void CoinWallet::subtract(int coins, const std::string& key, std::function<void(
         subtractionsAwaited_.erase(key);
         if (onAnswered) onAnswered();
     };
-    const auto onBooked = [answered, takeBalance = balanceHandler()](int balance) {
+    const auto settled = [this, key, playerId = profile_.PLAYFAB_ID] {
+        if (!key.empty()) offlineCoins_.onStakeSettled(playerId, key);
+    };
+    const auto onBooked = [answered, settled, takeBalance = balanceHandler()](int balance) {
+        settled();
         answered();
         takeBalance(balance);
     };
-    const auto onFailed = [this, answered](const ServiceError& error) {
+    const auto onFailed = [this, answered, settled](const ServiceError& error) {
+        // The backend has decided on this one; any other failure may have booked it, or may not.
+        if (error.name == wire::error::insufficientFunds) settled();
         answered();
         OnPlayFabError(log_)(error);
     };
@@ -62,7 +79,16 @@ void CoinWallet::subtract(int coins, const std::string& key, std::function<void(
     backend_.subtractCoinsOnce(coins, key, {lifetime_, onBooked, onFailed});
 }
 
+std::int64_t CoinWallet::beingSubtracted() const {
+    std::int64_t coins = beingSubtracted_;
+    for (const CoinAdd& stake : offlineCoins_.stakesOwedBy(profile_.PLAYFAB_ID)) {
+        if (!subtractionsAwaited_.contains(stake.key)) coins += stake.coins;
+    }
+    return coins;
+}
+
 void CoinWallet::addOnce(int coin, const std::string& key, std::function<void(bool)> done) {
+    sendOwedStakes();
     const auto onBooked = [done, takeBalance = balanceHandler()](int balance) {
         takeBalance(balance);
         done(true);
@@ -90,6 +116,7 @@ CoinAdd CoinWallet::promise(int coins, std::string key) {
 }
 
 void CoinWallet::addOrOwe(CoinAdd add) {
+    sendOwedStakes();
     if (add.key.empty()) add.key = makeKey();
     const std::string playerId = profile_.PLAYFAB_ID;
     const auto onBooked = [this, add, playerId, takeBalance = balanceHandler()](int balance) {

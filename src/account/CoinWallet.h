@@ -32,15 +32,20 @@ public:
     CoinAdd promise(int coins, std::string key);
     void addOrOwe(CoinAdd add);
     /// Subtracts at most once for `key`, however often it is sent, in this run or a later one. `onAnswered` hears
-    /// that the backend has answered, either way. A key whose answer is awaited is not sent again meanwhile.
+    /// that the backend has answered, either way. A key whose answer is awaited is not sent again meanwhile. One that
+    /// the backend did not book, short of refusing it for the balance, is owed, and goes again with the next coin
+    /// request, or with `sendOwedStakes`.
     void subtractOnce(int coins, const std::string& key, std::function<void()> onAnswered);
+    /// Sends the player's owed stakes again, under their keys.
+    void sendOwedStakes();
     /// Adds at most once for `key`, and leaves a failure to the caller.
     void addOnce(int coin, const std::string& key, std::function<void(bool isBooked)> done);
     /// Sends the player's offline coins again; what fails again stays owed.
     void payOfflineCoins();
     void refresh();
-    /// What has been asked to be taken off the balance, and not answered yet.
-    std::int64_t beingSubtracted() const { return beingSubtracted_; }
+    /// What has been asked to be taken off the balance, and not booked yet: what awaits its answer, and the stakes
+    /// that are owed.
+    std::int64_t beingSubtracted() const;
 
 private:
     void subtract(int coins, const std::string& key, std::function<void()> onAnswered);

@@ -16,6 +16,14 @@ std::string listKey(const std::string& playerId) {
     return std::string(pref_coin_key) + "_" + playerId;
 }
 
+std::string stakeListKey(const std::string& playerId) {
+    return "OWED_STAKES_" + playerId;
+}
+
+void drop(std::vector<CoinAdd>& adds, const std::string& key) {
+    std::erase_if(adds, [&](const CoinAdd& listed) { return listed.key == key; });
+}
+
 int sum(const std::vector<CoinAdd>& adds) {
     int coins = 0;
     for (const CoinAdd& add : adds) coins = saturatingAdd(coins, add.coins);
@@ -25,7 +33,7 @@ int sum(const std::vector<CoinAdd>& adds) {
 }  // namespace
 
 std::vector<CoinAdd> OfflineCoins::addsOwedTo(const std::string& playerId) const {
-    std::vector<CoinAdd> adds = readList(playerId);
+    std::vector<CoinAdd> adds = readList(listKey(playerId));
     std::erase_if(adds, [this](const CoinAdd& add) { return awaitedKeys_.contains(add.key); });
 
     const int total = ownsSum(playerId) ? store_.getInt(pref_coin_key).value_or(0) : 0;
@@ -39,16 +47,16 @@ int OfflineCoins::owedTo(const std::string& playerId) const {
 
 void OfflineCoins::onSent(const std::string& playerId, const CoinAdd& add) {
     awaitedKeys_.insert(add.key);
-    std::vector<CoinAdd> adds = readList(playerId);
+    std::vector<CoinAdd> adds = readList(listKey(playerId));
     if (std::ranges::count(adds, add.key, &CoinAdd::key) == 0) adds.push_back(add);
-    writeList(playerId, adds);
+    writeList(listKey(playerId), adds);
 }
 
 void OfflineCoins::onBooked(const std::string& playerId, const CoinAdd& add) {
     awaitedKeys_.erase(add.key);
-    std::vector<CoinAdd> adds = readList(playerId);
-    std::erase_if(adds, [&](const CoinAdd& listed) { return listed.key == add.key; });
-    writeList(playerId, adds);
+    std::vector<CoinAdd> adds = readList(listKey(playerId));
+    drop(adds, add.key);
+    writeList(listKey(playerId), adds);
 }
 
 void OfflineCoins::onFailed(const std::string& playerId, const CoinAdd& add) {
@@ -70,9 +78,26 @@ std::vector<CoinAdd> OfflineCoins::takeOwed(const std::string& playerId) {
     return adds;
 }
 
-std::vector<CoinAdd> OfflineCoins::readList(const std::string& playerId) const {
+std::vector<CoinAdd> OfflineCoins::stakesOwedBy(const std::string& playerId) const {
+    return readList(stakeListKey(playerId));
+}
+
+void OfflineCoins::oweStake(const std::string& playerId, const CoinAdd& stake) {
+    std::vector<CoinAdd> stakes = stakesOwedBy(playerId);
+    if (std::ranges::count(stakes, stake.key, &CoinAdd::key) > 0) return;
+    stakes.push_back(stake);
+    writeList(stakeListKey(playerId), stakes);
+}
+
+void OfflineCoins::onStakeSettled(const std::string& playerId, const std::string& key) {
+    std::vector<CoinAdd> stakes = stakesOwedBy(playerId);
+    drop(stakes, key);
+    writeList(stakeListKey(playerId), stakes);
+}
+
+std::vector<CoinAdd> OfflineCoins::readList(const std::string& storeKey) const {
     std::vector<CoinAdd> adds;
-    const auto list = wire::parseJson(store_.getString(listKey(playerId)).value_or("[]")).value_or(nullptr);
+    const auto list = wire::parseJson(store_.getString(storeKey).value_or("[]")).value_or(nullptr);
     for (const wire::Value& entry : list.items()) {
         const CoinAdd add{entry[0].text(), entry[1].asInt().value_or(0)};
         if (!add.key.empty() && add.coins > 0) adds.push_back(add);
@@ -80,11 +105,11 @@ std::vector<CoinAdd> OfflineCoins::readList(const std::string& playerId) const {
     return adds;
 }
 
-void OfflineCoins::writeList(const std::string& playerId, const std::vector<CoinAdd>& adds) {
-    if (adds.empty()) return store_.deleteKey(listKey(playerId));
+void OfflineCoins::writeList(const std::string& storeKey, const std::vector<CoinAdd>& adds) {
+    if (adds.empty()) return store_.deleteKey(storeKey);
     wire::Value list;
     for (const auto& [key, coins] : adds) list.push(wire::Value::Array{key, coins});
-    store_.setString(listKey(playerId), wire::toJson(list));
+    store_.setString(storeKey, wire::toJson(list));
 }
 
 bool OfflineCoins::ownsSum(const std::string& playerId) const {

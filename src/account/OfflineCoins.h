@@ -8,7 +8,7 @@ namespace vantorra {
 
 class EncryptedPreferences;
 
-/// One request to add coins. The backend books a key once, however often it is sent.
+/// One request to add coins, or a stake to subtract. The backend books a key once, however often it is sent.
 struct CoinAdd {
     std::string key;
     int coins = 0;
@@ -33,9 +33,15 @@ public:
     /// The adds that the player is owed, for sending again; "TEVU" and "MIZO" go if they are his.
     std::vector<CoinAdd> takeOwed(const std::string& playerId);
 
+    /// The stakes that the player owes: each is listed before it is sent, and stays until the backend has booked it or
+    /// refused it for good. A match whose stake was refused for a while is not played for free.
+    std::vector<CoinAdd> stakesOwedBy(const std::string& playerId) const;
+    void oweStake(const std::string& playerId, const CoinAdd& stake);
+    void onStakeSettled(const std::string& playerId, const std::string& key);
+
 private:
-    std::vector<CoinAdd> readList(const std::string& playerId) const;
-    void writeList(const std::string& playerId, const std::vector<CoinAdd>& adds);
+    std::vector<CoinAdd> readList(const std::string& storeKey) const;
+    void writeList(const std::string& storeKey, const std::vector<CoinAdd>& adds);
     bool ownsSum(const std::string& playerId) const;
 
     EncryptedPreferences& store_;

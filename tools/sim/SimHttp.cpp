@@ -1,5 +1,8 @@
 #include "sim/SimHttp.h"
 
+#include "wire/Backend.h"
+#include "wire/Json.h"
+
 namespace vantorra::sim {
 
 void SimHttp::send(wire::HttpRequest request, wire::HttpCallback onResponse) {
@@ -25,6 +28,16 @@ void SimHttp::pump() {
 void SimHttp::serve(Exchange exchange) {
     const Fate outcome = route_.isOffline ? Fate::Lost : fate ? fate(exchange.request) : Fate::Served;
     if (outcome == Fate::Lost) {
+        down_.send(route_, std::move(exchange));
+        return;
+    }
+    if (outcome == Fate::Unavailable) {
+        const wire::Value refusal = wire::Value::Object{{"error", wire::error::serviceUnavailable},
+                                                        {"message", "The server's database is damaged."}};
+        exchange.response = {.status = wire::status::unavailable,
+                             .contentType = std::string(wire::jsonContentType),
+                             .body = wire::toJson(refusal)};
+        if (onServed) onServed(exchange.request, exchange.response);
         down_.send(route_, std::move(exchange));
         return;
     }

@@ -13,8 +13,9 @@ class SimHttp final : public Http {
 public:
     enum class Fate {
         Served,
-        Lost,        ///< The request never reaches the server.
-        AnswerLost,  ///< The server does its work, and the client hears of a failure.
+        Lost,         ///< The request never reaches the server.
+        AnswerLost,   ///< The server does its work, and the client hears of a failure.
+        Unavailable,  ///< The server refuses it and changes nothing, as it does while its database is damaged.
     };
 
     /// `server` leads to the real server core.

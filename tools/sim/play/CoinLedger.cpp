@@ -80,8 +80,14 @@ std::optional<std::string> CoinLedger::audit() const {
     for (const CoinAdd& add : player_.client().account.offlineCoins.addsOwedTo(accountId(player_))) {
         unbooked[add.key] = add.coins;
     }
+    std::map<std::string, int> keyedSubtractions = unservedKeyedSubtractions_;
+    for (const CoinAdd& stake : player_.client().account.offlineCoins.stakesOwedBy(accountId(player_))) {
+        keyedSubtractions[stake.key] = stake.coins;
+    }
     std::int64_t expected = due_ + unservedSubtractions_;
-    for (const auto& [key, coins] : unservedKeyedSubtractions_) expected += coins;
+    for (const auto& [key, coins] : keyedSubtractions) {
+        if (!bookedSubtractions_.contains(key)) expected += coins;
+    }
     for (const auto& [key, coins] : unbooked) {
         if (!booked_.contains(key)) expected -= coins;
     }

@@ -28,8 +28,9 @@ public:
     void onKilled();
 
     bool isAtRest() const { return unanswered_.empty() && unansweredSubtractions_ == 0; }
-    /// What is wrong, if anything; asked while at rest. A failed add counts if the device still owes
-    /// it. A subtraction that never arrived is lost by design, unless it has a key, under which it may come again.
+    /// What is wrong, if anything; asked while at rest. A failed add counts if the device still owes it, and a
+    /// keyed subtraction that the backend has not booked if it may come again: it is on its way, or the device owes
+    /// it. An unkeyed subtraction that never arrived is lost by design.
     std::optional<std::string> audit() const;
 
     /// How many subtractions have been sent, served by the backend, and answered to the device, so far.
@@ -57,6 +58,7 @@ private:
     // Adds, by their keys.
     std::map<std::string, int> unanswered_;
     std::set<std::string> booked_;
+    std::set<std::string> bookedSubtractions_;
 };
 
 }  // namespace vantorra::sim

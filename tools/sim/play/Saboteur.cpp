@@ -135,7 +135,8 @@ bool Saboteur::drop(Player& player) {
 void Saboteur::failRequests(Player& player) {
     player.http.fate = [this, until = world_.elapsed() + between(5, 70)](const wire::HttpRequest&) {
         using enum SimHttp::Fate;
-        return world_.elapsed() < until ? random_.pick(std::array{Lost, Lost, AnswerLost, Served}) : Served;
+        return world_.elapsed() < until ? random_.pick(std::array{Lost, Lost, AnswerLost, Unavailable, Served})
+                                        : Served;
     };
 }
 
