@@ -58,7 +58,6 @@ private:
     // Adds, by their keys.
     std::map<std::string, int> unanswered_;
     std::set<std::string> booked_;
-    std::set<std::string> bookedSubtractions_;
 };
 
 }  // namespace vantorra::sim
