@@ -233,9 +233,18 @@ void Compositor::draw(Layer layer, const Placement& placement, Color tint, const
         return;
     }
 
-    setTransform(*source, floating(screenToSource(placement)));
     const bool isUnscaled = placement.isUpright && placement.source.w == static_cast<int>(placement.target.w) &&
                             placement.source.h == static_cast<int>(placement.target.h);
+    // A picture only moved by whole pixels needs no transform, and pixman copies or blends it by its fastest loops,
+    // which give the pixels that sampling it would.
+    const bool isMoved = isUnscaled && !placement.isFlipped && placement.target.x == std::floor(placement.target.x) &&
+                         placement.target.y == std::floor(placement.target.y);
+    if (isMoved)
+        pixman_image_set_transform(source.get(), nullptr);
+    else
+        setTransform(*source, floating(screenToSource(placement)));
+    const int fromScreenX = isMoved ? -static_cast<int>(placement.target.x) : 0;
+    const int fromScreenY = isMoved ? -static_cast<int>(placement.target.y) : 0;
     pixman_image_set_filter(source.get(), isUnscaled ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
     // An upright image's edges stay as sharp as its pixels; a turned one fades out through its transparent border.
     pixman_image_set_repeat(source.get(), placement.isUpright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
@@ -247,7 +256,8 @@ void Compositor::draw(Layer layer, const Placement& placement, Color tint, const
         plain ? intersection(box, {plain->x + toScreenX, plain->y + toScreenY, plain->x + plain->width + toScreenX,
                                    plain->y + plain->height + toScreenY})
               : pixman_box32_t{};
-    if (isEmpty(middle)) return composite(op, *source, mask.get(), *target_, box, box.x1, box.y1);
+    if (isEmpty(middle))
+        return composite(op, *source, mask.get(), *target_, box, box.x1 + fromScreenX, box.y1 + fromScreenY);
     const std::uint32_t pixel = faded(pixelOf(*source, middle.x1 - static_cast<int>(placement.target.x),
                                               middle.y1 - static_cast<int>(placement.target.y)),
                                       tint.a);
@@ -255,7 +265,8 @@ void Compositor::draw(Layer layer, const Placement& placement, Color tint, const
         pixman_image_fill_boxes(color.alpha == widened * opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_.get(), &color,
                                 1, &middle);
     for (const pixman_box32_t& part : around(box, middle))
-        if (!isEmpty(part)) composite(op, *source, mask.get(), *target_, part, part.x1, part.y1);
+        if (!isEmpty(part))
+            composite(op, *source, mask.get(), *target_, part, part.x1 + fromScreenX, part.y1 + fromScreenY);
 }
 
 bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placement& placement, pixman_image* mask,
