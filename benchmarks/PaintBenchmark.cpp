@@ -21,14 +21,23 @@ constexpr int dealFrames = 40;
 constexpr Seconds dealStart = 1700ms;
 /// Long enough for the auction to end and a trick to be under way.
 constexpr Seconds playTime = 25s;
+/// From signing in to halfway through the lobby's fade.
+constexpr Seconds lobbyFadeTime = 250ms;
 
 enum class Scene {
     LobbySlide,  ///< The friends panel halfway in over the lobby, held still.
+    LobbyFade,   ///< The lobby halfway faded in, its variant cards among it, held still.
     Deal,        ///< Frame after frame of the cards being dealt.
     Table,       ///< A trick in play, held still.
 };
 
 void setTheScene(World& world, Player& player, Scene scene) {
+    if (scene == Scene::LobbyFade) {
+        player.tap(guestButton);
+        if (!world.runUntil([&] { return player.client().account.profile.isLoggedIn(); }))
+            throw Failure("not signed in: " + player.describeScreen());
+        return world.runFor(lobbyFadeTime);
+    }
     logInAsGuest(player);
     if (scene == Scene::LobbySlide) {
         player.tap("PanelLobby/Friends");
@@ -86,6 +95,8 @@ void movingScene(benchmark::internal::Benchmark* benchmark) {
 // clang-format off
 BENCHMARK_CAPTURE(paint, software/lobby_slide, SoftwarePainter::Sdl, Scene::LobbySlide)->Apply(stillScene);
 BENCHMARK_CAPTURE(paint, compositor/lobby_slide, SoftwarePainter::Compositor, Scene::LobbySlide)->Apply(stillScene);
+BENCHMARK_CAPTURE(paint, software/lobby_fade, SoftwarePainter::Sdl, Scene::LobbyFade)->Apply(stillScene);
+BENCHMARK_CAPTURE(paint, compositor/lobby_fade, SoftwarePainter::Compositor, Scene::LobbyFade)->Apply(stillScene);
 BENCHMARK_CAPTURE(paint, software/deal, SoftwarePainter::Sdl, Scene::Deal)->Apply(movingScene);
 BENCHMARK_CAPTURE(paint, compositor/deal, SoftwarePainter::Compositor, Scene::Deal)->Apply(movingScene);
 BENCHMARK_CAPTURE(paint, software/table, SoftwarePainter::Sdl, Scene::Table)->Apply(stillScene);

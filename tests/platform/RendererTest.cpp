@@ -173,6 +173,15 @@ TEST_F(Renderer, TheCompositorPaintsWhatSdlPaintsWithinAPixelAtEdges) {
                  root.add<Box>("Veil", {{-20, 30}, {300, 200}}, BoxStyle{.fill = blue.withAlpha(0.4f), .radius = 24});
                  root.add<Box>("Bar", {{0, -200}, {500, 60}}, BoxStyle{.fill = rgb(0xFFBD23)});
              }},
+            {"a rounded box faded and tinted, its plain middle filled",
+             [&](Node& root) {
+                 root.add<Image>("Back", fillParent(), "frame");
+                 auto& box =
+                     root.add<Box>("Panel", {{10, 5}, {360, 420}},
+                                   BoxStyle{.fill = rgb(0x12303A), .radius = 34, .border = red, .borderWidth = 2});
+                 box.setAlpha(0.55f);
+                 box.setTint(rgb(0xC0FFA0));
+             }},
             {"dark text",
              [&](Node& root) {
                  root.add<Box>("Back", fillParent(), BoxStyle{.fill = rgb(0xFFBD23)});

@@ -27,6 +27,29 @@ pixman_color_t premultipliedColor(Color color) {
     return {times(color.r), times(color.g), times(color.b), static_cast<std::uint16_t>(color.a * widened)};
 }
 
+std::uint32_t pixelOf(pixman_image& image, int x, int y) {
+    const auto* row = reinterpret_cast<const std::uint8_t*>(pixman_image_get_data(&image)) +
+                      static_cast<std::ptrdiff_t>(y) * pixman_image_get_stride(&image);
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+/// A premultiplied pixel times `alpha`, each channel rounded as pixman rounds a blend through a solid mask, so that a
+/// plain part filled so matches the same part blended from its picture.
+std::uint32_t faded(std::uint32_t pixel, std::uint8_t alpha) {
+    if (alpha == opaque) return pixel;
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t product = (pixel >> shift & opaque) * alpha + 0x80;
+        result |= ((product + (product >> 8)) >> 8) << shift;
+    }
+    return result;
+}
+
+pixman_color_t colorOf(std::uint32_t pixel) {
+    const auto channel = [pixel](int shift) { return static_cast<std::uint16_t>((pixel >> shift & opaque) * widened); };
+    return {channel(16), channel(8), channel(0), channel(24)};
+}
+
 pixman_box32_t boxOf(const SDL_Rect& rect) {
     return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
 }
@@ -210,9 +233,18 @@ void Compositor::draw(Layer layer, const Placement& placement, Color tint, const
         return;
     }
 
-    setTransform(*source, floating(screenToSource(placement)));
     const bool isUnscaled = placement.isUpright && placement.source.w == static_cast<int>(placement.target.w) &&
                             placement.source.h == static_cast<int>(placement.target.h);
+    // A picture only moved by whole pixels needs no transform, and pixman copies or blends it by its fastest loops,
+    // which give the pixels that sampling it would.
+    const bool isMoved = isUnscaled && !placement.isFlipped && placement.target.x == std::floor(placement.target.x) &&
+                         placement.target.y == std::floor(placement.target.y);
+    if (isMoved)
+        pixman_image_set_transform(source.get(), nullptr);
+    else
+        setTransform(*source, floating(screenToSource(placement)));
+    const int fromScreenX = isMoved ? -static_cast<int>(placement.target.x) : 0;
+    const int fromScreenY = isMoved ? -static_cast<int>(placement.target.y) : 0;
     pixman_image_set_filter(source.get(), isUnscaled ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
     // An upright image's edges stay as sharp as its pixels; a turned one fades out through its transparent border.
     pixman_image_set_repeat(source.get(), placement.isUpright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
@@ -224,14 +256,17 @@ void Compositor::draw(Layer layer, const Placement& placement, Color tint, const
         plain ? intersection(box, {plain->x + toScreenX, plain->y + toScreenY, plain->x + plain->width + toScreenX,
                                    plain->y + plain->height + toScreenY})
               : pixman_box32_t{};
-    if (isEmpty(middle)) return composite(op, *source, mask.get(), *target_, box, box.x1, box.y1);
-    if (const Color color = plain->color * tint; color.a > 0) {
-        const pixman_color_t premultiplied = premultipliedColor(color);
-        pixman_image_fill_boxes(color.a == opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_.get(), &premultiplied, 1,
-                                &middle);
-    }
+    if (isEmpty(middle))
+        return composite(op, *source, mask.get(), *target_, box, box.x1 + fromScreenX, box.y1 + fromScreenY);
+    const std::uint32_t pixel = faded(pixelOf(*source, middle.x1 - static_cast<int>(placement.target.x),
+                                              middle.y1 - static_cast<int>(placement.target.y)),
+                                      tint.a);
+    if (const pixman_color_t color = colorOf(pixel); color.alpha > 0)
+        pixman_image_fill_boxes(color.alpha == widened * opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_.get(), &color,
+                                1, &middle);
     for (const pixman_box32_t& part : around(box, middle))
-        if (!isEmpty(part)) composite(op, *source, mask.get(), *target_, part, part.x1, part.y1);
+        if (!isEmpty(part))
+            composite(op, *source, mask.get(), *target_, part, part.x1 + fromScreenX, part.y1 + fromScreenY);
 }
 
 bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placement& placement, pixman_image* mask,

@@ -47,12 +47,17 @@ std::optional<PlainPart> plainMiddleOf(const Bitmap& bitmap) {
     while (right < bitmap.width && isPlain(right, middleY)) ++right;
     while (top > 0 && isPlain(middleX, top - 1)) --top;
     while (bottom < bitmap.height && isPlain(middleX, bottom)) ++bottom;
+    const auto isPlainRow = [&](int y) {
+        return std::all_of(&bitmap.at(left, y), &bitmap.at(left, y) + (right - left),
+                           [color](Color pixel) { return pixel == color; });
+    };
+    // A rounded box's corners reach into the rows at its top and bottom, which are left to be painted with the edges.
+    while (top < middleY && !isPlainRow(top)) ++top;
+    while (bottom > middleY + 1 && !isPlainRow(bottom - 1)) --bottom;
     if ((right - left) * (bottom - top) < leastPlainArea) return std::nullopt;
     for (int y = top; y < bottom; ++y)
-        if (!std::all_of(&bitmap.at(left, y), &bitmap.at(left, y) + (right - left),
-                         [color](Color pixel) { return pixel == color; }))
-            return std::nullopt;
-    return PlainPart{left, top, right - left, bottom - top, color};
+        if (!isPlainRow(y)) return std::nullopt;
+    return PlainPart{left, top, right - left, bottom - top};
 }
 
 bool isOpaqueWithin(const Bitmap& bitmap, int inset) {

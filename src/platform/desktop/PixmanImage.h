@@ -3,8 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine/Color.h"
-
 union pixman_image;
 
 namespace vantorra {
@@ -27,7 +25,6 @@ struct PlainPart {
     int y = 0;
     int width = 0;
     int height = 0;
-    Color color;  ///< Straight, not premultiplied.
 };
 
 /// The one-coloured rectangle about the bitmap's middle, as for the inside of a box, if it is large enough to be
