@@ -7,15 +7,34 @@ its own. A connection that the server closes is opened again at once, as an atta
     floods.py strangers --server http://127.0.0.1:8750 --links 20000 --hosts 50 --seconds 30
     floods.py bodies    --server http://127.0.0.1:8750 --links 5000  --hosts 1  --seconds 30
     floods.py queue     --server http://127.0.0.1:8750 --links 50    --hosts 1  --seconds 30
+    floods.py crowd     --server http://127.0.0.1:8750 --links 15000 --hosts 50 --seconds 30
+    floods.py searches  --server http://127.0.0.1:8750 --links 50    --rooms 5000 --seconds 30
+    floods.py analytics --server http://127.0.0.1:8750 --links 64    --hosts 1  --seconds 30
+    floods.py signins   --server http://127.0.0.1:8750 --links 64    --hosts 8  --seconds 30
+    floods.py accounts  --server http://127.0.0.1:8750 --links 1000  --hosts 1  --seconds 30
+    floods.py joins     --server http://127.0.0.1:8750 --links 4     --hosts 1  --seconds 30
+    floods.py pushes    --server http://127.0.0.1:8750 --links 16    --hosts 1  --seconds 30 --pid PID
 
 strangers: links that say hello, never sign in and ping every second. bodies: requests that send all but the last
-byte of a 256 KiB body. queue: links that send pings as fast as the socket takes them. The last line is JSON: the
-health checks' times in milliseconds during the attack and for the 10 s after it, and the connections made.
+byte of a 256 KiB body. queue: links that send pings as fast as the socket takes them. crowd: links of one guest
+account that sign in, write 2 KiB of player properties and create a room with 8 KiB of them. searches: links of one
+account that each create a room, up to --rooms of them, while --links others search four times a second. analytics:
+anonymous 256 KiB bodies to /cloud/analytics, one after another on each connection. signins: sign-ins with right
+passwords, each address's links with accounts of their own. accounts: logins that make an account each. joins: links
+of one account that join a private table's possible names in turn, while its creator sits at it. pushes: devices
+registered for pushes, each with a new token and a confirmation.
+
+Beside the attack, an honest host (127.0.255.1) logs in and signs in with an account of its own twice a second. The
+last line is JSON: the health checks' times in milliseconds during the attack and for the 10 s after it, the
+connections made, the honest logins' and sign-ins' statuses, what the hostile side was answered (statuses, error codes,
+rooms joined), and with --pid the server's resident memory before and after.
 """
 
 import argparse
 import asyncio
+import collections
 import json
+import random
 import resource
 import socket
 import time
@@ -27,13 +46,81 @@ UPGRADE = (b"GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: 
            b"Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n")
 BODY_BYTES = 256 * 1024
 IP_BIND_ADDRESS_NO_PORT = getattr(socket, "IP_BIND_ADDRESS_NO_PORT", 24)
+HONEST_HOST = "127.0.255.1"
+# A player's and a room's properties as large as they may be: 24 keys within 2 KiB, 64 within 8 KiB.
+FULL_PLAYER = {f"P{i:02d}": "x" * 80 for i in range(24)}
+FULL_ROOM = {f"R{i:02d}": "x" * 120 for i in range(64)}
+GAME_FILTER = "C1 = 3 AND C2 = 0 AND C3 = 0 AND C0 <= 500"
 
 
 def frame(text):
     """One masked text frame, with a mask of zeros."""
+    if isinstance(text, dict):
+        text = json.dumps(text, separators=(",", ":")).encode()
     size = len(text)
     head = bytes([0x81, 0x80 | size]) if size < 126 else bytes([0x81, 0x80 | 126, size >> 8, size & 0xFF])
     return head + b"\0\0\0\0" + text
+
+
+async def server_messages(reader, counts):
+    """Reads the server's frames until the link closes, counting its refusals by code and the rooms joined."""
+    while True:
+        head = await reader.readexactly(2)
+        size = head[1] & 0x7F
+        if size == 126:
+            size = int.from_bytes(await reader.readexactly(2), "big")
+        elif size == 127:
+            size = int.from_bytes(await reader.readexactly(8), "big")
+        payload = await reader.readexactly(size)
+        if head[0] & 0x0F == 0x8:
+            counts["answers"]["closed"] += 1
+            return
+        if head[0] & 0x0F != 0x1:
+            continue
+        message = json.loads(payload)
+        if message.get("op") == "error":
+            counts["answers"][message.get("code")] += 1
+        elif message.get("op") in ("joined", "list"):
+            counts["answers"][message["op"]] += 1
+            if message["op"] == "joined" and not message.get("created"):
+                counts["answers"]["joined a stranger's room"] += 1
+
+
+async def http(host, port, source_address, method, path, body=None, ticket=None):
+    """One request on a connection of its own; its status and its JSON answer ({} for none)."""
+    reader, writer = await connect(host, port, source_address)
+    data = b"" if body is None else (body if isinstance(body, bytes) else json.dumps(body).encode())
+    bearer = f"Authorization: Bearer {ticket}\r\n" if ticket else ""
+    writer.write(f"{method} {path} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n{bearer}"
+                 f"Content-Length: {len(data)}\r\n\r\n".encode() + data)
+    try:
+        answer = await asyncio.wait_for(reader.read(), timeout=30)
+    finally:
+        writer.close()
+    head, _, content = answer.partition(b"\r\n\r\n")
+    status = int(head.split(b" ")[1]) if head.startswith(b"HTTP/1.1 ") else 0
+    try:
+        parsed = json.loads(content) if content else {}
+    except ValueError:
+        parsed = {}
+    return status, parsed
+
+
+async def guest(host, port, source_address):
+    """A new guest account: its backend id and ticket."""
+    identity = f"flood-{random.getrandbits(64):016x}"
+    status, answer = await http(host, port, source_address, "POST", "/backend/login",
+                                {"Kind": "AndroidDevice", "Identity": identity, "CreateAccount": True})
+    if status != 200:
+        raise ConnectionError(f"no guest account: {status} {answer}")
+    return answer["PlayFabId"], answer["SessionTicket"], identity
+
+
+def sign_in_body(email, name=None):
+    body = {"Provider": "Facebook", "Email": email, "Password": "a-right-password"}
+    if name:
+        body["Name"] = name
+    return body
 
 
 def source(index, hosts):
@@ -69,7 +156,7 @@ async def drain_forever(reader):
         pass
 
 
-async def stranger(host, port, source_address, stop, counts):
+async def stranger(host, port, source_address, stop, counts, index):
     reader, writer = await upgraded(host, port, source_address)
     counts["connections"] += 1
     writer.write(frame(HELLO))
@@ -83,7 +170,7 @@ async def stranger(host, port, source_address, stop, counts):
         writer.close()
 
 
-async def stalled_body(host, port, source_address, stop, counts):
+async def stalled_body(host, port, source_address, stop, counts, index):
     reader, writer = await connect(host, port, source_address)
     counts["connections"] += 1
     writer.write(f"POST /cloud/analytics HTTP/1.1\r\nHost: x\r\nContent-Length: {BODY_BYTES}\r\n\r\n".encode())
@@ -96,7 +183,7 @@ async def stalled_body(host, port, source_address, stop, counts):
         writer.close()
 
 
-async def flooder(host, port, source_address, stop, counts):
+async def flooder(host, port, source_address, stop, counts, index):
     reader, writer = await upgraded(host, port, source_address)
     counts["connections"] += 1
     writer.write(frame(HELLO))
@@ -111,11 +198,94 @@ async def flooder(host, port, source_address, stop, counts):
         writer.close()
 
 
-async def again_and_again(attack, host, port, source_address, stop, counts):
+async def signed_in_link(host, port, source_address, ticket, counts):
+    reader, writer = await upgraded(host, port, source_address)
+    counts["connections"] += 1
+    writer.write(frame(HELLO) + frame({"op": "signIn", "ticket": ticket}))
+    return asyncio.ensure_future(server_messages(reader, counts)), writer
+
+
+async def keep_up(reading, writer, stop, every, message):
+    """Sends `message` every `every` seconds until the link closes or the attack ends."""
+    try:
+        while not reading.done() and time.monotonic() < stop:
+            writer.write(frame(message))
+            await asyncio.wait([reading], timeout=every)
+    finally:
+        reading.cancel()
+        writer.close()
+
+
+async def crowd(host, port, source_address, stop, counts, index):
+    reading, writer = await signed_in_link(host, port, source_address, counts["setup"]["ticket"], counts)
+    writer.write(frame({"op": "setPlayer", "properties": FULL_PLAYER}) +
+                 frame({"op": "create", "maxPlayers": 32, "properties": FULL_ROOM}))
+    await keep_up(reading, writer, stop, 1.0, {"op": "ping", "t": index})
+
+
+async def searcher(host, port, source_address, stop, counts, index):
+    reading, writer = await signed_in_link(host, port, source_address, counts["setup"]["ticket"], counts)
+    if index >= counts["setup"]["searchers"]:
+        if counts["setup"]["rooms"] <= 0:
+            await asyncio.sleep(max(stop - time.monotonic(), 0))
+            return
+        counts["setup"]["rooms"] -= 1
+        room = {"C0": 250, "C1": 3, "C2": 0, "C3": 0}
+        writer.write(frame({"op": "create", "maxPlayers": 4, "properties": room, "listed": ["C0", "C1", "C2", "C3"]}))
+        await keep_up(reading, writer, stop, 1.0, {"op": "ping", "t": index})
+    else:
+        await keep_up(reading, writer, stop, 0.25, {"op": "list", "filter": GAME_FILTER})
+
+
+async def analytics(host, port, source_address, stop, counts, index):
+    status, _ = await http(host, port, source_address, "POST", "/cloud/analytics",
+                           b'{"Name":"' + b"x" * (BODY_BYTES - 12) + b'"}')
+    counts["connections"] += 1
+    counts["answers"][status] += 1
+
+
+async def signer(host, port, source_address, stop, counts, index):
+    status, _ = await http(host, port, source_address, "POST", "/sign-in", sign_in_body(counts["setup"]["emails"][index]))
+    counts["connections"] += 1
+    counts["answers"][status] += 1
+
+
+async def account_maker(host, port, source_address, stop, counts, index):
+    status, _ = await http(host, port, source_address, "POST", "/backend/login",
+                           {"Kind": "AndroidDevice", "Identity": f"flood-{random.getrandbits(64):016x}",
+                            "CreateAccount": True})
+    counts["connections"] += 1
+    counts["answers"][status] += 1
+
+
+async def joiner(host, port, source_address, stop, counts, index):
+    setup = counts["setup"]
+    reading, writer = await signed_in_link(host, port, source_address, setup["ticket"], counts)
+    try:
+        while not reading.done() and time.monotonic() < stop and setup["next"] <= 99999:
+            writer.write(frame({"op": "join", "name": f"{setup['victim']}_{setup['next']}"}) +
+                         frame({"op": "leave"}))
+            setup["next"] += 1
+            await writer.drain()
+            await asyncio.sleep(0.0025)
+    finally:
+        reading.cancel()
+        writer.close()
+
+
+async def pusher(host, port, source_address, stop, counts, index):
+    status, _ = await http(host, port, source_address, "POST", "/backend/register-push",
+                           {"DeviceToken": f"flood-{random.getrandbits(128):032x}",
+                            "ConfirmationMessage": "x" * 200}, counts["setup"]["ticket"])
+    counts["connections"] += 1
+    counts["answers"][status] += 1
+
+
+async def again_and_again(attack, host, port, source_address, stop, counts, index):
     while time.monotonic() < stop:
         try:
-            await attack(host, port, source_address, stop, counts)
-        except (OSError, asyncio.IncompleteReadError, asyncio.LimitOverrunError, ConnectionError):
+            await attack(host, port, source_address, stop, counts, index)
+        except (OSError, asyncio.IncompleteReadError, asyncio.LimitOverrunError, ConnectionError, asyncio.TimeoutError):
             counts["refused"] += 1
             await asyncio.sleep(0.5)
 
@@ -141,6 +311,47 @@ async def probe(host, port, until, times):
         await asyncio.sleep(0.2)
 
 
+async def honest(host, port, until, statuses):
+    """An honest host's login and sign-in, each twice a second, with accounts that it made before the attack."""
+    while time.monotonic() < until:
+        for kind, body, path in (("login", statuses["login_body"], "/backend/login"),
+                                 ("sign-in", statuses["sign_in_body"], "/sign-in")):
+            try:
+                status, _ = await http(host, port, HONEST_HOST, "POST", path, body)
+            except (OSError, ConnectionError, asyncio.TimeoutError):
+                status = 0
+            statuses[kind][status] += 1
+        await asyncio.sleep(0.5)
+
+
+async def prepare(attack, options, host, port):
+    """What the attack needs before it starts: accounts, tickets, a table to find."""
+    setup = {}
+    if attack in ("crowd", "searches", "joins", "pushes"):
+        setup["id"], setup["ticket"], _ = await guest(host, port, source(0, options.hosts))
+    if attack == "searches":
+        setup["searchers"] = options.links
+        setup["rooms"] = options.rooms
+    if attack == "signins":
+        setup["emails"] = [f"flood{index}-{random.getrandbits(32):08x}@example.com" for index in range(options.links)]
+        for index, email in enumerate(setup["emails"]):
+            status, answer = await http(host, port, source(index, options.hosts), "POST", "/sign-in",
+                                        sign_in_body(email, f"Flood {index}"))
+            if status != 200:
+                raise SystemExit(f"no sign-in for the flood: {status} {answer}")
+    if attack == "joins":
+        # The victim's table, named as the game names a private table, held open by its creator's pings.
+        setup["victim"], ticket, _ = await guest(host, port, HONEST_HOST)
+        table = f"{setup['victim']}_{random.randint(10000, 99999)}"
+        victim_counts = {"connections": 0, "answers": collections.Counter()}
+        reading, writer = await signed_in_link(host, port, HONEST_HOST, ticket, victim_counts)
+        writer.write(frame({"op": "create", "name": table, "maxPlayers": 4, "properties": {"C2": 1, "C0": 250}}))
+        setup["table"] = asyncio.ensure_future(keep_up(reading, writer, time.monotonic() + 3600, 1.0,
+                                                       {"op": "ping", "t": 0}))
+        setup["next"] = 10000
+    return setup
+
+
 def summary(times):
     ordered = sorted(times)
     if not ordered:
@@ -151,28 +362,62 @@ def summary(times):
 
 async def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("attack", choices=["strangers", "bodies", "queue"])
+    parser.add_argument("attack", choices=sorted(ATTACKS))
     parser.add_argument("--server", default="http://127.0.0.1:8750")
     parser.add_argument("--links", type=int, default=1000)
     parser.add_argument("--hosts", type=int, default=1, help="loopback addresses to attack from")
     parser.add_argument("--seconds", type=float, default=30)
+    parser.add_argument("--rooms", type=int, default=5000, help="searches: the rooms that the account creates")
+    parser.add_argument("--pid", type=int, help="the server's process, to read its resident memory")
     options = parser.parse_args()
     host, port = options.server.split("//")[1].rsplit(":", 1)
     port = int(port)
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
 
-    attack = {"strangers": stranger, "bodies": stalled_body, "queue": flooder}[options.attack]
-    counts = {"connections": 0, "refused": 0}
+    attack = ATTACKS[options.attack]
+    _, login_ticket, identity = await guest(host, port, HONEST_HOST)
+    honest_email = f"honest-{random.getrandbits(32):08x}@example.com"
+    await http(host, port, HONEST_HOST, "POST", "/sign-in", sign_in_body(honest_email, "Honest Player"))
+    statuses = {"login": collections.Counter(), "sign-in": collections.Counter(), "sign_in_body": sign_in_body(honest_email),
+                "login_body": {"Kind": "AndroidDevice", "Identity": identity, "CreateAccount": False}}
+    counts = {"connections": 0, "refused": 0, "answers": collections.Counter(),
+              "setup": await prepare(options.attack, options, host, port)}
+    memory_before = resident(options.pid)
     stop = time.monotonic() + options.seconds
     during, after = [], []
-    attackers = [asyncio.ensure_future(again_and_again(attack, host, port, source(i, options.hosts), stop, counts))
+    if options.attack == "searches":
+        options.links += options.rooms
+    attackers = [asyncio.ensure_future(again_and_again(attack, host, port, source(i, options.hosts), stop, counts, i))
                  for i in range(options.links)]
+    honesty = asyncio.ensure_future(honest(host, port, stop, statuses))
     await probe(host, port, stop, during)
-    await asyncio.gather(*attackers, return_exceptions=True)
+    await asyncio.gather(*attackers, honesty, return_exceptions=True)
+    memory_after = resident(options.pid)
     await probe(host, port, time.monotonic() + 10, after)
+    setup = counts.pop("setup")
+    if "table" in setup:
+        setup["table"].cancel()
+        counts["names_tried"] = setup["next"] - 10000
     print(json.dumps({"attack": options.attack, "links": options.links, "hosts": options.hosts, **counts,
-                      "healthz_during": summary(during), "healthz_after": summary(after)}))
+                      "honest_login": statuses["login"], "honest_sign_in": statuses["sign-in"],
+                      "healthz_during": summary(during), "healthz_after": summary(after),
+                      "rss_mb": [memory_before, memory_after]}))
+
+
+def resident(pid):
+    """The process's resident memory in MB, or None."""
+    if not pid:
+        return None
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return round(int(line.split()[1]) / 1024, 1)
+    return None
+
+
+ATTACKS = {"strangers": stranger, "bodies": stalled_body, "queue": flooder, "crowd": crowd, "searches": searcher,
+           "analytics": analytics, "signins": signer, "accounts": account_maker, "joins": joiner, "pushes": pusher}
 
 
 if __name__ == "__main__":
