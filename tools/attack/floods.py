@@ -24,7 +24,8 @@ passwords, each address's links with accounts of their own. accounts: logins tha
 of one account that join a private table's possible names in turn, while its creator sits at it. pushes: devices
 registered for pushes, each with a new token and a confirmation.
 
-Beside the attack, an honest host (127.0.255.1) logs in and signs in with an account of its own twice a second. The
+Beside the attack, an honest host (127.0.255.1) logs in twice a second, and signs in every 6 s, with accounts of its
+own; it and the health checks run on threads of their own, so that a loop busy with the attack delays none of them. The
 last line is JSON: the health checks' times in milliseconds during the attack and for the 10 s after it, the
 connections made, the honest logins' and sign-ins' statuses, what the hostile side was answered (statuses, error codes,
 rooms joined), and with --pid the server's resident memory before and after.
@@ -33,12 +34,14 @@ rooms joined), and with --pid the server's resident memory before and after.
 import argparse
 import asyncio
 import collections
+import http.client
 import json
 import random
 import resource
+import threading
 import time
 
-from links import (BODY_BYTES, HELLO, PING, connect, drain_forever, frame, guest, http, server_messages,
+from links import (BODY_BYTES, HELLO, PING, connect, drain_forever, frame, guest, request, server_messages,
                    sign_in_body, source, upgraded)
 
 HONEST_HOST = "127.0.255.1"
@@ -131,20 +134,20 @@ async def searcher(host, port, source_address, stop, counts, index):
 
 
 async def analytics(host, port, source_address, stop, counts, index):
-    status, _ = await http(host, port, source_address, "POST", "/cloud/analytics",
+    status, _ = await request(host, port, source_address, "POST", "/cloud/analytics",
                            b'{"Name":"' + b"x" * (BODY_BYTES - 12) + b'"}')
     counts["connections"] += 1
     counts["answers"][status] += 1
 
 
 async def signer(host, port, source_address, stop, counts, index):
-    status, _ = await http(host, port, source_address, "POST", "/sign-in", sign_in_body(counts["setup"]["emails"][index]))
+    status, _ = await request(host, port, source_address, "POST", "/sign-in", sign_in_body(counts["setup"]["emails"][index]))
     counts["connections"] += 1
     counts["answers"][status] += 1
 
 
 async def account_maker(host, port, source_address, stop, counts, index):
-    status, _ = await http(host, port, source_address, "POST", "/backend/login",
+    status, _ = await request(host, port, source_address, "POST", "/backend/login",
                            {"Kind": "AndroidDevice", "Identity": f"flood-{random.getrandbits(64):016x}",
                             "CreateAccount": True})
     counts["connections"] += 1
@@ -167,7 +170,7 @@ async def joiner(host, port, source_address, stop, counts, index):
 
 
 async def pusher(host, port, source_address, stop, counts, index):
-    status, _ = await http(host, port, source_address, "POST", "/backend/register-push",
+    status, _ = await request(host, port, source_address, "POST", "/backend/register-push",
                            {"DeviceToken": f"flood-{random.getrandbits(128):032x}",
                             "ConfirmationMessage": "x" * 200}, counts["setup"]["ticket"])
     counts["connections"] += 1
@@ -183,38 +186,53 @@ async def again_and_again(attack, host, port, source_address, stop, counts, inde
             await asyncio.sleep(0.5)
 
 
-async def health(host, port):
+def health(host, port):
     """Milliseconds for one /healthz on a new connection; 10,000 when there is no answer within 10 s."""
     start = time.monotonic()
     try:
-        reader, writer = await asyncio.wait_for(asyncio.open_connection(host, port), timeout=10)
-        writer.write(b"GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
-        answer = await asyncio.wait_for(reader.read(64), timeout=10)
-        writer.close()
-        if not answer.startswith(b"HTTP/1.1 200"):
+        connection = http.client.HTTPConnection(host, port, timeout=10)
+        connection.request("GET", "/healthz")
+        status = connection.getresponse().status
+        connection.close()
+        if status != 200:
             return 10_000.0
-    except (OSError, asyncio.TimeoutError):
+    except OSError:
         return 10_000.0
     return (time.monotonic() - start) * 1000
 
 
-async def probe(host, port, until, times):
+def probe(host, port, until, times):
     while time.monotonic() < until:
-        times.append(await health(host, port))
-        await asyncio.sleep(0.2)
+        times.append(health(host, port))
+        time.sleep(0.2)
 
 
-async def honest(host, port, until, statuses):
-    """An honest host's login and sign-in, each twice a second, with accounts that it made before the attack."""
+def honest(host, port, until, statuses):
+    """An honest host's login twice a second, and its sign-in every 6 s (its address's allowance of an hour, spread
+    out), with accounts that it made before the attack."""
+    rounds = 0
     while time.monotonic() < until:
-        for kind, body, path in (("login", statuses["login_body"], "/backend/login"),
-                                 ("sign-in", statuses["sign_in_body"], "/sign-in")):
+        calls = [("login", statuses["login_body"], "/backend/login")]
+        if rounds % 12 == 0:
+            calls.append(("sign-in", statuses["sign_in_body"], "/sign-in"))
+        for kind, body, path in calls:
             try:
-                status, _ = await http(host, port, HONEST_HOST, "POST", path, body)
-            except (OSError, ConnectionError, asyncio.TimeoutError):
+                connection = http.client.HTTPConnection(host, port, timeout=10, source_address=(HONEST_HOST, 0))
+                connection.request("POST", path, json.dumps(body))
+                status = connection.getresponse().status
+                connection.close()
+            except OSError:
                 status = 0
             statuses[kind][status] += 1
-        await asyncio.sleep(0.5)
+        rounds += 1
+        time.sleep(0.5)
+
+
+def in_thread(function, *arguments):
+    """Runs beside the attack's loop, so that a loop busy with thousands of links delays none of its times."""
+    thread = threading.Thread(target=function, args=arguments, daemon=True)
+    thread.start()
+    return thread
 
 
 async def prepare(attack, options, host, port):
@@ -228,7 +246,7 @@ async def prepare(attack, options, host, port):
     if attack == "signins":
         setup["emails"] = [f"flood{index}-{random.getrandbits(32):08x}@example.com" for index in range(options.links)]
         for index, email in enumerate(setup["emails"]):
-            status, answer = await http(host, port, source(index, options.hosts), "POST", "/sign-in",
+            status, answer = await request(host, port, source(index, options.hosts), "POST", "/sign-in",
                                         sign_in_body(email, f"Flood {index}"))
             if status != 200:
                 raise SystemExit(f"no sign-in for the flood: {status} {answer}")
@@ -271,7 +289,7 @@ async def main():
     attack = ATTACKS[options.attack]
     _, login_ticket, identity = await guest(host, port, HONEST_HOST)
     honest_email = f"honest-{random.getrandbits(32):08x}@example.com"
-    await http(host, port, HONEST_HOST, "POST", "/sign-in", sign_in_body(honest_email, "Honest Player"))
+    await request(host, port, HONEST_HOST, "POST", "/sign-in", sign_in_body(honest_email, "Honest Player"))
     statuses = {"login": collections.Counter(), "sign-in": collections.Counter(), "sign_in_body": sign_in_body(honest_email),
                 "login_body": {"Kind": "AndroidDevice", "Identity": identity, "CreateAccount": False}}
     counts = {"connections": 0, "refused": 0, "answers": collections.Counter(),
@@ -283,11 +301,13 @@ async def main():
         options.links += options.rooms
     attackers = [asyncio.ensure_future(again_and_again(attack, host, port, source(i, options.hosts), stop, counts, i))
                  for i in range(options.links)]
-    honesty = asyncio.ensure_future(honest(host, port, stop, statuses))
-    await probe(host, port, stop, during)
-    await asyncio.gather(*attackers, honesty, return_exceptions=True)
+    honesty = in_thread(honest, host, port, stop, statuses)
+    probing = in_thread(probe, host, port, stop, during)
+    await asyncio.gather(*attackers, return_exceptions=True)
+    await asyncio.to_thread(honesty.join)
+    await asyncio.to_thread(probing.join)
     memory_after = resident(options.pid)
-    await probe(host, port, time.monotonic() + 10, after)
+    probe(host, port, time.monotonic() + 10, after)
     setup = counts.pop("setup")
     if "table" in setup:
         setup["table"].cancel()

@@ -48,7 +48,7 @@ async def server_messages(reader, counts):
                 counts["answers"]["joined a stranger's room"] += 1
 
 
-async def http(host, port, source_address, method, path, body=None, ticket=None):
+async def request(host, port, source_address, method, path, body=None, ticket=None):
     """One request on a connection of its own; its status and its JSON answer ({} for none)."""
     reader, writer = await connect(host, port, source_address)
     data = b"" if body is None else (body if isinstance(body, bytes) else json.dumps(body).encode())
@@ -71,7 +71,7 @@ async def http(host, port, source_address, method, path, body=None, ticket=None)
 async def guest(host, port, source_address):
     """A new guest account: its backend id and ticket."""
     identity = f"flood-{random.getrandbits(64):016x}"
-    status, answer = await http(host, port, source_address, "POST", "/backend/login",
+    status, answer = await request(host, port, source_address, "POST", "/backend/login",
                                 {"Kind": "AndroidDevice", "Identity": identity, "CreateAccount": True})
     if status != 200:
         raise ConnectionError(f"no guest account: {status} {answer}")
