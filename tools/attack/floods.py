@@ -19,7 +19,7 @@ strangers: links that say hello, never sign in and ping every second. bodies: re
 byte of a 256 KiB body. queue: links that send pings as fast as the socket takes them. crowd: links of one guest
 account that sign in, write 2 KiB of player properties and create a room with 8 KiB of them. searches: links of one
 account that each create a room, up to --rooms of them, while --links others search four times a second. analytics:
-anonymous 256 KiB bodies to /cloud/analytics, one after another on each connection. signins: sign-ins with right
+well-formed anonymous 256 KiB bodies to /cloud/analytics, one after another on each connection. signins: sign-ins with right
 passwords, each address's links with accounts of their own. accounts: logins that make an account each. joins: links
 of one account that join a private table's possible names in turn, while its creator sits at it. pushes: devices
 registered for pushes, each with a new token and a confirmation.
@@ -48,6 +48,8 @@ HONEST_HOST = "127.0.255.1"
 # A player's and a room's properties as large as they may be: 24 keys within 2 KiB, 64 within 8 KiB.
 FULL_PLAYER = {f"P{i:02d}": "x" * 80 for i in range(24)}
 FULL_ROOM = {f"R{i:02d}": "x" * 120 for i in range(64)}
+# A well-formed event whose unknown member fills it out to the largest body.
+ANALYTICS_BODY = b'{"Name":"flood","Pad":"' + b"x" * (BODY_BYTES - 26) + b'"}'
 GAME_FILTER = "C1 = 3 AND C2 = 0 AND C3 = 0 AND C0 <= 500"
 
 
@@ -134,8 +136,7 @@ async def searcher(host, port, source_address, stop, counts, index):
 
 
 async def analytics(host, port, source_address, stop, counts, index):
-    status, _ = await request(host, port, source_address, "POST", "/cloud/analytics",
-                           b'{"Name":"' + b"x" * (BODY_BYTES - 12) + b'"}')
+    status, _ = await request(host, port, source_address, "POST", "/cloud/analytics", ANALYTICS_BODY)
     counts["connections"] += 1
     counts["answers"][status] += 1
 
