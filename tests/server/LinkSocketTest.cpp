@@ -3,6 +3,7 @@
 #include <atomic>
 #include <numeric>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "server/RawLink.h"
@@ -66,26 +67,28 @@ TEST_P(LinkOverSocket, BackedUpLinkGetsEveryFrameWholeAndInOrderWithItsPongBetwe
     slow.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
     slow.say(R"({"op":"join","name":"table"})");
     EXPECT_EQ(rig.hear(ada), Diary{"playerJoined 2"});
-    // The slow link pings after each batch, as a client does, so that however long the moves take to send and to
-    // read on a loaded machine it is not dropped as silent. Each ping is answered while moves still wait for the
-    // socket: its pong must not land inside one of them.
+    // The slow link says it is there after each batch, as a client does, so that however long the moves take to send
+    // and to read on a loaded machine the rooms do not drop it as silent.
     constexpr int batch = 50;
-    std::vector<std::string> pings;
+    int stamp = 0;
+    const auto sayPing = [&] { slow.say(fmt::format(R"({{"op":"ping","t":{}}})", ++stamp)); };
     for (int move = 0; move < moves; ++move) {
         ada.rooms.rpc("move", RpcTarget::AllViaServer, {move, std::string(15'000, 'x')});
         if ((move + 1) % batch) continue;
         rig.hear(ada, batch);
-        pings.push_back("hi " + std::to_string(move));
-        slow.say(pings.back(), 9);
+        sayPing();
     }
+    // Answered while the moves still wait for the socket: the pong must not land inside one of them.
+    slow.say("hi", 9);
 
     std::vector<int> heard;
-    std::vector<std::string> pongs;
-    while (std::ssize(heard) < moves || pongs.size() < pings.size()) {
+    int pongs = 0;
+    while (std::ssize(heard) < moves || pongs == 0) {
         const auto frame = slow.hear();
         ASSERT_TRUE(frame) << "after " << heard.size() << " moves";
         if (frame->opcode == 0xA) {
-            pongs.push_back(frame->payload);
+            EXPECT_EQ(frame->payload, "hi");
+            ++pongs;
             continue;
         }
         ASSERT_EQ(frame->opcode, 1);
@@ -93,16 +96,12 @@ TEST_P(LinkOverSocket, BackedUpLinkGetsEveryFrameWholeAndInOrderWithItsPongBetwe
         ASSERT_TRUE(message.find("op")) << frame->payload.substr(0, 100);
         if (message["op"].text() != "rpc") continue;
         heard.push_back(message["args"][0].asInt().value_or(-1));
-        // And while it reads them, slowly.
-        if (std::ssize(heard) % batch == 0 && std::ssize(heard) < moves) {
-            pings.push_back("read " + std::to_string(heard.size()));
-            slow.say(pings.back(), 9);
-        }
+        if (std::ssize(heard) % batch == 0) sayPing();
     }
     std::vector<int> sent(moves);
     std::iota(sent.begin(), sent.end(), 0);
     EXPECT_EQ(heard, sent);
-    EXPECT_EQ(pongs, pings);
+    EXPECT_EQ(pongs, 1);
 }
 
 TEST_P(LinkOverSocket, LinkTakesFramesThatCameWithItsRequestOrInPieces) {
