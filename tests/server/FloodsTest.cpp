@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 
 #include "server/Core.h"
+#include "server/RawLink.h"
 #include "server/Rig.h"
 #include "server/net/AddressKey.h"
 #include "server/net/Lane.h"
@@ -53,9 +54,7 @@ public:
 
     /// True when the server took the upgrade.
     bool upgrade() const {
-        write(
-            "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        write(RawLink::upgradeRequest);
         std::string answer;
         while (!answer.ends_with("\r\n\r\n") && answer.size() < 4096) {
             const std::string byte = read(1);
@@ -65,18 +64,7 @@ public:
         return answer.starts_with("HTTP/1.1 101");
     }
 
-    /// As one text frame, masked with zeros.
-    void say(const std::string& text) const {
-        std::string head{'\x81'};
-        if (text.size() < 126) {
-            head += static_cast<char>(0x80 | text.size());
-        } else {
-            head += static_cast<char>(0x80 | 126);
-            head += static_cast<char>(text.size() >> 8);
-            head += static_cast<char>(text.size() & 0xFF);
-        }
-        write(head + std::string(4, '\0') + text);
-    }
+    void say(const std::string& text) const { write(RawLink::frame(text)); }
 
     /// The "op" of the next text frame; empty when the link has closed.
     std::string hearOp() const {

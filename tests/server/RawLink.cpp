@@ -27,10 +27,7 @@ RawLink::RawLink(const Rig& rig, int bufferBytes, const std::string& behindReque
         SSL_set_fd(tls_.get(), socket_);
         EXPECT_EQ(SSL_connect(tls_.get()), 1);
     }
-    write(
-        "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n" +
-        behindRequest);
+    write(upgradeRequest + behindRequest);
     std::string answer;
     while (!answer.ends_with("\r\n\r\n") && answer.size() < 4096) {
         const std::string byte = read(1);
@@ -44,10 +41,20 @@ RawLink::~RawLink() {
     close(socket_);
 }
 
+const std::string RawLink::upgradeRequest =
+    "GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+    "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
 std::string RawLink::frame(const std::string& text, int opcode, bool isFinal) {
-    return std::string{
-               static_cast<char>((isFinal ? 0x80 : 0) | opcode), static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} +
-           text;
+    std::string head{static_cast<char>((isFinal ? 0x80 : 0) | opcode)};
+    if (text.size() < 126) {
+        head += static_cast<char>(0x80 | text.size());
+    } else {
+        head += static_cast<char>(0x80 | 126);
+        head += static_cast<char>(text.size() >> 8);
+        head += static_cast<char>(text.size() & 0xFF);
+    }
+    return head + std::string(4, '\0') + text;
 }
 
 void RawLink::write(const std::string& bytes) const {

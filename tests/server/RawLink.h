@@ -26,7 +26,10 @@ public:
     RawLink(const RawLink&) = delete;
     RawLink& operator=(const RawLink&) = delete;
 
-    /// As one short frame, masked with zeros.
+    /// What asks the server to upgrade a connection to a link.
+    static const std::string upgradeRequest;
+
+    /// As one frame of up to 64 KiB, masked with zeros.
     static std::string frame(const std::string& text, int opcode = 1, bool isFinal = true);
     void say(const std::string& text, int opcode = 1) const { write(frame(text, opcode)); }
     void write(const std::string& bytes) const;

@@ -1,3 +1,5 @@
+// Floods of HTTP calls as the web services meet them, and what an honest caller sees meanwhile.
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -22,7 +24,7 @@ Value paddedEvent() {
     return Value::Object{{"Name", "flood"}, {"Padding", std::string(padding, 'x')}};
 }
 
-TEST(Flood, AnonymousBodiesFillOnlyTheirShareOfTheDisksQueue) {
+TEST(CallFlood, AnonymousBodiesFillOnlyTheirShareOfTheDisksQueue) {
     QueuedWeb web;
     const std::string ticket = web.ticketOf("ada", "home");
     web.host.isDiskHeld = true;
@@ -60,7 +62,7 @@ TEST(Flood, AnonymousBodiesFillOnlyTheirShareOfTheDisksQueue) {
     EXPECT_EQ(web.settled(signIn)["error"], "");
 }
 
-TEST(Flood, TicketsAndCoinsHaveTheirOwnReserves) {
+TEST(CallFlood, TicketsAndCoinsHaveTheirOwnReserves) {
     QueuedWeb web;
     constexpr int players = 16;
     constexpr int bodies = 16;
@@ -90,7 +92,7 @@ TEST(Flood, TicketsAndCoinsHaveTheirOwnReserves) {
     EXPECT_EQ(web.settled(coins)["Balance"], 4999);
 }
 
-TEST(Flood, EachAddressHasAFairShareOfTheWaitingSignIns) {
+TEST(CallFlood, EachAddressHasAFairShareOfTheWaitingSignIns) {
     QueuedWeb web;
     for (int address = 0; address < 8; ++address)
         web.settled(
@@ -116,7 +118,7 @@ TEST(Flood, EachAddressHasAFairShareOfTheWaitingSignIns) {
     EXPECT_FALSE(web.settled(honest)["access_token"].text().empty());
 }
 
-TEST(Flood, LoginsAtOnceMakeNoMoreAccountsThanTheAllowance) {
+TEST(CallFlood, LoginsAtOnceMakeNoMoreAccountsThanTheAllowance) {
     constexpr int allowance = 3;
     QueuedWeb web({.passwordCost = 1, .throttle = {.newAccounts = {allowance, 1}}});
     web.ticketOf("ada", "home");
@@ -139,7 +141,7 @@ TEST(Flood, LoginsAtOnceMakeNoMoreAccountsThanTheAllowance) {
     EXPECT_EQ(web.settled(web.logIn("new0", "home"))["error"], "");
 }
 
-TEST(Flood, AShortPasswordTellsNothingOfTheAddress) {
+TEST(CallFlood, AShortPasswordTellsNothingOfTheAddress) {
     QueuedWeb web;
     web.settled(web.signIn("ada@b.de", "secret1", "home", "Ada"));
     web.host.isAsideHeld = true;
@@ -158,7 +160,7 @@ TEST(Flood, AShortPasswordTellsNothingOfTheAddress) {
     EXPECT_EQ(web.settled(web.signIn("ada@b.de", "secret1", "stranger"))["error"], "");
 }
 
-TEST(Flood, NewPushTokensHoldNoMoreMemoryThanTheDevicesKept) {
+TEST(CallFlood, NewPushTokensHoldNoMoreMemoryThanTheDevicesKept) {
     QueuedWeb web;
     const std::string ticket = web.ticketOf("ada", "home");
     for (int device = 0; device < 200; ++device) {
