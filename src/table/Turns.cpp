@@ -141,6 +141,8 @@ void Turns::askForCard() {
 void Turns::openInput() {
     isInputOpen_ = true;
     hooks_.CloseOpenedPanelsInGame();
+    // The played cards rise over the own hand, which he must see when his move comes; their button shows them again.
+    ui_.playedCards().close();
 }
 
 void Turns::actInsteadOfPlayer() {

@@ -67,6 +67,32 @@ TEST(TableFlow, ALonePlayerIsToldOfTheLowerStakeAtEveryMatch) {
     EXPECT_EQ(table[0].stakes, (std::vector{100, 100}));
 }
 
+TEST(TableFlow, ThePlayedCardsThatCoverTheHandMakeWayWhenHisCardIsDue) {
+    TableRig table({.humans = 1});
+    Guest& ada = table[0];
+    table.start();
+    table.playUntil([&] { return ada.isIn(Phase::Play) && !ada.status().isOwnMove; });
+    ada.isIdle = true;
+    const auto canTapACard = [&] {
+        for (int slot = 0; slot < rankCount; ++slot)
+            if (ada.player.canTap("playerCardsParent/Card_" + std::to_string(slot))) return true;
+        return false;
+    };
+    ada.player.tap("cardsButton");
+    table.world.runFor(1s);
+    ASSERT_TRUE(ada.player.sees("openedCardsPanel"));
+
+    table.playUntil([&] { return ada.status().isOwnMove; });
+    table.world.runFor(1s);
+    EXPECT_FALSE(ada.player.sees("openedCardsPanel"));
+    EXPECT_TRUE(canTapACard());
+    // Opened again during his move, it stays until he puts it away.
+    ada.player.tap("cardsButton");
+    table.world.runFor(1s);
+    EXPECT_TRUE(ada.player.sees("openedCardsPanel"));
+    EXPECT_FALSE(canTapACard());
+}
+
 TEST(TableFlow, TheOwnCoinLabelShowsALevelBonusPaidAtTheMatchEnd) {
     TableRig table({.humans = 1});
     Guest& ada = table[0];
