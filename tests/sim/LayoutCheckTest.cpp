@@ -169,26 +169,53 @@ TEST_F(TableCheck, TheOpenPlayedCardsPanelOverASeatIsFound) {
     EXPECT_THAT(findings(), Contains("Screens/Screen/PlayedCards covers Screens/Screen/Seat/Widgets/ProfilePicture_1"));
 }
 
-// Small cards in a row, each over the one before: a strip of each is left to tap, but for the last. While the row
-// takes no taps, its cards are only read.
+// Small cards in a row, each over the one before: a square of the touch size has to be left of each to tap, which the
+// last one shows whole. Neither a narrow strip nor a band along the edge of a staggered card will do; a second row
+// that lies a touch lower will. While the row takes no taps, its cards are only read.
 TEST_F(TableCheck, ACardToPlayShowsTheTouchSizeOfItself) {
-    for (const float apart : {48.0f, 80.0f}) {
+    constexpr int cards = 8;
+    struct Case {
+        const char* what;
+        float apart;
+        /// Where each card lies, by its place in the row.
+        Vec2 (*place)(int index, float apart);
+        const char* first;
+    };
+    const auto inLine = [](int index, float apart) {
+        return Vec2{(static_cast<float>(index) - cards / 2.0f) * apart, 0};
+    };
+    const Case cases[] = {
+        {"narrow", 48, inLine, "Card_0 is open 48x48 at most, under the touch size"},
+        {"wide", 80, inLine, nullptr},
+        {"staggered", 48,
+         [](int index, float apart) {
+             return Vec2{(static_cast<float>(index) - cards / 2.0f) * apart, index % 2 == 0 ? -19.0f : 0.0f};
+         },
+         "Card_0 is open 48x48 at most, under the touch size"},
+        {"in two rows", 80,
+         [](int index, float apart) {
+             const int half = cards / 2;
+             return Vec2{static_cast<float>(index % half) * apart, index < half ? 0 : theme::touchSize + 1};
+         },
+         nullptr},
+    };
+    for (const Case& each : cases) {
         auto& row = screen.add<CardPicker>("Row", {.at = {0, -500}}, settings, CardPicker::Lifts{});
-        constexpr int cards = 8;
         for (int slot = 0; slot < cards; ++slot) {
             HeldCard& held = row.addCard(slot, Card(Suit::Spades, static_cast<Rank>(slot)));
             held.setScale(0.55f);
-            held.setPosition({(static_cast<float>(slot) - cards / 2.0f) * apart, 0});
+            held.setPosition(each.place(slot, each.apart));
         }
-        EXPECT_THAT(findings(), IsEmpty()) << "taking no taps, " << apart << " apart";
+        EXPECT_THAT(findings(), IsEmpty()) << "taking no taps, " << each.what;
         row.offer(CardSet::all(), [](Card) {});
         const std::vector<std::string> found = findings();
-        if (apart < theme::touchSize) {
-            EXPECT_THAT(found, Contains("Screens/Screen/Row/HeldCard/Card_0 is open 48x146, under the touch size"));
+        if (each.first) {
+            EXPECT_THAT(found, Contains(std::string("Screens/Screen/Row/HeldCard/") + each.first)) << each.what;
             EXPECT_EQ(std::ranges::count_if(found, [](const std::string& f) { return f.ends_with("touch size"); }),
-                      cards - 1);
+                      cards - 1)
+                << each.what;
         } else {
-            EXPECT_THAT(found, IsEmpty());
+            EXPECT_THAT(found, IsEmpty()) << each.what;
         }
         row.destroy();
     }

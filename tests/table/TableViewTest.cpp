@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -11,6 +10,7 @@
 #include "platform/engine/Button.h"
 #include "sim/World.h"
 #include "sim/shots/LayoutCheck.h"
+#include "sim/shots/LayoutShapes.h"
 #include "support/Cards.h"
 #include "table/view/SeatView.h"
 #include "variants/esli/OpenHandView.h"
@@ -375,57 +375,66 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
     expectClear("open hand");
 }
 
-TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchWideStripInItsPlace) {
+TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchSizedPlaceToTap) {
     const Node& root = ada.client().engine.root();
+    std::vector<Card> order;
+    for (const Card card : thirteen.cards()) order.push_back(card);
+    const auto rectOf = [&](Card card) {
+        return root.find("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(card)))
+            ->worldRect();
+    };
+    // Each card lies over those before it in the row's order.
+    const auto openSquareOf = [&](std::size_t at) {
+        std::vector<Rect> above;
+        for (std::size_t other = at + 1; other < order.size(); ++other) above.push_back(rectOf(order[other]));
+        return sim::openSquare(rectOf(order[at]), above);
+    };
     OpenHandView openHand(screen);
     openHand.placeRow(thirteen, Trump::Spades);
-    // The last two offer more cards than a narrow screen has room for side by side: the row staggers.
+    // The last two offer more cards than a narrow screen has room for side by side.
     for (const char* playable : {"AS KS 9S 2S", "QH TH 3H", "JC 8C 4C AD 7D", "AD 7D 2D", "AS 2S JC 4C 2D",
                                  "AS KS 9S 2S QH TH 3H JC 8C 4C AD", "AS KS 9S 2S QH TH 3H JC 8C 4C AD 7D 2D"}) {
         openHand.offer(cards(playable), [](Card) {});
         world.runFor(1s);
         std::vector<Rect> row;
-        std::vector<Card> order;
-        for (const Card card : thirteen.cards()) {
-            const std::string name = "Card_" + std::to_string(*thirteen.slotOf(card));
-            row.push_back(root.find("playerCardsHandoutParent/HeldCard/" + name)->worldRect());
-            order.push_back(card);
+        for (const Card card : order) row.push_back(rectOf(card));
+        // It reads left to right, and on in a second row below the first where one has no room.
+        int rows = 1;
+        for (std::size_t at = 1; at < row.size(); ++at) {
+            if (row[at].left > row[at - 1].left && row[at].top == row[at - 1].top) continue;
+            ++rows;
+            EXPECT_GE(row[at].top - row[at - 1].top, theme::touchSize) << playable << ": card " << at;
         }
-        const auto [lowest, highest] = std::ranges::minmax(row | std::views::transform(&Rect::top));
-        EXPECT_LT(highest - lowest, row.front().height() / 4) << playable << ": it reads as one row";
+        EXPECT_LE(rows, 2) << playable;
         for (std::size_t at = 0; at < row.size(); ++at) {
-            const bool isLast = at + 1 == row.size();
-            const float strip = isLast ? row[at].width() : row[at + 1].left - row[at].left;
-            EXPECT_GT(strip, 0) << playable << ": the order is kept";
-            // Where the strip is narrow, the card stands clear of the one over it along its top or bottom edge.
-            const bool standsClear = !isLast && std::abs(row[at + 1].top - row[at].top) >= 16;
             if (cards(playable).contains(order[at])) {
-                EXPECT_TRUE(strip >= theme::touchSize || standsClear) << playable << ": card " << at;
+                EXPECT_GE(openSquareOf(at), theme::touchSize) << playable << ": card " << at;
             }
         }
-        EXPECT_GE(row.front().left, -ada.client().engine.canvasSize().x / 2) << playable;
-        EXPECT_LE(row.back().right, ada.client().engine.canvasSize().x / 2) << playable;
+        // The partner's seat, the trump and the button that brings the bar back make way for a second row.
+        for (const char* below :
+             {"Seat_2/Widgets/Plate", "Seat_2/Widgets/ProfilePicture_2", "kozSmallImageEsli", "topBarBtn"})
+            for (const Rect& card : row) {
+                EXPECT_FALSE(root.find(below)->worldRect().overlaps(card)) << below;
+            }
         EXPECT_THAT(findingsOn("playerCardsHandoutParent"), IsEmpty()) << playable;
-        // Raised by a first tap, the first card, which stands high where the row staggers, stays on the screen.
+        EXPECT_THAT(findingsOn("OpenHand"), IsEmpty()) << playable;
+        // Raised by a first tap, the first card stays on the screen; the one that the next tap plays keeps its place.
         const auto isPlayable = [&](Card card) { return cards(playable).contains(card); };
         const auto first = std::ranges::find_if(order, isPlayable);
         ada.tap("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(*first)));
         EXPECT_THAT(findingsOn("playerCardsHandoutParent"), IsEmpty()) << playable << ", one raised";
-        // The card that the next tap plays has a touch-wide strip, even one that a raise lifts out of its low place.
-        const auto second = std::ranges::find_if(std::next(first), order.end() - 1, isPlayable);
-        if (second != order.end() - 1) {
-            const std::string name = "Card_" + std::to_string(*thirteen.slotOf(*second));
-            ada.tap("playerCardsHandoutParent/HeldCard/" + name);
+        const auto second = std::ranges::find_if(std::next(first), order.end(), isPlayable);
+        if (second != order.end()) {
+            ada.tap("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(*second)));
             world.runFor(1s);
-            const auto at = static_cast<std::size_t>(second - order.begin());
-            const float strip =
-                root.find("playerCardsHandoutParent/HeldCard/Card_" + std::to_string(*thirteen.slotOf(order[at + 1])))
-                    ->worldRect()
-                    .left -
-                root.find("playerCardsHandoutParent/HeldCard/" + name)->worldRect().left;
-            EXPECT_GE(strip, theme::touchSize) << playable << ", " << name << " raised";
+            EXPECT_GE(openSquareOf(static_cast<std::size_t>(second - order.begin())), theme::touchSize)
+                << playable << ", the second raised";
         }
         openHand.withdraw();
+        world.runFor(1s);
+        for (const Card card : order)
+            EXPECT_EQ(rectOf(card).top, rectOf(order.front()).top) << playable << ": one row again";
     }
 }
 

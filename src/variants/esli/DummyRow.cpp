@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "account/ui/CardImage.h"
@@ -25,12 +26,13 @@ constexpr float sideMargin = 10;
 constexpr float cardHeight = theme::cardSize.y * esCardLocalScale;
 /// The room the background leaves above and below a card.
 constexpr float cardEdge = (fixedHeight - cardHeight) / 2;
-/// Where the cards to be played cannot all have a touch-wide strip, every other card stands higher than its neighbours,
-/// so that each shows a band the card's full width across above or below them. The high ones rise as far as a first
-/// tap can still lift them on the screen; the low ones sink to the background's lower edge, which the partner's
-/// picture lies close under.
-constexpr float staggerRise = topMargin + cardEdge - lift * esCardLocalScale - 1;
-constexpr float staggerDrop = cardEdge;
+/// Where the cards to be played cannot all have a touch-wide strip side by side, the row lies in two: the first half
+/// behind and higher, the rest in front of it, each card of the back row showing a touch-tall band above the front
+/// one. The back row rises as far as a first tap can still lift its cards on the screen.
+constexpr float backRowRise = topMargin + cardEdge - lift * esCardLocalScale - 1;
+constexpr float frontRowBelowBack = playableStrip;
+/// How far two rows reach below the one.
+constexpr float twoRowsDepth = frontRowBelowBack - backRowRise;
 
 constexpr Seconds flightTime = 700ms;
 constexpr Seconds fadeInTime = 500ms;
@@ -51,10 +53,10 @@ float backgroundBase(std::size_t cards, bool isTablet) {
     return isTablet ? 100 : 65;
 }
 
-/// The middles of the cards from left to right, and whether the row has to stagger.
+/// The middles of the cards from left to right, and whether each card to be played has a touch-wide strip.
 struct Spread {
     std::vector<float> xs;
-    bool staggers = false;
+    bool fits = true;
 };
 
 /// Each card lies over the one before and leaves it a strip, `even` wide unless it is to be played; the last shows
@@ -87,13 +89,45 @@ Spread spreadRow(const std::vector<bool>& isPlayable, std::optional<std::size_t>
     }
     const float middle = (xs.back() + xs.front()) / 2;
     for (float& each : xs) each -= middle;
-    return {xs, std::max(shared, even) < theme::touchSize};
+    return {xs, std::max(shared, even) >= theme::touchSize};
+}
+
+/// Where each card goes from the row's middle, as one row or as two.
+struct Layout {
+    std::vector<Vec2> offsets;
+    bool inTwoRows = false;
+};
+
+Layout layOut(const std::vector<bool>& isPlayable, std::optional<std::size_t> raised, float even, float widest) {
+    constexpr float cardWidth = theme::cardSize.x * esCardLocalScale;
+    Layout layout;
+    if (const Spread one = spreadRow(isPlayable, raised, even, cardWidth, widest); one.fits) {
+        for (const float x : one.xs) layout.offsets.push_back({x, 0});
+        return layout;
+    }
+    layout.inTwoRows = true;
+    const std::size_t back = (isPlayable.size() + 1) / 2;
+    const auto half = [&](std::size_t from, std::size_t to, float y) {
+        std::optional<std::size_t> raisedHere;
+        if (raised && *raised >= from && *raised < to) raisedHere = *raised - from;
+        const std::vector<bool> part(isPlayable.begin() + static_cast<std::ptrdiff_t>(from),
+                                     isPlayable.begin() + static_cast<std::ptrdiff_t>(to));
+        for (const float x : spreadRow(part, raisedHere, even, cardWidth, widest).xs) layout.offsets.push_back({x, y});
+    };
+    half(0, back, -backRowRise);
+    half(back, isPlayable.size(), twoRowsDepth);
+    return layout;
 }
 
 }  // namespace
 
 float DummyRow::bottom(const TableGeometry& geometry) {
     return geometry.canvas.top + geometry.topInset + topMargin + fixedHeight;
+}
+
+std::optional<float> DummyRow::frontRowY() const {
+    if (depth_ == 0) return std::nullopt;
+    return middleY(geometry_) + twoRowsDepth;
 }
 
 DummyRow::DummyRow(NodeSetup setup, const UserSettings& settings, const TableGeometry& geometry, const HandArc& arc)
@@ -143,12 +177,14 @@ void DummyRow::OnCompleteDestroyCardOfEs(HeldCard& held) {
 void DummyRow::clear() {
     playable_ = {};
     raised_ = {};
+    depth_ = 0;
     cards_.setIgnoresInput(true);
     tasks_.stopAll();
     tweens_.killAll();
     cards_.clear();
     esCardsBG.setAlpha(0);
     esCardsBG.setSize({0, fixedHeight});
+    esCardsBG.setPosition({0, middleY(geometry_)});
 }
 
 void DummyRow::createHandoutCardGameObjects(const Hand& dummy, Vec2 at) {
@@ -181,18 +217,21 @@ void DummyRow::SortUpperRowES(Seconds duration, Seconds delay) {
     }
     const float even = count > 1 ? arc_.inRow(1, count, spacing).at.x - arc_.inRow(0, count, spacing).at.x : 0;
     const float widest = geometry_.canvas.width() - 2 * sideMargin;
-    const auto [xs, staggers] = spreadRow(isPlayable, raised, even, theme::cardSize.x * esCardLocalScale, widest);
+    const Layout layout = layOut(isPlayable, raised, even, widest);
+    depth_ = layout.inTwoRows ? twoRowsDepth : 0;
     tweens_.kill("sort");
+    const Vec2 middle{arc_.inRow(0, 1, spacing).at.x, middleY(geometry_)};
     for (std::size_t index = 0; index < cards.size(); ++index) {
         HeldCard& held = *cards[index];
-        const float rise = staggers ? (index % 2 == 0 ? -staggerRise : staggerDrop) : 0;
-        const Vec2 at{arc_.inRow(0, 1, spacing).at.x + xs[index], middleY(geometry_) + rise};
+        const Vec2 at = middle + layout.offsets[index];
         if (duration == 0s)
             held.setPosition(at);
         else
             tweens_.sequence("sort").append(moveTo(held, at, duration).delay(delay));
     }
-    tweens_.sequence("sort").append(resizeTo(esCardsBG, {backgroundWidth(xs), fixedHeight}, backgroundTime));
+    tweens_.sequence("sort")
+        .append(resizeTo(esCardsBG, {backgroundWidth(layout.offsets), fixedHeight + depth_}, backgroundTime))
+        .join(moveYTo(esCardsBG, middleY(geometry_) + depth_ / 2, backgroundTime));
 }
 
 void DummyRow::EsliCardFlipAnimation() {
@@ -204,13 +243,14 @@ void DummyRow::EsliCardFlipAnimation() {
     }
 }
 
-float DummyRow::backgroundWidth(const std::vector<float>& xs) const {
+float DummyRow::backgroundWidth(const std::vector<Vec2>& offsets) const {
     const std::size_t count = cards_.cards().size();
     if (count == 0) return 0;
     const float even =
         backgroundBase(count, geometry_.isTablet) + static_cast<float>(count) * 0.5f * esCardWidth * esCardLocalScale;
     // A row spread for the cards to be played may be wider than the usual background.
-    const float spread = xs.back() - xs.front() + theme::cardSize.x * esCardLocalScale + 2 * sideMargin;
+    const auto [left, right] = std::ranges::minmax(offsets | std::views::transform(&Vec2::x));
+    const float spread = right - left + theme::cardSize.x * esCardLocalScale + 2 * sideMargin;
     return std::min(std::max(even, spread), geometry_.canvas.width());
 }
 

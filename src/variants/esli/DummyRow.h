@@ -28,8 +28,13 @@ public:
     void clear();
 
     /// Widens the strips of the cards in `playable` to the touch size, at the cost of the others, and lays the row out
-    /// again in the same order. An empty set gives the even row back, which takes no taps.
+    /// again in the same order, in two rows where one has no room for them. An empty set gives the even row back,
+    /// which takes no taps.
     void spread(CardSet playable);
+    /// How far the row reaches below its lower edge while it lies in two rows; what lies under it makes way as far.
+    float depth() const { return depth_; }
+    /// The world y of the front row's middle, while there are two.
+    std::optional<float> frontRowY() const;
 
     CardPicker& picker() const { return cards_; }
 
@@ -38,13 +43,14 @@ private:
     void SortUpperRowES(Seconds duration, Seconds delay = {});
     void EsliCardFlipAnimation();
     void OnCompleteDestroyCardOfEs(HeldCard& held);
-    float backgroundWidth(const std::vector<float>& xs) const;
+    float backgroundWidth(const std::vector<Vec2>& offsets) const;
 
     const TableGeometry& geometry_;
     const HandArc& arc_;
     Node& esCardsBG;
     CardPicker& cards_;
     CardSet playable_;
+    float depth_ = 0;
     /// The card a first tap raised, while the row is offered.
     std::optional<Card> raised_;
     Tweens tweens_{*this};

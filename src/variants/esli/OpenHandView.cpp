@@ -1,5 +1,6 @@
 #include "variants/esli/OpenHandView.h"
 
+#include "table/view/HandView.h"
 #include "table/view/SeatView.h"
 #include "table/view/UIManagerIhaleliIhalesizEsli.h"
 #include "variants/esli/DummyColumn.h"
@@ -72,13 +73,13 @@ void OpenHandView::openColumn(Slot dummySlot, const Hand& dummy) {
 }
 
 void OpenHandView::offer(CardSet legal, std::function<void(Card)> onPlay) {
-    hints_.OpenPlayerEsNotificationYourTurn();
     topBar_.MoveTopBarToReferancePos();
     ui_.playedCards().close();
-    row_.spread(legal);
+    spread(legal);
+    hints_.OpenPlayerEsNotificationYourTurn(row_.depth());
     row_.picker().offer(legal, [this, onPlay = std::move(onPlay)](Card card) {
         hints_.closeAll();
-        row_.spread({});
+        spread({});
         onPlay(card);
     });
 }
@@ -94,7 +95,7 @@ void OpenHandView::showDummyToMove(Slot dummySlot, Seconds limit) {
 
 void OpenHandView::withdraw() {
     row_.picker().withdraw();
-    row_.spread({});
+    spread({});
     hints_.closeAll();
 }
 
@@ -111,6 +112,8 @@ void OpenHandView::finishDeal() {
 
 void OpenHandView::clear() {
     if (handEsliImage) handEsliImage->destroy();
+    tweens_.kill("line");
+    lineDepth_ = 0;
     hints_.closeAll();
     row_.clear();
     column_.clear();
@@ -118,8 +121,21 @@ void OpenHandView::clear() {
     topBar_.reset();
 }
 
+void OpenHandView::spread(CardSet playable) {
+    row_.spread(playable);
+    const float depth = row_.depth();
+    if (std::exchange(lineDepth_, depth) == depth) return;
+    // Under the line the button would meet a side seat's: it goes beside the front row, which is the shorter.
+    topBar_.lowerLine(depth, row_.frontRowY());
+    const float y = lineY(ui_.geometry()) + depth;
+    tweens_.restart("line")
+        .append(moveYTo(ui_.seats()[Slot::Top], y, HandView::cardAnimTime))
+        .join(moveYTo(kozSmallImageEsli, y, HandView::cardAnimTime));
+}
+
 void OpenHandView::makeRoomForRow(Trump trump) {
     kozSmallImageEsli.show(trump);
+    kozSmallImageEsli.setPosition({kozSmallImageEsli.position().x, lineY(ui_.geometry())});
     topBar_.MoveTopBarToReferancePos();
     SeatView& seat = ui_.seats()[Slot::Top];
     seat.setForm(SeatForm::Inline);

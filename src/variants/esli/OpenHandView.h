@@ -47,6 +47,8 @@ public:
     void clear();
 
 private:
+    /// Lays the row out for `playable`, and lowers what lies under it as far as the row reaches down.
+    void spread(CardSet playable);
     void makeRoomForRow(Trump trump);
 
     UIManagerIhaleliIhalesizEsli& ui_;
@@ -57,6 +59,8 @@ private:
     TrumpIcon& kozSmallImageEsli;
     SlidingTopBar& topBar_;
     Handle<Node> handEsliImage;
+    /// How far the line under the row, with the partner's seat and the trump, lies below its place.
+    float lineDepth_ = 0;
     Tweens tweens_;
 };
 

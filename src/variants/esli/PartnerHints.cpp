@@ -49,6 +49,7 @@ PartnerHints::PartnerHints(NodeSetup setup, Ui& ui, const TableGeometry& geometr
                                      "table.partnerPlaysForYou")),
       playerEsNotification_YourTurn(addNotice(*this, "playerEsNotification_YourTurn",
                                               DummyRow::bottom(geometry) + noticeBelowRow, ui, "table.playForPartner")),
+      yourTurnPos_(playerEsNotification_YourTurn.position()),
       playerEsArrow(addArrow(*this, "playerEsArrow")),
       sideArrow_(addArrow(*this, "esliArrow")) {}
 
@@ -56,7 +57,8 @@ void PartnerHints::OpenPlayerEsNotification() {
     fadeIn(playerEsNotification, fadeTime);
 }
 
-void PartnerHints::OpenPlayerEsNotificationYourTurn() {
+void PartnerHints::OpenPlayerEsNotificationYourTurn(float depth) {
+    playerEsNotification_YourTurn.setPosition(yourTurnPos_ + Vec2{0, depth});
     fadeIn(playerEsNotification_YourTurn, fadeTime);
     fadeIn(playerEsArrow, arrowFadeInTime);
     bob(playerEsArrow, playerEsNotification_YourTurn.position() + Vec2{-arrowBesideNotice, bobHeight / 2});

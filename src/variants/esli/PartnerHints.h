@@ -16,8 +16,8 @@ public:
 
     /// For the dummy: his partner plays for him.
     void OpenPlayerEsNotification();
-    /// For the declarer: he is to play from the open row.
-    void OpenPlayerEsNotificationYourTurn();
+    /// For the declarer: he is to play from the open row, which reaches `depth` below its lower edge.
+    void OpenPlayerEsNotificationYourTurn(float depth);
     /// For a defender: the dummy's next card comes from his open column.
     void pointAtDummyCards(Slot dummy);
     void closeAll();
@@ -29,6 +29,7 @@ private:
     const TableGeometry& geometry_;
     Node& playerEsNotification;
     Node& playerEsNotification_YourTurn;
+    const Vec2 yourTurnPos_;
     Node& playerEsArrow;
     Node& sideArrow_;
     std::vector<Node*> open_;

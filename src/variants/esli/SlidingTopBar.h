@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Tweens.h"
 
 namespace vantorra {
@@ -18,11 +20,16 @@ public:
 
     void MoveTopBarToReferancePos() { slide(true); }
     void MoveTopBarToFirstPos() { slide(false); }
+    /// The stake follows the line when it moves `depth` below its place, and the button goes to `buttonY`, or back
+    /// under the line.
+    void lowerLine(float depth, std::optional<float> buttonY);
     /// The bar is back at once, and the button gone.
     void reset();
 
 private:
     void slide(bool isAway);
+    /// Moves everything to where the bar's state and the line's depth put it.
+    void animate();
 
     TableTopBar& bar_;
     Node& stake_;
@@ -30,7 +37,10 @@ private:
     const Vec2 stakeFirstPos_;
     const Vec2 stakeAwayPos_;
     IconButton& topBarBtn;
+    const float buttonY_;
     bool isAway_ = false;
+    float depth_ = 0;
+    std::optional<float> loweredButtonY_;
     Tweens tweens_{*this};
 };
 

@@ -18,6 +18,36 @@ bool meets(const Rect& a, const Rect& b) {
     return common.width() > slack && common.height() > slack;
 }
 
+float openSquare(const Rect& rect, const std::vector<Rect>& over) {
+    // A square that fits can slide left and then up until an edge of `rect` or of one of `over` stops it, so its
+    // left and top are among those edges.
+    std::vector<float> lefts{rect.left};
+    std::vector<float> tops{rect.top};
+    for (const Rect& other : over) {
+        lefts.push_back(other.right);
+        tops.push_back(other.bottom);
+    }
+    const auto fits = [&](float side) {
+        for (const float left : lefts)
+            for (const float top : tops) {
+                const Rect square{left, top, left + side, top + side};
+                if (left < rect.left || top < rect.top || square.right > rect.right + slack ||
+                    square.bottom > rect.bottom + slack)
+                    continue;
+                if (std::ranges::none_of(over, [&](const Rect& other) { return meets(square, other); })) return true;
+            }
+        return false;
+    };
+    float low = 0, high = std::min(rect.width(), rect.height());
+    if (fits(high)) return high;
+    constexpr int steps = 20;
+    for (int step = 0; step < steps; ++step) {
+        const float middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
 Rect inWorld(const Node& node, const Rect& local) {
     const Transform transform = node.worldTransform();
     const Vec2 corners[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Geometry.h"
 
 namespace vantorra {
@@ -15,6 +17,8 @@ inline constexpr float slack = 0.5f;
 bool holds(const Rect& outer, const Rect& inner);
 /// Whether the two share more than a sliver.
 bool meets(const Rect& a, const Rect& b);
+/// The side of the largest upright square in `rect` that none of `over` meets.
+float openSquare(const Rect& rect, const std::vector<Rect>& over);
 /// The upright bounds of a rectangle of the node's own space.
 Rect inWorld(const Node& node, const Rect& local);
 /// What the lines of a text cover, which may be less than its box.

@@ -1,7 +1,5 @@
 #include "sim/shots/TableCheck.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "account/ui/Theme.h"
@@ -59,38 +57,6 @@ std::vector<Cover> covers(const std::vector<Node*>& shown, const Rect& canvas) {
     return found;
 }
 
-/// The least height of a band along a card's top or bottom edge that a tap may aim at, as where a staggered row lifts a
-/// card over its neighbours or sets it below them.
-constexpr float leastBand = 16;
-
-/// The widest stretch of `rect` between `top` and `bottom` that none of `over` covers.
-float openWidth(const Rect& rect, float top, float bottom, const std::vector<Rect>& over) {
-    std::vector<std::pair<float, float>> cut;
-    for (const Rect& other : over)
-        if (meets(rect, other) && other.top < bottom && other.bottom > top)
-            cut.emplace_back(std::max(other.left, rect.left), std::min(other.right, rect.right));
-    std::ranges::sort(cut);
-    float widest = 0, from = rect.left;
-    for (const auto& [left, right] : cut) {
-        widest = std::max(widest, left - from);
-        from = std::max(from, right);
-    }
-    return std::max(widest, rect.right - from);
-}
-
-/// The widest stretch open to a tap: across the card's whole height, or across a band along its top or bottom edge
-/// that the cards over it leave free, at least `leastBand` tall.
-float openWidth(const Rect& rect, const std::vector<Rect>& over) {
-    float widest = rect.height() < theme::touchSize ? 0 : openWidth(rect, rect.top, rect.bottom, over);
-    for (const Rect& other : over) {
-        if (!meets(rect, other)) continue;
-        if (other.top - rect.top >= leastBand) widest = std::max(widest, openWidth(rect, rect.top, other.top, over));
-        if (rect.bottom - other.bottom >= leastBand)
-            widest = std::max(widest, openWidth(rect, other.bottom, rect.bottom, over));
-    }
-    return widest;
-}
-
 }  // namespace
 
 std::vector<std::string> checkTable(const Engine& engine) {
@@ -103,8 +69,9 @@ std::vector<std::string> checkTable(const Engine& engine) {
             if (meetsBox(cover.rect, *node))
                 findings.push_back(fmt::format("{} covers {}", cover.node->path(), node->path()));
 
-    // Each card lies over the one before it, and a tap finds the card on top. Cards that a tap does nothing to, as the
-    // open hand's while the own hand is played, are only read.
+    // Each card lies over the one before it, and a tap finds the card on top: each card to be played needs a square of
+    // the touch size that no later card covers. Cards that a tap does nothing to, as the open hand's while the own hand
+    // is played, are only read.
     for (const Node* node : shown) {
         const auto* picker = dynamic_cast<const CardPicker*>(node);
         if (!picker || !picker->takesTaps() || dynamic_cast<const HandView*>(picker)) continue;
@@ -115,10 +82,10 @@ std::vector<std::string> checkTable(const Engine& engine) {
             for (auto other = card + 1; other != cards.end(); ++other)
                 if (isInSight((*other)->button)) above.push_back((*other)->button.worldRect());
             const Rect rect = (*card)->button.worldRect();
-            const float open = openWidth(rect, above);
+            const float open = openSquare(rect, above);
             if (open < theme::touchSize - slack)
-                findings.push_back(fmt::format("{} is open {:.0f}x{:.0f}, under the touch size", (*card)->button.path(),
-                                               open, rect.height()));
+                findings.push_back(fmt::format("{} is open {:.0f}x{:.0f} at most, under the touch size",
+                                               (*card)->button.path(), open, open));
         }
     }
     return findings;
