@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "sim/Errands.h"
 #include "sim/World.h"
+#include "wire/Http.h"
 
 namespace vantorra {
 namespace {
@@ -49,6 +50,23 @@ TEST_F(SignInFirst, AnExpiredChatTicketIsNotShownAgainAndAgain) {
     world.runFor(aMinute);
     EXPECT_EQ(ada.chatLink.openings(), 2) << "the lost link, and the one that the ticket could not sign in";
     sim::playNow(ada, GameMode::Ihaleli);
+}
+
+TEST_F(SignInFirst, AFacebookLoginWhoseNameComesAfterTheRoomServiceEntersTheLobbyOnceItIsKnown) {
+    // Only the name's answer is slow: the room service is reached long before it.
+    constexpr auto slowAnswer = 3s;
+    ada.http.onSent = [&](const wire::HttpRequest& request) {
+        if (request.url.find("/me?") != std::string::npos) ada.route.minLatency = ada.route.maxLatency = slowAnswer;
+    };
+    bool isLobbySeenNameless = false;
+    world.eachFrame = [&] {
+        ada.route.minLatency = ada.route.maxLatency = 0ms;
+        isLobbySeenNameless |= ada.sees("PanelLobby") && !ada.seesText("Ada B.");
+    };
+    sim::logInWithFacebook(ada, "Ada Byron");
+    world.runFor(slowAnswer);
+    EXPECT_TRUE(ada.seesText("Ada B."));
+    EXPECT_FALSE(isLobbySeenNameless);
 }
 
 }  // namespace
