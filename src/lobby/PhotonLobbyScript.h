@@ -63,10 +63,10 @@ private:
 
     /// The lobby is due as soon as a login ends.
     bool isPanelWaiting = false;
-    /// Since the last logout, a login has ended. The room service is reached only after a login has given its ticket,
-    /// so the lobby it enters on arrival is the one that the end of the login would have entered.
+    /// A login has ended since the last logout; until one has, an arrival on the room service waits for it.
     bool hasLoginEnded_ = false;
-    /// The login ended before the room service was reached: enter on arrival, with the prize wheel if this is true.
+    /// The login ended before the room service was reached, as it does whenever it opens the connection with its own
+    /// ticket: on arrival the lobby opens as the end of the login would have opened it, with the prize wheel if true.
     std::optional<bool> entryOnArrival_;
     bool isFirstShown = true;
     bool isComingFromInGame = false;
