@@ -92,7 +92,7 @@ bool AccountDataScript::FindUserLevel(bool canOpenLevelUpPanel) {
 }
 
 void AccountDataScript::ConnectToPhotonNetwork() {
-    if (hooks.gamePauseStatus() || rooms_.isConnected() || rooms_.isConnecting()) return;
+    if (hooks.gamePauseStatus() || rooms_.isConnected() || rooms_.isConnecting() || !rooms_.canSignIn()) return;
     rooms_.setBackgroundTimeout(backgroundTimeout);
     rooms_.connect(gameVersion);
 }

@@ -72,7 +72,8 @@ public:
     /// announced and paid.
     bool FindUserLevel(bool canOpenLevelUpPanel);
 
-    /// Connects to the room service, unless the app is paused or a connection exists or is being made.
+    /// Connects to the room service, unless the app is paused, a connection exists or is being made, or no login has
+    /// given the ticket that it would sign in with: the service closes a link that does not sign in at once.
     void ConnectToPhotonNetwork();
 
     /// Shows balance, level, id, name, kind of login and Facebook id to the other players.

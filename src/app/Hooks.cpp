@@ -62,7 +62,7 @@ void connectLobbyToLogin(Client& client) {
     lobby.hooks.OpenLoginPanel = [&client] { client.login.OpenLoginPanel(); };
     client.account.hooks.showLobbyIfWaiting = [&lobby](bool isPrizeDue) { lobby.showPanelIfWaiting(isPrizeDue); };
     client.login.hooks.onLoginStarted = [&lobby] { lobby.screen.scrollToFirstMode(); };
-    client.login.hooks.ShowPanel = [&lobby](bool useWheelOfFortune) { lobby.ShowPanel(useWheelOfFortune); };
+    client.login.hooks.ShowPanel = [&lobby](bool useWheelOfFortune) { lobby.showPanelAtLoginEnd(useWheelOfFortune); };
     client.login.hooks.leaveLobby = [&client] {
         client.settings.close();
         client.lobby.leaveLobby();

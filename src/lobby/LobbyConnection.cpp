@@ -58,7 +58,8 @@ void LobbyConnection::CheckPing() {
 void LobbyConnection::onDisconnected() {
     state_.isConnectedFromSearch = false;
     state_.isReconnecting = false;
-    if (!isMaxCallFinished) {
+    // After a refused ticket only the next login can connect.
+    if (!isMaxCallFinished && rooms_.canSignIn()) {
         account_.ConnectToPhotonNetwork();
         notices_.showReconnecting();
         if (usesChat() && account_.profile.isLoggedIn()) hooks_.ConnectToChatServer();

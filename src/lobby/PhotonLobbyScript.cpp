@@ -36,8 +36,8 @@ std::array<RoomListener*, 5> PhotonLobbyScript::listeners() {
 
 void PhotonLobbyScript::onConnectedToMaster() {
     if (state.isInGameScreen) return;
-    if (account_.profile.isLoggedIn()) {
-        ShowPanel(false);
+    if (account_.profile.isLoggedIn() && hasLoginEnded_) {
+        ShowPanel(entryOnArrival_.value_or(false));
     } else {
         isPanelWaiting = true;
     }
@@ -45,11 +45,25 @@ void PhotonLobbyScript::onConnectedToMaster() {
 
 void PhotonLobbyScript::showPanelIfWaiting(bool useWheelOfFortune) {
     connection.onLoggedIn();
-    if (isPanelWaiting) ShowPanel(useWheelOfFortune);
+    endLogin(isPanelWaiting, useWheelOfFortune);
+}
+
+void PhotonLobbyScript::showPanelAtLoginEnd(bool useWheelOfFortune) {
+    endLogin(true, useWheelOfFortune);
+}
+
+void PhotonLobbyScript::endLogin(bool isEntryDue, bool useWheelOfFortune) {
+    hasLoginEnded_ = true;
+    if (!rooms_.isConnected()) {
+        entryOnArrival_ = useWheelOfFortune;
+    } else if (isEntryDue) {
+        ShowPanel(useWheelOfFortune);
+    }
 }
 
 void PhotonLobbyScript::ShowPanel(bool useWheelOfFortune) {
     isPanelWaiting = false;
+    entryOnArrival_.reset();
     account_.setDisplayName(displayName(account_.profile));
     // A Facebook name can arrive after a rejoin has already taken the player to his table.
     if (state.isInGameScreen) return;
@@ -78,6 +92,8 @@ void PhotonLobbyScript::leaveLobby() {
     if (std::exchange(state.isReconnecting, false)) notices.hideReconnecting();
     screen.hide();
     isPanelWaiting = true;
+    hasLoginEnded_ = false;
+    entryOnArrival_.reset();
     isComingFromInGame = false;
 }
 

@@ -47,9 +47,9 @@ LoginManager::LoginManager(const LoginParts& parts, LoginScreen& screen, SignInD
                      .onApple = [this] { SignInWithAppleButtonPressed(); }};
 }
 
+/// The room service is reached at the end of the login, which gives the ticket that it asks for at once.
 void LoginManager::Start() {
     OpenLoginPanel();
-    account_.ConnectToPhotonNetwork();
 }
 
 void LoginManager::OpenLoginPanel() {

@@ -15,7 +15,7 @@ using wire::Value;
 /// A room link of the world's server, driven by the test as no honest game would drive it.
 class Stranger {
 public:
-    explicit Stranger(sim::World& world) : world_(world), link_(world.server().makeLink()) {
+    explicit Stranger(sim::World& world) : world_(world), link_(world.server().makeLink("far")) {
         const auto http = world.server().makeHttp();
         std::optional<wire::HttpResponse> answer;
         http->send({.method = "POST",

@@ -93,6 +93,8 @@ public:
     std::function<void(std::string_view line)> onLog;
 
     Route route;
+    /// His device's own, from which both links come: the server limits what one address may hold, as on a network.
+    std::string address() const { return name_ + ".example"; }
     SimLink roomLink;
     SimLink chatLink;
     SimHttp http;

@@ -15,7 +15,7 @@ class SimulatedServer final : public Server {
 public:
     SimulatedServer(const Clock& clock, EmbeddedServer::Options options) : core_(clock, Log(), std::move(options)) {}
 
-    std::unique_ptr<Link> makeLink() override { return core_.makeLink(); }
+    std::unique_ptr<Link> makeLink(std::string address) override { return core_.makeLink(std::move(address)); }
     std::unique_ptr<Http> makeHttp() override { return core_.makeHttp(); }
     void advance(std::chrono::milliseconds time) override { core_.update(time); }
     server::BackOffice& backOffice() override { return core_.web().backOffice(); }
@@ -28,7 +28,8 @@ class RemoteServer final : public Server {
 public:
     explicit RemoteServer(std::string url) : url_(std::move(url)) {}
 
-    std::unique_ptr<Link> makeLink() override { return sockets_.makeLink(url_); }
+    /// The sockets bring their own address.
+    std::unique_ptr<Link> makeLink(std::string /*address*/) override { return sockets_.makeLink(url_); }
     std::unique_ptr<Http> makeHttp() override { return std::make_unique<CurlHttp>(CurlHttp::Options{}); }
 
     void advance(std::chrono::milliseconds time) override {

@@ -18,7 +18,8 @@ class Server {
 public:
     virtual ~Server() = default;
 
-    virtual std::unique_ptr<Link> makeLink() = 0;
+    /// A link from a device at `address`, by which the server limits what one host may hold.
+    virtual std::unique_ptr<Link> makeLink(std::string address) = 0;
     virtual std::unique_ptr<Http> makeHttp() = 0;
     /// Lets `time` pass for the server.
     virtual void advance(std::chrono::milliseconds time) = 0;

@@ -7,6 +7,7 @@ namespace vantorra::sim {
 
 void SimLink::open() {
     close();
+    ++openings_;
     current_ = &connections_.emplace_back();
     if (route_.isOffline) {
         current_->down.send(route_, {Event::Kind::Closed, "offline"});

@@ -35,6 +35,8 @@ public:
     bool isOpen() const { return current_ && current_->isOpen && !current_->isSilent; }
     /// The server still believes in a connection that has fallen silent.
     bool hasSilentConnection() const;
+    /// The connections that the client has opened so far, those that failed included.
+    int openings() const { return openings_; }
 
     /// Sees each message as the client receives it.
     std::function<void(const std::string& message)> onReceived;
@@ -55,6 +57,7 @@ private:
     /// A connection that the client has given up lives on until the server knows it too.
     std::list<Connection> connections_;
     Connection* current_ = nullptr;
+    int openings_ = 0;
 };
 
 }  // namespace vantorra::sim

@@ -8,6 +8,7 @@ void ChatClient::update(Duration elapsed) {
     connection_.advance(elapsed, wire::pingInterval);
     while (const auto event = connection_.next()) {
         if (event->kind != ServiceConnection::Event::Kind::Message) {
+            isTicketRefused_ = wire::refusalNamed(event->message["code"].text()) == wire::Refusal::NotSignedIn;
             if (hooks_.onDisconnected) hooks_.onDisconnected();
             return;
         }
@@ -16,6 +17,7 @@ void ChatClient::update(Duration elapsed) {
 }
 
 void ChatClient::connect(std::string ticket) {
+    isTicketRefused_ = false;
     connection_.open({{"service", wire::chatService}, {"ticket", std::move(ticket)}});
 }
 

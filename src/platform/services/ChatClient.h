@@ -36,6 +36,9 @@ public:
     /// Calls no hook.
     void disconnect() { connection_.close(); }
     bool isConnected() const { return connection_.isWelcomed(); }
+    /// The last connection was refused for its session ticket (unknown, expired or a banned account's), as every
+    /// connection with that ticket would be.
+    bool isTicketRefused() const { return isTicketRefused_; }
 
     /// Reaches the devices of that account that are connected now.
     bool sendPrivateMessage(std::string_view accountId, std::string_view message);
@@ -50,6 +53,7 @@ private:
 
     ServiceConnection connection_;
     ChatHooks hooks_;
+    bool isTicketRefused_ = false;
 };
 
 }  // namespace vantorra

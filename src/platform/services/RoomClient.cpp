@@ -204,9 +204,15 @@ void RoomClient::handleRefusal(std::string_view request, wire::Refusal refusal) 
     else if (request == op::list)
         handleRoomList({});
     else if (request == op::signIn)
-        notify(&RoomListener::onSignInRefused);
+        refuseSignIn();
     else if (request == op::setRoom && room_)
         room_->confirmOwnWrite();
+}
+
+void RoomClient::refuseSignIn() {
+    // Shown again, it would be refused again, on every connection until the next login.
+    ticket_.clear();
+    notify(&RoomListener::onSignInRefused);
 }
 
 void RoomClient::handleJoined(const Value& message) {

@@ -54,8 +54,10 @@ public:
     std::chrono::milliseconds ping() const { return connection_.roundTrip(); }
 
     /// Takes the backend id as the player's name, which the session ticket must prove. Name and properties may be set
-    /// at any time, and hold for every later connection.
+    /// at any time, and hold for every later connection; a refused ticket is forgotten.
     void signIn(std::string accountId, std::string ticket);
+    /// A connection made now would sign in at once. The service closes a link that does not, within seconds.
+    bool canSignIn() const { return !ticket_.empty(); }
     void setPlayerProperties(const wire::Properties& changes);
     /// Its `actor` is 0 outside a room.
     const wire::Player& localPlayer() const { return localPlayer_; }
@@ -88,6 +90,7 @@ private:
     void handleRoomMessage(std::string_view op, const wire::Value& message);
     void handleWelcome();
     void handleRefusal(std::string_view request, wire::Refusal refusal);
+    void refuseSignIn();
     void handleJoined(const wire::Value& message);
     void handleRoomList(const wire::Value& message);
     void handlePlayerLeft(int actor);

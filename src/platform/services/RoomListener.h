@@ -29,7 +29,8 @@ public:
     /// An attempt to connect ends in `onConnectedToMaster` or in one of these two.
     virtual void onConnectionFailed() {}
     virtual void onUserLimitReached() {}
-    /// The session ticket is unknown or has expired: no room is to be had before the next `signIn`.
+    /// The session ticket is unknown, has expired, or is one link too many: no room is to be had before the next
+    /// `signIn`, and `RoomClient::canSignIn` is false until then.
     virtual void onSignInRefused() {}
 
     /// Comes just before the creator's `onJoinedRoom`.

@@ -42,7 +42,11 @@ ChatManager::ChatManager(Engine& engine, ChatClient& chat, const BackendClient& 
                 send(account_.profile.PLAYFAB_ID, {DEVICE_ID, device_.uniqueId});
             },
         .onDisconnected =
-            [this] { tasks_.restart(reconnectTask).after(reconnectDelay, [this] { ConnectToChatServer(); }); },
+            [this] {
+                // A refused ticket waits for the next login, or for the room service's reconnection.
+                if (chatClient.isTicketRefused()) return;
+                tasks_.restart(reconnectTask).after(reconnectDelay, [this] { ConnectToChatServer(); });
+            },
         .onPrivateMessage = std::bind_front(&ChatManager::OnPrivateMessage, this),
         .onChannelMessage = std::bind_front(&ChatManager::onChannelMessage, this),
     });
