@@ -128,7 +128,7 @@ wire::HttpResponse dispatch(Stores& stores, const wire::HttpRequest& request, Ca
     wire::HttpResponse response;
     stores.transact([&] {
         if (route.access == Route::Access::Player) stores.bans.requireAbsent(call.accountId);
-        if (route.growth == Route::Growth::Adds) stores.requireRoom();
+        if (route.growth == Route::Growth::Adds) stores.requireRoom(call.accountId);
         response = route.handle(stores, call);
     });
     return response;
@@ -153,7 +153,8 @@ WebServices::Outcome attempt(Stores& stores, Work work) {
 struct WebServices::Services {
     Services(Host& host, WebOptions options)
         : stores(host, openDatabase(options.dataFolder), std::move(options.titleData), options.passwordCost,
-                 DataQuota(options.maxDataBytes)),
+                 DataQuota(options.maxDataBytes),
+                 AddressQuota(options.dataFolder, host, options.maxDataBytesPerAddress)),
           throttle(options.throttle) {}
 
     Stores stores;

@@ -12,6 +12,7 @@
 #include "server/Call.h"
 #include "server/backend/Throttle.h"
 #include "server/backend/TitleData.h"
+#include "server/store/AddressQuota.h"
 #include "wire/Http.h"
 
 namespace vantorra::server {
@@ -30,6 +31,9 @@ struct WebOptions {
     ThrottleOptions throttle;
     /// How many bytes the database may hold before it takes no more new accounts and hand-ins; none for no limit.
     std::optional<std::uint64_t> maxDataBytes;
+    /// How many bytes of events and objects the accounts made from one address may hold together before their
+    /// hand-ins are refused; none for no limit.
+    std::optional<std::uint64_t> maxDataBytesPerAddress = AddressQuota::defaultMaxBytes;
 };
 
 /// Everything the server answers over HTTP: accounts, coins, cloud, sign-in and support.
