@@ -57,7 +57,8 @@ TEST(DiskQuota, AnAccountKeepsItsNewestHandInsWithinItsBytes) {
          server::Archive::maxEventBytesPerOwner},
     };
     for (const Hoard& hoard : hoards) {
-        QueuedWeb web;
+        // What is pushed out no longer counts toward its address, which would otherwise be full halfway.
+        QueuedWeb web({.passwordCost = 1, .maxDataBytesPerAddress = hoard.maxBytes * 3 / 2});
         const std::string ticket = web.ticketOf("ada", "home");
         const int items = static_cast<int>(2 * hoard.maxBytes / hoard.itemBytes);
         for (int n = 0; n < items; ++n)
