@@ -18,6 +18,7 @@
 #include "server/cloud/Archive.h"
 #include "server/cloud/Pushes.h"
 #include "server/cloud/SignInProvider.h"
+#include "server/store/AddressQuota.h"
 #include "server/store/DataQuota.h"
 #include "server/store/Database.h"
 #include "server/store/Integrity.h"
@@ -27,11 +28,13 @@ namespace vantorra::server {
 /// Everything the web services keep. It is touched only inside `transact`, apart from `Sessions::accountOf`,
 /// `Bans::contains` and `Friends::hasBlocked`.
 struct Stores {
-    Stores(Host& host, Database opened, TitleData titleData, int passwordCost, DataQuota quota)
+    Stores(Host& host, Database opened, TitleData titleData, int passwordCost, DataQuota quota,
+           AddressQuota addressQuota)
         : host(host),
           database(std::move(opened)),
           titleData(std::move(titleData)),
           quota(quota),
+          addressQuota(std::move(addressQuota)),
           signIn(database, host, passwordCost) {}
 
     /// Runs `work` alone, in the current week, and whole or not at all. Returns once that is on the disk.
@@ -52,8 +55,12 @@ struct Stores {
         });
     }
 
-    /// Refuses what would add to the data once the database holds as much as the host allows.
-    void requireRoom() { quota.requireRoom(database, host); }
+    /// Refuses what would add to the data once the database holds as much as the host allows, or the accounts made
+    /// where `accountId` was, if it is given, hold as much as they may.
+    void requireRoom(const std::string& accountId = {}) {
+        quota.requireRoom(database, host);
+        addressQuota.requireRoom(database, accountId);
+    }
 
     /// The operator bans and unblocks from outside, in the database: this reads what is mirrored again if another
     /// program has written.
@@ -68,6 +75,7 @@ struct Stores {
     Integrity integrity{database, host};
     TitleData titleData;
     DataQuota quota;
+    AddressQuota addressQuota;
 
     Accounts accounts{database, host};
     Bans bans{database};

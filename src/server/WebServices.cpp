@@ -7,6 +7,7 @@
 
 #include "server/BackOffice.h"
 #include "server/Backlog.h"
+#include "server/DiskTurns.h"
 #include "server/Host.h"
 #include "server/Stores.h"
 #include "server/backend/BackendRoutes.h"
@@ -66,11 +67,12 @@ Call readHead(const wire::HttpRequest& request) {
     return call;
 }
 
-/// What the throttle looks at.
-enum class Errand { SignIn, Login, SupportMail, Other };
+/// What the throttle and the disk's turns look at.
+enum class Errand { SignIn, Login, SupportMail, Health, Other };
 
 Errand errandOf(const wire::HttpRequest& request, std::string_view path) {
     if (request.method == "POST" && path == wire::path::signIn) return Errand::SignIn;
+    if (request.method == "GET" && path == wire::path::health) return Errand::Health;
     if (request.method == "POST" && path == wire::path::login) return Errand::Login;
     if (request.method == "GET" && path == wire::path::support) return Errand::SupportMail;
     return Errand::Other;
@@ -126,7 +128,7 @@ wire::HttpResponse dispatch(Stores& stores, const wire::HttpRequest& request, Ca
     wire::HttpResponse response;
     stores.transact([&] {
         if (route.access == Route::Access::Player) stores.bans.requireAbsent(call.accountId);
-        if (route.growth == Route::Growth::Adds) stores.requireRoom();
+        if (route.growth == Route::Growth::Adds) stores.requireRoom(call.accountId);
         response = route.handle(stores, call);
     });
     return response;
@@ -151,13 +153,18 @@ WebServices::Outcome attempt(Stores& stores, Work work) {
 struct WebServices::Services {
     Services(Host& host, WebOptions options)
         : stores(host, openDatabase(options.dataFolder), std::move(options.titleData), options.passwordCost,
-                 DataQuota(options.maxDataBytes)),
+                 DataQuota(options.maxDataBytes),
+                 AddressQuota(options.dataFolder, host, options.maxDataBytesPerAddress)),
           throttle(options.throttle) {}
 
     Stores stores;
     BackOffice backOffice{stores};
     // The rest belongs to the core's thread.
     Backlog backlog;
+    DiskTurns turns{stores.host};
+    /// The health checks that the next one to start answers.
+    std::vector<std::function<void(Outcome)>> healthChecks;
+    bool isCheckingHealth = false;
     Throttle throttle;
     int waitingSignIns = 0;
     std::chrono::milliseconds lastLook{};
@@ -236,7 +243,8 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
     if (isSignIn) ++services.waitingSignIns;
 
     const auto now = host_.uptime();
-    const std::string& address = request.peerAddress;
+    // A copy: the request moves to the disk.
+    const std::string address = request.peerAddress;
     if (admission.errand == Errand::Login) {
         const auto body = smallBodyOf(request);
         const bool mayAskForAccount = !body || (*body)["CreateAccount"] == true;
@@ -261,9 +269,10 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
         });
     };
     if (isSignIn) return signIn(std::move(request), std::move(finish));
+    if (admission.errand == Errand::Health) return checkHealth(std::move(request), std::move(finish));
 
-    host_.runOnDisk([this, mayCreateAccount = admission.hasTakenAccount, request = std::move(request),
-                     finish = std::move(finish)]() mutable {
+    services.turns.add(address, [this, mayCreateAccount = admission.hasTakenAccount, request = std::move(request),
+                                 finish = std::move(finish)]() mutable {
         Stores& stores = services_->stores;
         Call call{.mayCreateAccount = mayCreateAccount};
         Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
@@ -274,9 +283,36 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
     });
 }
 
+void WebServices::checkHealth(wire::HttpRequest request, std::function<void(Outcome)> finish) {
+    Services& services = *services_;
+    services.healthChecks.push_back(std::move(finish));
+    if (!services.isCheckingHealth) startHealthCheck(std::move(request));
+}
+
+void WebServices::startHealthCheck(wire::HttpRequest request) {
+    // Before every address's calls, and one at a time: a flood of checks costs one transaction each time the last is
+    // done, and holds up no other call.
+    services_->isCheckingHealth = true;
+    services_->turns.addFirst([this, request = std::move(request)]() mutable -> Host::Job {
+        // Each of them came before this one starts.
+        return [this, request = std::move(request), checks = std::exchange(services_->healthChecks, {})] {
+            Stores& stores = services_->stores;
+            Call call;
+            const Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
+            for (const auto& finish : checks) finish(outcome);
+            host_.post([this, request] {
+                Services& services = *services_;
+                services.isCheckingHealth = false;
+                if (!services.healthChecks.empty()) startHealthCheck(request);
+            });
+        };
+    });
+}
+
 void WebServices::signIn(wire::HttpRequest request, std::function<void(Outcome)> finish) {
-    // Whatever a step throws becomes its answer, and ends the sign-in.
-    host_.runOnDisk([this, request = std::move(request), finish = std::move(finish)]() mutable {
+    // Whatever a step throws becomes its answer, and ends the sign-in. Its first step waits its address's turn.
+    const std::string address = request.peerAddress;
+    services_->turns.add(address, [this, request = std::move(request), finish = std::move(finish)]() mutable {
         Stores& stores = services_->stores;
         auto check = std::make_shared<PasswordCheck>();
         Outcome prepared = attempt(stores, [&] {
@@ -296,6 +332,8 @@ void WebServices::signIn(wire::HttpRequest request, std::function<void(Outcome)>
             });
             if (!hashed.response.ok()) return finish(std::move(hashed));
 
+            // Straight to the disk, as it is called off the core's thread: the sign-ins that wait are few, and each
+            // address has only its share of them.
             host_.runOnDisk([this, check, finish = std::move(finish)]() mutable {
                 Stores& stores = services_->stores;
                 finish(attempt(stores, [&] {
@@ -315,13 +353,16 @@ void WebServices::tick() {
     services.lastLook = now;
     services.isLooking = true;
     services.throttle.forgetOld(now);
-    host_.runOnDisk([this] {
-        Stores& stores = services_->stores;
-        attempt(stores, [&] {
-            stores.followOperator();
-            return wire::HttpResponse{wire::status::ok};
-        });
-        host_.post([this] { services_->isLooking = false; });
+    // Before the calls that wait their turns: a ban takes hold within the interval.
+    services.turns.addFirst([this]() -> Host::Job {
+        return [this] {
+            Stores& stores = services_->stores;
+            attempt(stores, [&] {
+                stores.followOperator();
+                return wire::HttpResponse{wire::status::ok};
+            });
+            host_.post([this] { services_->isLooking = false; });
+        };
     });
 }
 

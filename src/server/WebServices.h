@@ -12,6 +12,7 @@
 #include "server/Call.h"
 #include "server/backend/Throttle.h"
 #include "server/backend/TitleData.h"
+#include "server/store/AddressQuota.h"
 #include "wire/Http.h"
 
 namespace vantorra::server {
@@ -30,12 +31,16 @@ struct WebOptions {
     ThrottleOptions throttle;
     /// How many bytes the database may hold before it takes no more new accounts and hand-ins; none for no limit.
     std::optional<std::uint64_t> maxDataBytes;
+    /// How many bytes of events and objects the accounts made from one address may hold together before their
+    /// hand-ins are refused; none for no limit.
+    std::optional<std::uint64_t> maxDataBytesPerAddress = AddressQuota::defaultMaxBytes;
 };
 
 /// Everything the server answers over HTTP: accounts, coins, cloud, sign-in and support.
 ///
 /// Each request is one transaction on the host's disk thread, and is answered only once that has been committed. A
-/// sign-in's password is hashed aside, between two transactions, so that it holds up no other request.
+/// sign-in's password is hashed aside, between two transactions, so that it holds up no other request. The disk takes
+/// the addresses' calls in turn, and health checks before them all.
 class WebServices {
 public:
     /// Beyond this many sign-ins waiting at once, from all addresses together, they are turned away: each holds a
@@ -84,6 +89,8 @@ private:
     /// The answer of a request that is turned away before it waits, or nothing.
     std::optional<wire::HttpResponse> holdBack(const wire::HttpRequest& request, const Admission& admission);
     void signIn(wire::HttpRequest request, std::function<void(Outcome)> finish);
+    void checkHealth(wire::HttpRequest request, std::function<void(Outcome)> finish);
+    void startHealthCheck(wire::HttpRequest request);
 
     Host& host_;
     UnheardHandler answerUnheard_;

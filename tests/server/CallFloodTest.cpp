@@ -5,6 +5,7 @@
 
 #include "server/BackOffice.h"
 #include "server/Backlog.h"
+#include "server/DiskTurns.h"
 #include "server/QueuedHost.h"
 #include "server/WebServices.h"
 #include "server/cloud/Archive.h"
@@ -60,6 +61,58 @@ TEST(CallFlood, AnonymousBodiesFillOnlyTheirShareOfTheDisksQueue) {
     EXPECT_EQ(web.settled(login)["error"], "");
     EXPECT_EQ(web.settled(coins)["Balance"], 5007);
     EXPECT_EQ(web.settled(signIn)["error"], "");
+}
+
+TEST(CallFlood, OneAddresssWaitingCallsHoldNobodyElseBack) {
+    QueuedWeb web;
+    const std::string flooder = web.ticketOf("eve", "10.3.0.1");
+    const std::string ticket = web.ticketOf("ada", "home");
+    web.host.isDiskHeld = true;
+
+    // Small calls, until the address has its whole share waiting.
+    std::vector<QueuedWeb::Answer> flood;
+    for (int device = 0;; ++device) {
+        const Value body = Value::Object{{"DeviceToken", server::Pushes::addressOf(fmt::format("device{}", device))},
+                                         {"ConfirmationMessage", "Ready"}};
+        const auto answer = web.post(wire::path::registerPush, body, "10.3.0.1", flooder);
+        if (QueuedWeb::errorOf(answer) != "pending") break;
+        flood.push_back(answer);
+    }
+    ASSERT_GT(flood.size(), 1000);
+    const auto health = web.send("GET", wire::path::health, nullptr, "monitor");
+    const auto login = web.logIn("bob", "elsewhere");
+    const auto coins =
+        web.post(wire::path::addCurrency, Value::Object{{"VirtualCurrency", "BC"}, {"Amount", 7}}, "home", ticket);
+    web.host.isDiskHeld = false;
+    web.host.settle();
+
+    // Each waits for the calls that the disk had at hand, and the health check for nothing more.
+    const auto floodAnsweredBefore = [&](const QueuedWeb::Answer& answer) {
+        const auto at = std::ranges::find(web.answered, answer);
+        return std::count_if(web.answered.begin(), at,
+                             [&](const auto& each) { return std::ranges::find(flood, each) != flood.end(); });
+    };
+    constexpr int atHand = server::DiskTurns::maxRunning;
+    EXPECT_LE(floodAnsweredBefore(health), atHand);
+    EXPECT_LE(floodAnsweredBefore(login), atHand + 1);
+    EXPECT_LE(floodAnsweredBefore(coins), atHand + 1);
+    EXPECT_EQ(health->value().body, "ok\n");
+    EXPECT_EQ(web.settled(login)["error"], "");
+    EXPECT_EQ(web.settled(coins)["Balance"], 5007);
+    EXPECT_EQ(std::ranges::count(flood, "", &QueuedWeb::errorOf), std::ssize(flood));
+}
+
+TEST(CallFlood, HealthChecksAtOnceShareOneLookAtTheDatabase) {
+    QueuedWeb web;
+    web.host.isDiskHeld = true;
+    const int jobsBefore = web.host.diskJobs;
+    std::vector<QueuedWeb::Answer> checks;
+    for (int i = 0; i < 50; ++i) checks.push_back(web.send("GET", wire::path::health, nullptr, "10.4.0.1"));
+    web.host.isDiskHeld = false;
+    web.host.settle();
+    // The first went to the disk at once; the others waited together for it to be done.
+    EXPECT_EQ(web.host.diskJobs - jobsBefore, 2);
+    for (const auto& check : checks) EXPECT_EQ(check->value().body, "ok\n");
 }
 
 TEST(CallFlood, TicketsAndCoinsHaveTheirOwnReserves) {

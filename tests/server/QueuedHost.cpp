@@ -49,7 +49,10 @@ QueuedWeb::Answer QueuedWeb::send(std::string_view method, std::string_view path
                  .authorization = ticket.empty() ? "" : std::string(wire::bearerPrefix) + ticket,
                  .body = method == "POST" ? wire::toJson(body) : "",
                  .peerAddress = address},
-                [answer](wire::HttpResponse response) { *answer = std::move(response); });
+                [this, answer](wire::HttpResponse response) {
+                    *answer = std::move(response);
+                    answered.push_back(answer);
+                });
     // What is turned away is answered through the host too, but needs nothing held.
     const bool wasDiskHeld = std::exchange(host.isDiskHeld, true);
     const bool wasAsideHeld = std::exchange(host.isAsideHeld, true);

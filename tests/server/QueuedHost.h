@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "server/Host.h"
 #include "server/WebServices.h"
@@ -21,7 +22,10 @@ public:
     std::chrono::milliseconds uptime() const override { return elapsed; }
     std::chrono::system_clock::time_point now() const override;
     void fillRandom(std::span<std::uint8_t> bytes) override;
-    void runOnDisk(Job job) override { hold(isDiskHeld, disk_, std::move(job)); }
+    void runOnDisk(Job job) override {
+        ++diskJobs;
+        hold(isDiskHeld, disk_, std::move(job));
+    }
     void runAside(Job job) override { hold(isAsideHeld, aside_, std::move(job)); }
     void post(Job job) override { posted_.push_back(std::move(job)); }
     void log(server::LogLevel, std::string_view) override {}
@@ -32,6 +36,8 @@ public:
     bool isDiskHeld = false;
     bool isAsideHeld = false;
     std::chrono::milliseconds elapsed{};
+    /// How many jobs were given to the disk.
+    int diskJobs = 0;
 
 private:
     void hold(bool isHeld, std::deque<Job>& queue, Job job);
@@ -71,6 +77,8 @@ public:
 
     QueuedHost host;
     std::unique_ptr<server::WebServices> web;
+    /// Every answer, in the order they came.
+    std::vector<Answer> answered;
 };
 
 }  // namespace vantorra::test

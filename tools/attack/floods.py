@@ -27,8 +27,8 @@ registered for pushes, each with a new token and a confirmation.
 Beside the attack, an honest host (127.0.255.1) logs in twice a second, and signs in every 6 s, with accounts of its
 own; it and the health checks run on threads of their own, so that a loop busy with the attack delays none of them. The
 last line is JSON: the health checks' times in milliseconds during the attack and for the 10 s after it, the
-connections made, the honest logins' and sign-ins' statuses, what the hostile side was answered (statuses, error codes,
-rooms joined), and with --pid the server's resident memory before and after.
+connections made, the honest logins' and sign-ins' statuses and the logins' times, what the hostile side was answered
+(statuses, error codes, rooms joined), and with --pid the server's resident memory before and after.
 """
 
 import argparse
@@ -217,6 +217,7 @@ def honest(host, port, until, statuses):
         if rounds % 12 == 0:
             calls.append(("sign-in", statuses["sign_in_body"], "/sign-in"))
         for kind, body, path in calls:
+            start = time.monotonic()
             try:
                 connection = http.client.HTTPConnection(host, port, timeout=10, source_address=(HONEST_HOST, 0))
                 connection.request("POST", path, json.dumps(body))
@@ -225,6 +226,7 @@ def honest(host, port, until, statuses):
             except OSError:
                 status = 0
             statuses[kind][status] += 1
+            statuses["times"][kind].append((time.monotonic() - start) * 1000)
         rounds += 1
         time.sleep(0.5)
 
@@ -292,6 +294,7 @@ async def main():
     honest_email = f"honest-{random.getrandbits(32):08x}@example.com"
     await request(host, port, HONEST_HOST, "POST", "/sign-in", sign_in_body(honest_email, "Honest Player"))
     statuses = {"login": collections.Counter(), "sign-in": collections.Counter(), "sign_in_body": sign_in_body(honest_email),
+                "times": {"login": [], "sign-in": []},
                 "login_body": {"Kind": "AndroidDevice", "Identity": identity, "CreateAccount": False}}
     counts = {"connections": 0, "refused": 0, "answers": collections.Counter(),
               "setup": await prepare(options.attack, options, host, port)}
@@ -315,6 +318,7 @@ async def main():
         counts["names_tried"] = setup["next"] - 10000
     print(json.dumps({"attack": options.attack, "links": options.links, "hosts": options.hosts, **counts,
                       "honest_login": statuses["login"], "honest_sign_in": statuses["sign-in"],
+                      "honest_login_ms": summary(statuses["times"]["login"]),
                       "healthz_during": summary(during), "healthz_after": summary(after),
                       "rss_mb": [memory_before, memory_after]}))
 

@@ -55,6 +55,7 @@ HttpResponse login(Stores& stores, const Call& call) {
         throw Refusal(wire::error::tooManyRequests, "Too many accounts were made from this address; try again later.");
     if (!known) stores.requireRoom();
     const std::string accountId = known ? *known : stores.accounts.create(identity);
+    if (!known) stores.addressQuota.countUnder(stores.database, accountId, call.peerAddress);
     call.hasCreatedAccount = !known;
     stores.bans.requireAbsent(accountId);
 

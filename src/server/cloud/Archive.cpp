@@ -49,7 +49,9 @@ std::vector<LoggedEvent> Archive::events(EventChannel channel) {
 
 void Archive::storeObject(const std::string& accountId, std::string_view name, std::string_view content) {
     if (!isPlainRelativePath(name)) throw Refusal(wire::error::invalidParams, "The object's name leaves its bucket.");
-    database_.execute("REPLACE INTO objects (name, account_id, time, content, bytes) VALUES (?, ?, ?, ?, ?)",
+    // Deleted, not replaced, so that what its account's maker holds is counted down by the old one's bytes.
+    database_.execute("DELETE FROM objects WHERE name = ? AND account_id = ?", {name, accountId});
+    database_.execute("INSERT INTO objects (name, account_id, time, content, bytes) VALUES (?, ?, ?, ?, ?)",
                       {name, accountId, timestamp(host_), content, static_cast<std::int64_t>(content.size())});
     database_.execute(
         "DELETE FROM objects WHERE rowid IN (SELECT rowid FROM (SELECT rowid, count(*) OVER newer AS place,"

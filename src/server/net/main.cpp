@@ -13,6 +13,7 @@
 
 #include "server/net/Descriptors.h"
 #include "server/net/Server.h"
+#include "server/store/AddressQuota.h"
 #include "server/store/DataQuota.h"
 
 namespace {
@@ -114,6 +115,13 @@ int main(int argc, char** argv) try {
                    "(by default until the disk has a tenth of its size free, or 1 GiB if that is less)")
         ->type_name("MIB")
         ->check(CLI::Range(1, 1'000'000'000));
+    std::uint64_t maxDataMiBPerAddress = AddressQuota::defaultMaxBytes / bytesPerMiB;
+    app.add_option("--max-data-per-address", maxDataMiBPerAddress,
+                   "MiB of events and objects that the accounts made from one address may hold together before their "
+                   "hand-ins are refused (an IPv6 address counts by its /64)")
+        ->type_name("MIB")
+        ->check(CLI::Range(1, 1'000'000'000))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     throttle.signIns = {signIns.first, signIns.second};
     throttle.newAccounts = {newAccounts.first, newAccounts.second};
@@ -123,6 +131,7 @@ int main(int argc, char** argv) try {
     if (options.core.web.dataFolder.empty()) throw std::runtime_error("--data needs a folder");
     options.core.web.maxDataBytes =
         maxDataMiB ? *maxDataMiB * bytesPerMiB : DataQuota::defaultFor(options.core.web.dataFolder);
+    options.core.web.maxDataBytesPerAddress = maxDataMiBPerAddress * bytesPerMiB;
     options.core.web.titleData = loadTitleData(titleDataFile.empty() ? shippedTitleData() : titleDataFile);
     serve(std::move(options));
     return EXIT_SUCCESS;

@@ -10,7 +10,7 @@
 namespace vantorra::server {
 namespace {
 
-constexpr int schemaVersion = 3;
+constexpr int schemaVersion = 4;
 constexpr std::string_view fileName = "vantorra.db";
 
 // Times are seconds since 1970 in UTC.
@@ -97,6 +97,30 @@ CREATE INDEX objects_by_size ON objects (account_id, bytes);
 PRAGMA user_version = 3;
 )sql";
 
+// Who made each account, as a keyed hash of the address, and what the events and objects of each maker's accounts hold,
+// kept by the database at every write. Accounts made before count under no maker.
+constexpr Sql makersOfAccounts = R"sql(
+ALTER TABLE accounts ADD COLUMN maker TEXT NOT NULL DEFAULT '';
+CREATE TABLE maker_bytes (maker TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TRIGGER events_counted AFTER INSERT ON events BEGIN
+    UPDATE maker_bytes SET bytes = bytes + NEW.bytes
+        WHERE maker = (SELECT maker FROM accounts WHERE id = NEW.account_id);
+END;
+CREATE TRIGGER events_uncounted AFTER DELETE ON events BEGIN
+    UPDATE maker_bytes SET bytes = bytes - OLD.bytes
+        WHERE maker = (SELECT maker FROM accounts WHERE id = OLD.account_id);
+END;
+CREATE TRIGGER objects_counted AFTER INSERT ON objects BEGIN
+    UPDATE maker_bytes SET bytes = bytes + NEW.bytes
+        WHERE maker = (SELECT maker FROM accounts WHERE id = NEW.account_id);
+END;
+CREATE TRIGGER objects_uncounted AFTER DELETE ON objects BEGIN
+    UPDATE maker_bytes SET bytes = bytes - OLD.bytes
+        WHERE maker = (SELECT maker FROM accounts WHERE id = OLD.account_id);
+END;
+PRAGMA user_version = 4;
+)sql";
+
 void prepareSchema(Database& database) {
     Transaction transaction(database);
     const int version = database.value("PRAGMA user_version").asInt().value_or(0);
@@ -106,6 +130,7 @@ void prepareSchema(Database& database) {
     if (version < 1) database.runScript(schema);
     if (version < 2) database.runScript(ownersOfHandIns);
     if (version < 3) database.runScript(sizesOfHandIns);
+    if (version < 4) database.runScript(makersOfAccounts);
     transaction.commit();
 }
 

@@ -9,6 +9,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/sha.h>
 
 #include "server/Host.h"
@@ -68,6 +69,15 @@ std::string hashSecret(std::string_view purpose, std::string_view secret) {
     Digest digest{};
     const EVP_MD* algorithm = sha256();
     if (!algorithm || !EVP_Digest(text.data(), text.size(), digest.data(), nullptr, algorithm, nullptr))
+        throw std::runtime_error("cannot hash a secret");
+    return toHex(digest);
+}
+
+std::string keyedHash(std::string_view key, std::string_view text) {
+    Digest digest{};
+    const EVP_MD* algorithm = sha256();
+    if (!algorithm || !HMAC(algorithm, key.data(), static_cast<int>(key.size()),
+                            reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), nullptr))
         throw std::runtime_error("cannot hash a secret");
     return toHex(digest);
 }

@@ -17,6 +17,10 @@ std::string newToken(Host& host);
 /// What is stored in place of a secret too random to guess. Hashes for different purposes cannot be matched up.
 std::string hashSecret(std::string_view purpose, std::string_view secret);
 
+/// What is stored in place of a text that could be guessed, such as an address: without `key`, trying every text does
+/// not find it.
+std::string keyedHash(std::string_view key, std::string_view text);
+
 /// A password as it is stored: salted scrypt, with 2^cost rounds.
 struct PasswordHash {
     int cost = 0;
