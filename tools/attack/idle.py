@@ -2,7 +2,7 @@
 """What an idle link costs a vantorra-server: links that upgrade, say hello and then fall silent, as a host that
 holds many open at once would, over plain sockets and over TLS.
 
-    idle.py BIN_FOLDER [EARLIER_BIN_FOLDER] [--links 400] [--runs 3] [--core N]
+    idle.py BIN_FOLDER [EARLIER_BIN_FOLDER] [--links 400] [--runs 3] [--core N] [--group X25519]
 
 Each run starts a one-thread server of each build, plain and then with a certificate made for it, opens a few links
 and closes them (so that what the first handshake sets up once is not counted), and takes its resident memory. It then
@@ -83,7 +83,7 @@ async def links_cost(pid, port, count, together, tls):
     return (after - before) / count
 
 
-def measure(programs, folder, core, count, together, tls):
+def measure(programs, folder, core, count, together, tls, group):
     options = ["--cert", str(folder / "cert.pem"), "--key", str(folder / "key.pem")] if tls else []
     with tempfile.TemporaryDirectory(dir=folder) as data:
         server = subprocess.Popen([programs / "vantorra-server", "--listen", "127.0.0.1:0", "--data", data,
@@ -97,6 +97,8 @@ def measure(programs, folder, core, count, together, tls):
             context = None
             if tls:
                 context = ssl.create_default_context(cafile=folder / "cert.pem")
+                if group:
+                    context.set_ecdh_curve(group)
             return asyncio.run(links_cost(server.pid, port, count, together, context))
         finally:
             server.terminate()
@@ -117,6 +119,7 @@ def main():
     parser.add_argument("--links", type=int, default=400)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--core", type=int, default=max(os.sched_getaffinity(0)), help="the server's core")
+    parser.add_argument("--group", help="the one key exchange group that the client offers, in place of its settings'")
     arguments = parser.parse_args()
     builds = {"earlier": arguments.earlier.resolve()} if arguments.earlier else {}
     builds["this"] = arguments.programs.resolve()
@@ -128,7 +131,8 @@ def main():
             for build, programs in builds.items():
                 for kind in ("plain", "tls"):
                     for way, together in ways.items():
-                        kib = measure(programs, Path(folder), arguments.core, arguments.links, together, kind == "tls")
+                        kib = measure(programs, Path(folder), arguments.core, arguments.links, together, kind == "tls",
+                                      arguments.group)
                         print(f"{build} build, {arguments.links} idle {kind} links opened {way}: {kib:.1f} KiB a link",
                               flush=True)
                         figures[f"{build} {kind} {way}"].append(round(kib, 2))
