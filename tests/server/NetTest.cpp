@@ -1,9 +1,11 @@
 // What only real sockets and the real program can show.
 
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <functional>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -125,6 +127,43 @@ TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
              {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
          })
         EXPECT_EQ(handshakes(version, suites), isTaken) << suites;
+}
+
+TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
+    // As many as make a burst, after which the server hands its heap's free pages back.
+    constexpr int together = 80;
+    Rig rig({.carrier = Carrier::Tls});
+    const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    struct Connection {
+        int socket;
+        std::unique_ptr<SSL, decltype(&SSL_free)> tls;
+    };
+    std::vector<Connection> connections;
+    for (int i = 0; i < together; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        bePatient(socket);
+        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        connections.push_back({socket, {SSL_new(context.get()), SSL_free}});
+        SSL_set_fd(connections.back().tls.get(), socket);
+        // The first flight goes out, and the answer is left waiting.
+        fcntl(socket, F_SETFL, O_NONBLOCK);
+        EXPECT_EQ(SSL_get_error(connections.back().tls.get(), SSL_connect(connections.back().tls.get())),
+                  SSL_ERROR_WANT_READ);
+        fcntl(socket, F_SETFL, 0);
+    }
+    const std::string request = "GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    for (const Connection& connection : connections) {
+        SSL* const tls = connection.tls.get();
+        ASSERT_EQ(SSL_connect(tls), 1);
+        ASSERT_EQ(SSL_write(tls, request.data(), static_cast<int>(request.size())), static_cast<int>(request.size()));
+        std::array<char, 12> head{};
+        ASSERT_EQ(SSL_read(tls, head.data(), static_cast<int>(head.size())), static_cast<int>(head.size()));
+        EXPECT_EQ(std::string(head.data(), head.size()), "HTTP/1.1 200");
+        close(connection.socket);
+    }
+    EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
 }
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {

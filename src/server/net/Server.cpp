@@ -23,16 +23,12 @@
 #include "server/net/AddressKey.h"
 #include "server/net/Channel.h"
 #include "server/net/Lane.h"
+#include "server/net/TlsSession.h"
 
 namespace vantorra::server {
 namespace {
 
 using asio::ip::tcp;
-
-constexpr const char* tls12Suites =
-    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
-    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
-constexpr const char* tls13Suites = "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256";
 
 /// The allocator keeps what closed links freed; this many closing since the last return hands it back.
 constexpr std::size_t linksClosedBeforeTrim = 256;
@@ -61,13 +57,7 @@ std::optional<asio::ssl::context> loadTls(const ServerOptions& options) {
     if (options.certificateFile.empty() && options.keyFile.empty()) return std::nullopt;
     asio::ssl::context tls(asio::ssl::context::tls_server);
     SSL_CTX* const context = tls.native_handle();
-    SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
-    // Forward-secret key exchange and authenticated encryption only; TLS 1.3 knows no other kind.
-    SSL_CTX_set_cipher_list(context, tls12Suites);
-    SSL_CTX_set_ciphersuites(context, tls13Suites);
-    SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION);
-    // An idle link then holds no record buffers, which are most of what it costs.
-    SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+    TlsSession::configure(*context);
     ErrorCode error;
     if (tls.use_certificate_chain_file(options.certificateFile, error))
         throw std::runtime_error(fmt::format("cannot read a PEM certificate from {}", options.certificateFile));

@@ -10,6 +10,11 @@
 namespace vantorra::server {
 namespace {
 
+constexpr const char* tls12Suites =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
+constexpr const char* tls13Suites = "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256";
+
 int socketOf(BIO* bio) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(BIO_get_data(bio)));
 }
@@ -60,6 +65,16 @@ const BIO_METHOD* socketMethod() {
 }
 
 }  // namespace
+
+void TlsSession::configure(SSL_CTX& context) {
+    SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION);
+    // Forward-secret key exchange and authenticated encryption only; TLS 1.3 knows no other kind.
+    SSL_CTX_set_cipher_list(&context, tls12Suites);
+    SSL_CTX_set_ciphersuites(&context, tls13Suites);
+    SSL_CTX_set_options(&context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION);
+    // An idle link then holds no record buffers, which are most of what it costs.
+    SSL_CTX_set_mode(&context, SSL_MODE_RELEASE_BUFFERS);
+}
 
 void TlsSession::Free::operator()(SSL* tls) const {
     SSL_free(tls);

@@ -16,6 +16,9 @@ public:
     /// What a step did, or what it waits for.
     enum class Step { Done, WantsRead, WantsWrite, Ended, Failed };
 
+    /// Sets what the server's connections speak: the versions, suites and buffers.
+    static void configure(SSL_CTX& context);
+
     TlsSession(SSL_CTX& context, int socket);
 
     Step handshake();

@@ -1,5 +1,6 @@
 #include <boost/asio/ssl/context.hpp>
 
+#include "server/net/HandshakeBurst.h"
 #include "server/net/Transport.h"
 
 namespace vantorra::server {
@@ -69,6 +70,11 @@ void Transport::awaitTls(TlsSession::Step step, Done done) {
 }
 
 void Transport::handshakeTls(Done done, bool isFirst) {
+    // Counted for as long as a handler of the handshake lives, however it ends.
+    if (isFirst)
+        done = [done = std::move(done), underWay = std::make_shared<HandshakeUnderWay>()](ErrorCode error) {
+            done(error);
+        };
     const TlsSession::Step step = socket_.is_open() ? tls_->handshake() : TlsSession::Step::Failed;
     if (step != TlsSession::Step::Done)
         return awaitTls(
