@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 
 #include "server/Core.h"
 #include "server/RawLink.h"
@@ -92,6 +93,9 @@ public:
             return bytes;
         }
     }
+
+    /// True when the server says anything, false when it closes the connection or falls silent first.
+    bool isAnswered() const { return !read(1).empty(); }
 
     /// Throws away what has come; true once the server has closed its end.
     bool isClosed() const {
@@ -335,6 +339,78 @@ TEST(Floods, ALinkHeldBackForTheCoreIsReadOnToItsLastMessage) {
     eager.write(all);
     for (int i = 0; i < pings; ++i) ASSERT_EQ(eager.hearOp(), "pong") << i;
     table.playOn(rig);
+}
+
+/// A TLS client's first message, after which a handshake waits for its second.
+std::string firstFlight(SSL_CTX& context) {
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(&context), SSL_free);
+    BIO* const out = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), out);
+    EXPECT_EQ(SSL_get_error(tls.get(), SSL_connect(tls.get())), SSL_ERROR_WANT_READ);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(out, &bytes);
+    return {bytes, static_cast<std::size_t>(size)};
+}
+
+/// Connections that start TLS handshakes, with the client's first message or without, and go no further.
+class Stalls {
+public:
+    explicit Stalls(const Rig& rig) : url_(rig.url()) {}
+
+    /// True when the server answered, false when it closed the connection instead.
+    bool stall(const std::string& from) {
+        held.emplace_back(url_, from).write(flight_);
+        return held.back().isAnswered();
+    }
+    const Intruder& silent(const std::string& from) { return held.emplace_back(url_, from); }
+
+    std::deque<Intruder> held;
+
+private:
+    std::string url_;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context_{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::string flight_ = firstFlight(*context_);
+};
+
+TEST(Floods, HandshakesUnderWayAreFewForAnAddressAndForEverybody) {
+    // No handshake reaches its deadline here: only the counts close a connection.
+    Rig rig({.carrier = Carrier::Tls,
+             .limits = {.handshakeLimit = 10min, .handshakesPerAddress = 3, .handshakesInAll = 5}});
+    const Table table(rig);
+    Stalls stalls(rig);
+
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(stalls.stall("127.77.0.2"));
+    EXPECT_FALSE(stalls.stall("127.77.0.2"));
+    stalls.held.pop_back();
+    // Another address has places of its own, and so has an honest player who signs in meanwhile.
+    EXPECT_TRUE(rig.signIn().rooms.isOnMaster());
+    table.playOn(rig);
+
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(stalls.stall("127.77.0.3"));
+    EXPECT_FALSE(stalls.stall("127.77.0.4"));
+    stalls.held.pop_back();
+    for (const Intruder& stalled : stalls.held) EXPECT_FALSE(stalled.isClosed());
+    table.playOn(rig);
+
+    // A stranger who gives up gives his place back; the server hears of it a moment later, which each try allows.
+    stalls.held.pop_front();
+    bool isAnswered = false;
+    for (int tries = 0; tries < 100 && !isAnswered; ++tries) isAnswered = stalls.stall("127.77.0.4");
+    EXPECT_TRUE(isAnswered);
+}
+
+TEST(Floods, AHandshakeThatStallsIsClosedAtItsDeadline) {
+    Rig rig({.carrier = Carrier::Tls, .limits = {.handshakeLimit = 200ms}});
+    const Table table(rig);
+    Stalls stalls(rig);
+
+    EXPECT_TRUE(stalls.stall("127.77.0.2"));
+    stalls.silent("127.77.0.3");
+    EXPECT_TRUE(rig.signIn().rooms.isOnMaster());
+    table.playOn(rig);
+    // All that the server says until it closes: none had it stayed open for the intruder's patience.
+    for (const Intruder& stalled : stalls.held) EXPECT_TRUE(stalled.answer());
+    EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
 TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
     // As many as make a burst, after which the server hands its heap's free pages back.
     constexpr int together = 80;
-    Rig rig({.carrier = Carrier::Tls});
+    // From one address, as many as the server lets it have under way.
+    Rig rig({.carrier = Carrier::Tls, .limits = {.handshakesPerAddress = together}});
     const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     struct Connection {

@@ -92,6 +92,8 @@ auto asServer(Step step) {
 
 struct Connection {
     std::unique_ptr<TlsSession> server;
+    /// Among the handshakes under way, of which the server is let to hold as many as there are connections.
+    std::optional<vantorra::server::HandshakeShares::Place> place;
     std::unique_ptr<SSL, decltype(&SSL_free)> client{nullptr, SSL_free};
 };
 
@@ -126,6 +128,9 @@ Connection open(SSL_CTX& serving, SSL_CTX& asking, bool isMidHandshake) {
     for (const int end : ends) fcntl(end, F_SETFL, O_NONBLOCK);
     Connection connection;
     connection.server = asServer([&] { return std::make_unique<TlsSession>(serving, ends[0]); });
+    auto place = asServer([&] { return connection.server->begin("client"); });
+    if (!place) throw std::runtime_error("no place for the handshake");
+    connection.place.emplace(std::move(*place));
     connection.client.reset(SSL_new(&asking));
     SSL_set_fd(connection.client.get(), ends[1]);
     SSL_set_connect_state(connection.client.get());
@@ -179,7 +184,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> serving(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-    TlsSession::configure(*serving);
+    TlsSession::configure(*serving, {.handshakesPerAddress = links, .handshakesInAll = links});
     if (SSL_CTX_use_certificate_chain_file(serving.get(), certificate.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(serving.get(), key.c_str(), SSL_FILETYPE_PEM) != 1)
         throw std::runtime_error("cannot read the certificate or its key");

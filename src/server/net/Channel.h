@@ -56,7 +56,7 @@ protected:
     virtual void abort() = 0;
 
     /// Aborts the channel if it is still there by then. Replaces whatever the timer was waiting for.
-    void setDeadline(std::chrono::seconds limit) {
+    void setDeadline(std::chrono::milliseconds limit) {
         timer_.expires_after(limit);
         timer_.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
             if (const auto self = weak.lock(); self && !cancelled) self->abort();

@@ -15,7 +15,7 @@ namespace {
 
 namespace http = boost::beast::http;
 
-/// For the TLS handshake, for a request's head to come in, and for its answer to go out.
+/// For a request's head to come in, and for its answer to go out.
 constexpr std::chrono::seconds stepLimit{30};
 /// A body has this long, and a second more for each `slowestBodyBytesPerSecond`: a large one that never ends holds
 /// its bytes no longer than a slow phone needs to send it.
@@ -48,8 +48,8 @@ public:
         : Channel(site, transport.get_executor(), std::move(ticket)), transport_(std::move(transport)) {}
 
     void start() {
-        setDeadline(stepLimit);
-        transport_.handshake([this, self = shared_from_this()](ErrorCode error) {
+        setDeadline(site_.limits.handshakeLimit);
+        transport_.handshake(ticket_.address(), [this, self = shared_from_this()](ErrorCode error) {
             if (!error) read();
         });
     }

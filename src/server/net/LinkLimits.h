@@ -33,6 +33,14 @@ struct LinkLimits {
     std::size_t bodyBytesPerAddress = 2 * 1024 * 1024;
     std::size_t bodyBytesInAll = 64 * 1024 * 1024;
     std::size_t smallBodyBytes = 16 * 1024;
+
+    /// A TLS handshake has this long to finish. One address may have `handshakesPerAddress` under way at once and
+    /// everybody `handshakesInAll`; past either a new connection is closed before any TLS is made for it. A handshake
+    /// that stalls holds some 43 KB until its deadline, so strangers hold no more than about 45 MB of them at once,
+    /// while a household's players, each with a handshake or two, are never turned away.
+    std::chrono::milliseconds handshakeLimit{5000};
+    std::size_t handshakesPerAddress = 16;
+    std::size_t handshakesInAll = 1024;
 };
 
 }  // namespace vantorra::server

@@ -57,7 +57,7 @@ std::optional<asio::ssl::context> loadTls(const ServerOptions& options) {
     if (options.certificateFile.empty() && options.keyFile.empty()) return std::nullopt;
     asio::ssl::context tls(asio::ssl::context::tls_server);
     SSL_CTX* const context = tls.native_handle();
-    TlsSession::configure(*context);
+    TlsSession::configure(*context, options.limits);
     ErrorCode error;
     if (tls.use_certificate_chain_file(options.certificateFile, error))
         throw std::runtime_error(fmt::format("cannot read a PEM certificate from {}", options.certificateFile));

@@ -51,6 +51,15 @@ int startSocket(BIO* bio) {
     return 1;
 }
 
+/// Where a context keeps its `HandshakeShares`, which lives as long as the context does.
+int sharesIndex() {
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr,
+                                                      [](void*, void* shares, CRYPTO_EX_DATA*, int, long, void*) {
+                                                          delete static_cast<std::shared_ptr<HandshakeShares>*>(shares);
+                                                      });
+    return index;
+}
+
 /// Made once for the process, and never changed after.
 const BIO_METHOD* socketMethod() {
     static BIO_METHOD* const method = [] {
@@ -66,7 +75,7 @@ const BIO_METHOD* socketMethod() {
 
 }  // namespace
 
-void TlsSession::configure(SSL_CTX& context) {
+void TlsSession::configure(SSL_CTX& context, const LinkLimits& limits) {
     SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION);
     // Forward-secret key exchange and authenticated encryption only; TLS 1.3 knows no other kind.
     SSL_CTX_set_cipher_list(&context, tls12Suites);
@@ -74,22 +83,35 @@ void TlsSession::configure(SSL_CTX& context) {
     SSL_CTX_set_options(&context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION);
     // An idle link then holds no record buffers, which are most of what it costs.
     SSL_CTX_set_mode(&context, SSL_MODE_RELEASE_BUFFERS);
+    SSL_CTX_set_ex_data(&context, sharesIndex(),
+                        new std::shared_ptr<HandshakeShares>(
+                            std::make_shared<HandshakeShares>(limits.handshakesPerAddress, limits.handshakesInAll)));
 }
 
 void TlsSession::Free::operator()(SSL* tls) const {
     SSL_free(tls);
 }
 
-TlsSession::TlsSession(SSL_CTX& context, int socket) : tls_(SSL_new(&context)) {
+TlsSession::TlsSession(SSL_CTX& context, int socket) : context_(&context), socket_(socket) {}
+
+std::optional<HandshakeShares::Place> TlsSession::begin(const std::string& address) {
+    const auto* const shares =
+        static_cast<std::shared_ptr<HandshakeShares>*>(SSL_CTX_get_ex_data(context_, sharesIndex()));
+    std::optional<HandshakeShares::Place> place = HandshakeShares::take(*shares, address);
+    if (!place) return place;
+    tls_.reset(SSL_new(context_));
+    if (!tls_) return std::nullopt;
     BIO* const bio = BIO_new(socketMethod());
-    BIO_set_data(bio, reinterpret_cast<void*>(static_cast<std::intptr_t>(socket)));
+    BIO_set_data(bio, reinterpret_cast<void*>(static_cast<std::intptr_t>(socket_)));
     SSL_set_bio(tls_.get(), bio, bio);
     SSL_set_accept_state(tls_.get());
     // A write that waits is asked again from a buffer that the thread's links share.
     SSL_set_mode(tls_.get(), SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    return place;
 }
 
 TlsSession::Step TlsSession::handshake() {
+    if (!tls_) return Step::Failed;
     // The thread's queue of errors would otherwise speak of another connection.
     ERR_clear_error();
     return outcome(SSL_do_handshake(tls_.get()));
@@ -99,6 +121,7 @@ TlsSession::Step TlsSession::read(std::span<char> into, std::size_t& taken) {
     taken = 0;
     // As on a socket, nothing is read or written at once, where the library would report a fault.
     if (into.empty()) return Step::Done;
+    if (!tls_) return Step::Failed;
     ERR_clear_error();
     return outcome(SSL_read_ex(tls_.get(), into.data(), into.size(), &taken));
 }
@@ -106,6 +129,7 @@ TlsSession::Step TlsSession::read(std::span<char> into, std::size_t& taken) {
 TlsSession::Step TlsSession::write(std::span<const char> bytes) {
     std::size_t written = 0;
     if (bytes.empty()) return Step::Done;
+    if (!tls_) return Step::Failed;
     ERR_clear_error();
     return outcome(SSL_write_ex(tls_.get(), bytes.data(), bytes.size(), &written));
 }

@@ -23,9 +23,9 @@ std::span<char> threadInput() {
 Transport::Transport(Transport&&) noexcept = default;
 Transport::~Transport() = default;
 
-void Transport::handshake(Done done) {
+void Transport::handshake(const std::string& address, Done done) {
     if (tls_)
-        handshakeTls(std::move(done), true);
+        startTls(address, std::move(done));
     else
         done({});
 }

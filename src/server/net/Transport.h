@@ -56,7 +56,9 @@ public:
     /// The far end's IP address; empty once the socket is gone.
     std::string peerAddress();
 
-    void handshake(Done done);
+    /// Over TLS, `address` (the key of the peer's) must have a place among the handshakes under way, or the connection
+    /// is closed at once.
+    void handshake(const std::string& address, Done done);
     /// Sends what is queued, then closes once the other side has: closing with input unread would reset the connection,
     /// and lose the last answer.
     void linger(Done done);
@@ -134,6 +136,8 @@ private:
     void awaitTls(TlsSession::Step step, Done done);
     /// `isFirst`: called by the one who asked, to whom the answer is then posted rather than given in the call.
     void handshakeTls(Done done, bool isFirst);
+    /// Closes the connection unless `address` may start a handshake now.
+    void startTls(const std::string& address, Done done);
     void readTls(asio::mutable_buffer buffer, Transferred done, bool isFirst);
     std::span<char> receiveTls(std::span<char> input, ErrorCode& error);
     void writeTls(Fill fill, std::size_t size, Transferred done, bool isFirst);

@@ -69,12 +69,20 @@ void Transport::awaitTls(TlsSession::Step step, Done done) {
     asio::post(get_executor(), [done = std::move(done), error = errorOf(step)] { done(error); });
 }
 
-void Transport::handshakeTls(Done done, bool isFirst) {
+void Transport::startTls(const std::string& address, Done done) {
+    auto place = tls_->begin(address);
+    if (!place) {
+        // Refused with no word, before any TLS is made for it.
+        abort();
+        return asio::post(get_executor(), [done = std::move(done)] { done(asio::error::connection_refused); });
+    }
     // Counted for as long as a handler of the handshake lives, however it ends.
-    if (isFirst)
-        done = [done = std::move(done), underWay = std::make_shared<HandshakeUnderWay>()](ErrorCode error) {
-            done(error);
-        };
+    done = [done = std::move(done), place = std::make_shared<HandshakeShares::Place>(std::move(*place)),
+            underWay = std::make_shared<HandshakeUnderWay>()](ErrorCode error) { done(error); };
+    handshakeTls(std::move(done), true);
+}
+
+void Transport::handshakeTls(Done done, bool isFirst) {
     const TlsSession::Step step = socket_.is_open() ? tls_->handshake() : TlsSession::Step::Failed;
     if (step != TlsSession::Step::Done)
         return awaitTls(

@@ -76,6 +76,13 @@ int main(int argc, char** argv) try {
                    "Connections of any kind that one address may hold open (an IPv6 address counts by its /64)")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
+    app.add_option("--handshakes-per-address", options.limits.handshakesPerAddress,
+                   "TLS handshakes that one address may have under way at once")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--handshakes", options.limits.handshakesInAll, "TLS handshakes that may be under way at once")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     app.add_option("--unsigned-links-per-address", options.core.strangersPerAddress,
                    "Links of one address that may be open at once before they sign in")
         ->check(CLI::Range(1, 1'000'000))
