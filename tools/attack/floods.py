@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Floods a plain vantorra-server on this machine, as hostile hosts would, and times /healthz meanwhile.
+"""Floods a vantorra-server on this machine, as hostile hosts would, and times /healthz meanwhile.
 
 Each hostile connection comes from a loopback address of its own choosing, 127.0.x.y, which stands for a host of
 its own. A connection that the server closes is opened again at once, as an attacker would.
@@ -14,6 +14,7 @@ its own. A connection that the server closes is opened again at once, as an atta
     floods.py accounts  --server http://127.0.0.1:8750 --links 1000  --hosts 1  --seconds 30
     floods.py joins     --server http://127.0.0.1:8750 --links 4     --hosts 1  --seconds 30
     floods.py pushes    --server http://127.0.0.1:8750 --links 16    --hosts 1  --seconds 30 --pid PID
+    floods.py handshakes --server https://127.0.0.1:8750 --links 5000 --hosts 50 --seconds 30 --pid PID
 
 strangers: links that say hello, never sign in and ping every second. bodies: requests that send all but the last
 byte of a 256 KiB body. queue: links that send pings as fast as the socket takes them. crowd: links of one guest
@@ -22,13 +23,15 @@ account that each create a room, up to --rooms of them, while --links others sea
 well-formed anonymous 256 KiB bodies to /cloud/analytics, one after another on each connection. signins: sign-ins with right
 passwords, each address's links with accounts of their own. accounts: logins that make an account each. joins: links
 of one account that join a private table's possible names in turn, while its creator sits at it. pushes: devices
-registered for pushes, each with a new token and a confirmation.
+registered for pushes, each with a new token and a confirmation. handshakes: TLS connections that send the client's
+first message and go no further (a server of https://, whose certificate is not checked; so is everything else then).
 
 Beside the attack, an honest host (127.0.255.1) logs in twice a second, and signs in every 6 s, with accounts of its
 own; it and the health checks run on threads of their own, so that a loop busy with the attack delays none of them. The
 last line is JSON: the health checks' times in milliseconds during the attack and for the 10 s after it, the
 connections made, the honest logins' and sign-ins' statuses and the logins' times, what the hostile side was answered
-(statuses, error codes, rooms joined), and with --pid the server's resident memory before and after.
+(statuses, error codes, rooms joined), and with --pid the server's resident memory before, at its most during the
+attack, and after.
 """
 
 import argparse
@@ -41,8 +44,8 @@ import resource
 import threading
 import time
 
-from links import (BODY_BYTES, HELLO, PING, connect, drain_forever, frame, guest, request, server_messages,
-                   sign_in_body, source, upgraded)
+from links import (BODY_BYTES, HELLO, PING, connect, drain_forever, first_flight, frame, guest, request,
+                   server_messages, sign_in_body, source, speak_tls, upgraded)
 
 HONEST_HOST = "127.0.255.1"
 # A player's and a room's properties as large as they may be: 24 keys within 2 KiB, 64 within 8 KiB.
@@ -51,6 +54,8 @@ FULL_ROOM = {f"R{i:02d}": "x" * 120 for i in range(64)}
 # A well-formed event whose unknown member fills it out to the largest body.
 ANALYTICS_BODY = b'{"Name":"flood","Pad":"' + b"x" * (BODY_BYTES - 26) + b'"}'
 GAME_FILTER = "C1 = 3 AND C2 = 0 AND C3 = 0 AND C0 <= 500"
+# The client side of TLS for a server of https://.
+TLS_CLIENT = None
 
 
 
@@ -68,17 +73,29 @@ async def stranger(host, port, source_address, stop, counts, index):
         writer.close()
 
 
-async def stalled_body(host, port, source_address, stop, counts, index):
-    reader, writer = await connect(host, port, source_address)
-    counts["connections"] += 1
-    writer.write(f"POST /cloud/analytics HTTP/1.1\r\nHost: x\r\nContent-Length: {BODY_BYTES}\r\n\r\n".encode())
-    writer.write(b" " * (BODY_BYTES - 1))
+async def hold(reader, writer, stop):
+    """Keeps the connection open, reading what comes, until the server closes it or the attack ends."""
     try:
         await asyncio.wait_for(drain_forever(reader), timeout=max(stop - time.monotonic(), 0.01))
     except asyncio.TimeoutError:
         pass
     finally:
         writer.close()
+
+
+async def stalled_body(host, port, source_address, stop, counts, index):
+    reader, writer = await connect(host, port, source_address)
+    counts["connections"] += 1
+    writer.write(f"POST /cloud/analytics HTTP/1.1\r\nHost: x\r\nContent-Length: {BODY_BYTES}\r\n\r\n".encode())
+    writer.write(b" " * (BODY_BYTES - 1))
+    await hold(reader, writer, stop)
+
+
+async def stalled_handshake(host, port, source_address, stop, counts, index):
+    reader, writer = await connect(host, port, source_address, tls=False)
+    counts["connections"] += 1
+    writer.write(first_flight())
+    await hold(reader, writer, stop)
 
 
 async def flooder(host, port, source_address, stop, counts, index):
@@ -187,11 +204,17 @@ async def again_and_again(attack, host, port, source_address, stop, counts, inde
             await asyncio.sleep(0.5)
 
 
+def open_http(host, port, **options):
+    if TLS_CLIENT:
+        return http.client.HTTPSConnection(host, port, context=TLS_CLIENT, **options)
+    return http.client.HTTPConnection(host, port, **options)
+
+
 def health(host, port):
     """Milliseconds for one /healthz on a new connection; 10,000 when there is no answer within 10 s."""
     start = time.monotonic()
     try:
-        connection = http.client.HTTPConnection(host, port, timeout=10)
+        connection = open_http(host, port, timeout=10)
         connection.request("GET", "/healthz")
         status = connection.getresponse().status
         connection.close()
@@ -208,6 +231,12 @@ def probe(host, port, until, times):
         time.sleep(0.2)
 
 
+def watch_memory(pid, until, samples):
+    while pid and time.monotonic() < until:
+        samples.append(resident(pid))
+        time.sleep(0.2)
+
+
 def honest(host, port, until, statuses):
     """An honest host's login twice a second, and its sign-in every 6 s (its address's allowance of an hour, spread
     out), with accounts that it made before the attack."""
@@ -219,7 +248,7 @@ def honest(host, port, until, statuses):
         for kind, body, path in calls:
             start = time.monotonic()
             try:
-                connection = http.client.HTTPConnection(host, port, timeout=10, source_address=(HONEST_HOST, 0))
+                connection = open_http(host, port, timeout=10, source_address=(HONEST_HOST, 0))
                 connection.request("POST", path, json.dumps(body))
                 status = connection.getresponse().status
                 connection.close()
@@ -284,8 +313,14 @@ async def main():
     parser.add_argument("--rooms", type=int, default=5000, help="searches: the rooms that the account creates")
     parser.add_argument("--pid", type=int, help="the server's process, to read its resident memory")
     options = parser.parse_args()
-    host, port = options.server.split("//")[1].rsplit(":", 1)
+    scheme, address = options.server.split("//")
+    host, port = address.rsplit(":", 1)
     port = int(port)
+    if scheme == "https:":
+        global TLS_CLIENT
+        TLS_CLIENT = speak_tls()
+    elif options.attack == "handshakes":
+        raise SystemExit("handshakes: the server must speak TLS (https://)")
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
 
@@ -307,9 +342,12 @@ async def main():
                  for i in range(options.links)]
     honesty = in_thread(honest, host, port, stop, statuses)
     probing = in_thread(probe, host, port, stop, during)
+    memory = []
+    watching = in_thread(watch_memory, options.pid, stop, memory)
     await asyncio.gather(*attackers, return_exceptions=True)
     await asyncio.to_thread(honesty.join)
     await asyncio.to_thread(probing.join)
+    await asyncio.to_thread(watching.join)
     memory_after = resident(options.pid)
     probe(host, port, time.monotonic() + 10, after)
     setup = counts.pop("setup")
@@ -320,7 +358,8 @@ async def main():
                       "honest_login": statuses["login"], "honest_sign_in": statuses["sign-in"],
                       "honest_login_ms": summary(statuses["times"]["login"]),
                       "healthz_during": summary(during), "healthz_after": summary(after),
-                      "rss_mb": [memory_before, memory_after]}))
+                      "rss_mb": [memory_before, memory_after],
+                      "rss_most_mb": max((sample for sample in memory if sample), default=None)}))
 
 
 def resident(pid):
@@ -335,7 +374,8 @@ def resident(pid):
 
 
 ATTACKS = {"strangers": stranger, "bodies": stalled_body, "queue": flooder, "crowd": crowd, "searches": searcher,
-           "analytics": analytics, "signins": signer, "accounts": account_maker, "joins": joiner, "pushes": pusher}
+           "analytics": analytics, "signins": signer, "accounts": account_maker, "joins": joiner, "pushes": pusher,
+           "handshakes": stalled_handshake}
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ import asyncio
 import json
 import random
 import socket
+import ssl
 
 HELLO = b'{"op":"hello","protocol":1,"service":"rooms","version":"1"}'
 # Not the game's own form of a ping, so that the server parses each one.
@@ -13,6 +14,29 @@ UPGRADE = (b"GET /link HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: 
            b"Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n")
 BODY_BYTES = 256 * 1024
 IP_BIND_ADDRESS_NO_PORT = getattr(socket, "IP_BIND_ADDRESS_NO_PORT", 24)
+# How a client speaks to a server of https://, which a test's certificate vouches for: set once, before any connection.
+TLS = None
+
+
+def speak_tls():
+    """Makes every connection from here on speak TLS, trusting whatever certificate the server shows."""
+    global TLS
+    TLS = ssl.create_default_context()
+    TLS.check_hostname = False
+    TLS.verify_mode = ssl.CERT_NONE
+    return TLS
+
+
+def first_flight():
+    """A TLS client's first message, after which the server waits for the client's second; once `speak_tls` has
+    been called."""
+    incoming, outgoing = ssl.MemoryBIO(), ssl.MemoryBIO()
+    client = TLS.wrap_bio(incoming, outgoing, server_hostname="x")
+    try:
+        client.do_handshake()
+    except ssl.SSLWantReadError:
+        pass
+    return outgoing.read()
 
 
 def frame(text):
@@ -90,8 +114,9 @@ def source(index, hosts):
     return f"127.0.{1 + host // 250}.{1 + host % 250}"
 
 
-async def connect(host, port, source_address):
-    """From `source_address`, with the port left to the connection so that other programs' stay free."""
+async def connect(host, port, source_address, tls=True):
+    """From `source_address`, with the port left to the connection so that other programs' stay free; over TLS when
+    `tls` and the server speaks it."""
     sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     sock.setsockopt(socket.IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, 1)
     sock.setblocking(False)
@@ -101,6 +126,8 @@ async def connect(host, port, source_address):
     except OSError:
         sock.close()
         raise
+    if tls and TLS:
+        return await asyncio.open_connection(sock=sock, ssl=TLS, server_hostname=host)
     return await asyncio.open_connection(sock=sock)
 
 
