@@ -145,9 +145,9 @@ TEST(Floods, LinksThatNeverSignInAreFewForAnAddressAndSoonDropped) {
         strangers.back().say(hello);
         ASSERT_EQ(strangers.back().hearOp(), "welcome");
     }
+    // One more is refused before it is a link at all.
     const Intruder oneTooMany(rig.url(), "127.77.0.2");
-    ASSERT_TRUE(oneTooMany.upgrade());
-    oneTooMany.say(hello);
+    EXPECT_FALSE(oneTooMany.upgrade());
     rig.runUntil([&] { return oneTooMany.isClosed(); });
     for (const Intruder& stranger : strangers) EXPECT_FALSE(stranger.isClosed());
 
@@ -201,6 +201,31 @@ TEST(Floods, AnAddressHoldsItsShareOfTheConnectionsAndFewerOnceTheServerIsCrowde
     for (int tries = 0; tries < 100 && isStillRefused; ++tries) isStillRefused = isRefused("127.77.0.2");
     EXPECT_FALSE(isStillRefused);
     EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
+}
+
+TEST(Floods, AFullServerShedsItsOldestStrangersForNewConnectionsButNoPlayer) {
+    constexpr std::size_t full = 8;
+    Rig rig({.carrier = Carrier::Socket, .limits = {.crowdedAt = full, .fullAt = full}});
+    const Table table(rig);
+
+    // Each from a host of its own, and each within its host's share.
+    std::deque<Intruder> strangers;
+    const auto stranger = [&](int host) -> const Intruder& {
+        const Intruder& newest = strangers.emplace_back(rig.url(), fmt::format("127.77.1.{}", host));
+        EXPECT_TRUE(newest.upgrade());
+        newest.say(hello);
+        EXPECT_EQ(newest.hearOp(), "welcome");
+        return newest;
+    };
+    for (int host = 1; host <= static_cast<int>(full); ++host) stranger(host);
+    rig.runUntil([&] { return strangers.front().isClosed(); });
+    EXPECT_FALSE(strangers.back().isClosed());
+
+    const Intruder health(rig.url(), "127.77.2.1");
+    health.write(healthCheck());
+    EXPECT_TRUE(health.answer().value_or("").starts_with("HTTP/1.1 200"));
+    EXPECT_FALSE(strangers.back().isClosed());
+    table.playOn(rig);
 }
 
 TEST(Floods, BodiesThatNeverEndHoldLittleAndNotForLong) {
@@ -298,7 +323,7 @@ TEST(Floods, ALinkIsReadNoFurtherThanItsShareOfTheCoresQueue) {
     server::Gate gate(core, coreLoop);
     server::Lane lane(gate, linkLoop, share);
     const auto end = std::make_shared<End>();
-    auto tie = lane.open(end, "192.0.2.1");
+    auto tie = lane.open(end, "192.0.2.1", {});
 
     ASSERT_TRUE(lane.pass(tie, hello));
     int pings = 1;

@@ -48,6 +48,7 @@ public:
         : Channel(site, transport.get_executor(), std::move(ticket)), transport_(std::move(transport)) {}
 
     void start() {
+        offerToShed();
         setDeadline(stepLimit);
         transport_.handshake([this, self = shared_from_this()](ErrorCode error) {
             if (!error) read();

@@ -25,11 +25,14 @@ std::size_t costOf(std::string_view text) {
 /// Lives on the core's thread but for its making: the core sends to it, and it hands that to the link's thread.
 class LinkTie final : public Peer {
 public:
-    LinkTie(Lane& lane, std::weak_ptr<LaneEnd> end, std::string address)
-        : lane_(lane), end_(std::move(end)), address_(std::move(address)) {}
+    LinkTie(Lane& lane, std::weak_ptr<LaneEnd> end, std::string address, std::function<void()> signedIn)
+        : lane_(lane), end_(std::move(end)), address_(std::move(address)), signedIn_(std::move(signedIn)) {}
 
     void send(const Outgoing& message) override { lane_.stageDelivery({end_, message}); }
     void close() override { lane_.stageDelivery({end_, nullptr}); }
+    void signedIn() override {
+        if (const auto told = std::exchange(signedIn_, {})) told();
+    }
 
     void take(Core& core, Arrival& arrival) {
         switch (arrival.kind) {
@@ -55,6 +58,7 @@ private:
     Lane& lane_;
     const std::weak_ptr<LaneEnd> end_;
     std::string address_;                   ///< until the core takes it
+    std::function<void()> signedIn_;        ///< the core's, until it has been called
     std::optional<Connection> connection_;  ///< the core's
     std::atomic<std::size_t> waiting_ = 0;  ///< the cost of the link's messages that the core has yet to serve
     std::atomic<bool> isHeld_ = false;      ///< the link reads no more until the core tells it to
@@ -79,8 +83,8 @@ void Gate::flushLanes() {
     for (Lane* lane : std::exchange(marked_, {})) lane->flushToLane();
 }
 
-std::shared_ptr<LinkTie> Lane::open(std::weak_ptr<LaneEnd> end, std::string address) {
-    auto tie = std::make_shared<LinkTie>(*this, std::move(end), std::move(address));
+std::shared_ptr<LinkTie> Lane::open(std::weak_ptr<LaneEnd> end, std::string address, std::function<void()> signedIn) {
+    auto tie = std::make_shared<LinkTie>(*this, std::move(end), std::move(address), std::move(signedIn));
     stage({tie, Arrival::Kind::Open, {}});
     return tie;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,8 +68,8 @@ public:
         : gate_(gate), loop_(loop), maxWaitingBytes_(maxWaitingBytes) {}
 
     /// On this lane's thread. `end` is given the core's frames and its close on this thread, for as long as it lives.
-    /// `address` is the key of the peer's address.
-    std::shared_ptr<LinkTie> open(std::weak_ptr<LaneEnd> end, std::string address);
+    /// `address` is the key of the peer's address; `signedIn` is called on the core's thread once the link signs in.
+    std::shared_ptr<LinkTie> open(std::weak_ptr<LaneEnd> end, std::string address, std::function<void()> signedIn);
     /// False when the link has its share of the core's queue waiting: it is then to read nothing more until its end
     /// is told to read on, once the core has served it all.
     bool pass(const std::shared_ptr<LinkTie>& tie, std::string_view text);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -77,18 +79,37 @@ std::optional<asio::ssl::context> loadTls(const ServerOptions& options) {
     return tls;
 }
 
+std::optional<std::size_t> descriptorLimit() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<std::size_t>(descriptors.rlim_cur);
+}
+
 /// How many connections may be open before the last descriptors are kept for new addresses: the program's own files
 /// and a share of the limit stay over.
 std::size_t crowdedAt(const LinkLimits& limits) {
     constexpr std::size_t leastReserve = 64;
     constexpr std::size_t reserveShare = 8;
     if (limits.crowdedAt > 0) return limits.crowdedAt;
-    rlimit descriptors{};
-    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
-        return std::numeric_limits<std::size_t>::max();
-    const auto limit = static_cast<std::size_t>(descriptors.rlim_cur);
-    const std::size_t reserve = std::max(leastReserve, limit / reserveShare);
-    return limit > 2 * reserve ? limit - reserve : limit / 2;
+    const auto limit = descriptorLimit();
+    if (!limit) return std::numeric_limits<std::size_t>::max();
+    const std::size_t reserve = std::max(leastReserve, *limit / reserveShare);
+    return *limit > 2 * reserve ? *limit - reserve : *limit / 2;
+}
+
+/// How many connections may be open at all: what the program holds already, what each thread's loop takes, and some to
+/// spare for the files that it opens now and then stay over.
+std::size_t fullAt(const LinkLimits& limits, int threads) {
+    constexpr std::size_t eachLoop = 4;
+    constexpr std::size_t spare = 32;
+    if (limits.fullAt > 0) return limits.fullAt;
+    const auto limit = descriptorLimit();
+    if (!limit) return std::numeric_limits<std::size_t>::max();
+    std::error_code unreadable;
+    const auto open =
+        static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", unreadable), {}));
+    const std::size_t own = open + eachLoop * static_cast<std::size_t>(threads) + spare;
+    return *limit > 2 * own ? *limit - own : *limit / 2;
 }
 
 int usableCores() {
@@ -96,10 +117,12 @@ int usableCores() {
     return sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(CPU_COUNT(&cores), 1) : 1;
 }
 
-/// With more than one core, a thread of sockets for each and the core's thread besides: the rooms take little of a
-/// core, so the core's thread shares one with sockets rather than leaving a core's sockets unserved.
-int socketThreadsFor(int cores) {
-    return cores > 1 ? cores + 1 : 1;
+/// As many as asked for, or, with more than one core, a thread of sockets for each and the core's thread besides: the
+/// rooms take little of a core, so the core's thread shares one with sockets rather than leaving a core's sockets
+/// unserved.
+int socketThreadsFor(const ServerOptions& options) {
+    const int cores = usableCores();
+    return options.threads > 0 ? options.threads : cores > 1 ? cores + 1 : 1;
 }
 
 /// Hands an answer that the core gives back to the thread of the request's socket, so that the channel that waits for
@@ -177,14 +200,15 @@ private:
 class Server::Loop {
 public:
     explicit Loop(ServerOptions options)
-        : admissions_(options.limits, crowdedAt(options.limits)),
+        : admissions_(options.limits, crowdedAt(options.limits), fullAt(options.limits, socketThreadsFor(options)),
+                      static_cast<std::size_t>(options.core.strangersPerAddress)),
           tls_(loadTls(options)),
           acceptor_(listenOn(io_, options.listen)),
           address_(acceptor_.local_endpoint()),
           host_(io_, std::move(options.log)),
           core_(host_, std::move(options.core)),
           gate_(core_, io_) {
-        const int threads = options.threads > 0 ? options.threads : socketThreadsFor(usableCores());
+        const int threads = socketThreadsFor(options);
         for (int i = 0; i < threads; ++i) {
             asio::io_context& loop = i == 0 ? io_ : *loops_.emplace_back(newLoop());
             auto answer = [this, executor = loop.get_executor()](wire::HttpRequest request,
