@@ -346,6 +346,57 @@ TEST(Floods, ALinkIsReadNoFurtherThanItsShareOfTheCoresQueue) {
     coreLoop.run();
 }
 
+TEST(Floods, ThePlayersMessagesAreServedBeforeThoseOfLinksThatHaveYetToSignIn) {
+    struct End final : server::LaneEnd {
+        End(Diary& heard, std::string who) : heard(heard), who(std::move(who)) {}
+        void send(const server::Outgoing& message) override {
+            heard.push_back(who + " " + wire::parseJson(*message).value_or(nullptr)["op"].text());
+        }
+        void close() override {}
+        void readOn() override {}
+
+        Diary& heard;
+        const std::string who;
+    };
+    boost::asio::io_context coreLoop, linkLoop;
+    StillHost host;
+    server::Core core(host, {.web = {.passwordCost = 1}});
+    server::Gate gate(core, coreLoop);
+    server::Lane lane(gate, linkLoop, 1024 * 1024);
+    const auto handOver = [&] {
+        for (boost::asio::io_context* loop : {&linkLoop, &coreLoop, &linkLoop}) {
+            loop->restart();
+            loop->run();
+        }
+    };
+    std::optional<wire::HttpResponse> login;
+    core.web().handle(loginRequest("device-1"), [&](wire::HttpResponse answer) { login = std::move(answer); });
+    while (!login && !host.posted.empty()) std::exchange(host.posted, {}).front()();
+    ASSERT_TRUE(login);
+    const std::string ticket = wire::parseJson(login->body).value_or(nullptr)["SessionTicket"].text();
+
+    Diary heard;
+    const auto playersEnd = std::make_shared<End>(heard, "player");
+    const auto strangersEnd = std::make_shared<End>(heard, "stranger");
+    auto player = lane.open(playersEnd, "192.0.2.1", {});
+    lane.pass(player, hello);
+    lane.pass(player, R"({"op":"signIn","ticket":")" + ticket + R"("})");
+    handOver();
+    EXPECT_EQ(heard, Diary{"player welcome"});
+
+    // Handed to the core in one batch, the stranger's first.
+    heard.clear();
+    auto stranger = lane.open(strangersEnd, "192.0.2.2", {});
+    lane.pass(stranger, hello);
+    lane.pass(player, ping);
+    handOver();
+    EXPECT_EQ(heard, (Diary{"player pong", "stranger welcome"}));
+
+    lane.close(std::move(stranger));
+    lane.close(std::move(player));
+    handOver();
+}
+
 TEST(Floods, ALinkHeldBackForTheCoreIsReadOnToItsLastMessage) {
     constexpr int pings = 300;
     Rig rig({.carrier = Carrier::Socket, .limits = {.maxWaitingBytes = 1}});

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 
 #include <boost/asio/post.hpp>
 
@@ -31,8 +32,12 @@ public:
     void send(const Outgoing& message) override { lane_.stageDelivery({end_, message}); }
     void close() override { lane_.stageDelivery({end_, nullptr}); }
     void signedIn() override {
+        isPlayers_ = true;
         if (const auto told = std::exchange(signedIn_, {})) told();
     }
+
+    /// The core's: whether the link has signed in.
+    bool isPlayers() const { return isPlayers_; }
 
     void take(Core& core, Arrival& arrival) {
         switch (arrival.kind) {
@@ -59,6 +64,7 @@ private:
     const std::weak_ptr<LaneEnd> end_;
     std::string address_;                   ///< until the core takes it
     std::function<void()> signedIn_;        ///< the core's, until it has been called
+    bool isPlayers_ = false;                ///< the core's
     std::optional<Connection> connection_;  ///< the core's
     std::atomic<std::size_t> waiting_ = 0;  ///< the cost of the link's messages that the core has yet to serve
     std::atomic<bool> isHeld_ = false;      ///< the link reads no more until the core tells it to
@@ -70,8 +76,15 @@ void Gate::drain() {
         const std::lock_guard lock(mutex_);
         batches.swap(arrived_);
     }
+    // The players' messages first, so that a flood of links that never sign in waits behind their moves rather than
+    // in front of them. A link's own messages all go in the same one of the two rounds, and so keep their order: only
+    // what a link says itself makes it a player's.
     for (auto& batch : batches)
-        for (Arrival& arrival : batch) arrival.tie->take(core_, arrival);
+        for (Arrival& arrival : batch)
+            if (arrival.tie->isPlayers()) std::exchange(arrival.tie, nullptr)->take(core_, arrival);
+    for (auto& batch : batches)
+        for (Arrival& arrival : batch)
+            if (arrival.tie) arrival.tie->take(core_, arrival);
 }
 
 void Gate::mark(Lane& lane) {
