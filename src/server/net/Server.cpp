@@ -1,6 +1,7 @@
 #include "server/net/Server.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
@@ -202,8 +203,9 @@ public:
     explicit Loop(ServerOptions options)
         : admissions_(options.limits, crowdedAt(options.limits), fullAt(options.limits, socketThreadsFor(options)),
                       static_cast<std::size_t>(options.core.strangersPerAddress)),
+          acceptLoop_(socketThreadsFor(options) > 1 ? newLoop() : nullptr),
           tls_(loadTls(options)),
-          acceptor_(listenOn(io_, options.listen)),
+          acceptor_(listenOn(accepting(), options.listen)),
           address_(acceptor_.local_endpoint()),
           host_(io_, std::move(options.log)),
           core_(host_, std::move(options.core)),
@@ -241,11 +243,11 @@ public:
     void run() {
         std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
         std::vector<std::thread> threads;
-        for (const auto& loop : loops_) {
+        for (asio::io_context* loop : otherLoops()) {
             busy.push_back(asio::make_work_guard(*loop));
-            threads.emplace_back([&loop = *loop] { loop.run(); });
+            threads.emplace_back([loop] { loop->run(); });
         }
-        accept();
+        asio::post(accepting(), [this] { accept(); });
         tick();
         io_.run();
         // No channel is left by now, so what the other loops still hold are frames for links that have gone.
@@ -254,14 +256,17 @@ public:
     }
 
     void stop() {
-        asio::post(io_, [this] {
+        asio::post(accepting(), [this] {
             if (!acceptor_.is_open()) return;
             acceptor_.close();
-            signals_.cancel();
+            acceptPause_.cancel();
+            // After every socket that this thread handed over, so that each shard stops those too.
             for (const auto& shard : shards_)
                 asio::post(shard->loop, [&site = shard->site] {
                     for (Channel* channel : site.channels) channel->stop();
                 });
+            isListening_.store(false, std::memory_order_release);
+            asio::post(io_, [this] { signals_.cancel(); });
         });
     }
 
@@ -271,12 +276,28 @@ private:
         return std::make_unique<asio::io_context>(BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO);
     }
 
+    /// The core's thread's loop when it is the one thread, and one of its own otherwise, so that neither the core nor
+    /// the players' sockets wait behind a flood of connections.
+    asio::io_context& accepting() { return acceptLoop_ ? *acceptLoop_ : io_; }
+
+    std::vector<asio::io_context*> otherLoops() const {
+        std::vector<asio::io_context*> loops;
+        for (const auto& loop : loops_) loops.push_back(loop.get());
+        if (acceptLoop_) loops.push_back(acceptLoop_.get());
+        return loops;
+    }
+
+    /// On the accepting thread.
     void accept() {
-        acceptor_.async_accept(io_.get_executor(), [this](ErrorCode error, Socket socket) {
+        acceptor_.async_accept(accepting().get_executor(), [this](ErrorCode error, Socket socket) {
             if (!acceptor_.is_open()) return;
             if (error) {
                 host_.log(LogLevel::Warning, "cannot accept a connection: " + error.message());
-                isAcceptPaused_ = true;  // out of descriptors, most likely: trying again at once would spin
+                // Out of descriptors, most likely: trying again at once would spin.
+                acceptPause_.expires_after(Core::tickInterval);
+                acceptPause_.async_wait([this](ErrorCode cancelled) {
+                    if (!cancelled && acceptor_.is_open()) accept();
+                });
                 return;
             }
             ErrorCode unknown;
@@ -301,8 +322,8 @@ private:
                 startHttpChannel(shard.site, Transport(std::move(socket), tls_ ? &*tls_ : nullptr), std::move(ticket));
             shard.site.open.fetch_sub(1, std::memory_order_release);
         };
-        if (&shard.loop == &io_) {
-            asio::post(io_, [start, socket = std::move(socket), ticket = std::move(ticket)]() mutable {
+        if (&shard.loop == &accepting()) {
+            asio::post(shard.loop, [start, socket = std::move(socket), ticket = std::move(ticket)]() mutable {
                 start(std::move(socket), std::move(ticket));
             });
             return;
@@ -324,8 +345,7 @@ private:
         ticker_.async_wait([this](ErrorCode) {
             core_.tick();
             giveBackMemory();
-            if (acceptor_.is_open() && std::exchange(isAcceptPaused_, false)) accept();
-            if (acceptor_.is_open() || openChannels() > 0) tick();
+            if (isListening_.load(std::memory_order_acquire) || openChannels() > 0) tick();
         });
     }
 
@@ -348,6 +368,7 @@ private:
     /// The core's, which other threads only post to.
     asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     std::vector<std::unique_ptr<asio::io_context>> loops_;  ///< the other threads'
+    std::unique_ptr<asio::io_context> acceptLoop_;          ///< none when the core's thread is the one thread
     std::optional<asio::ssl::context> tls_;
     tcp::acceptor acceptor_;
     tcp::endpoint address_;
@@ -358,7 +379,9 @@ private:
     std::size_t accepted_ = 0;
     asio::steady_timer ticker_{io_};
     asio::signal_set signals_{io_};
-    bool isAcceptPaused_ = false;
+    asio::steady_timer acceptPause_{accepting()};
+    /// Until the acceptor is closed and every shard told to stop.
+    std::atomic<bool> isListening_ = true;
     std::size_t channelsSinceTrim_ = 0;  ///< the most that were open since memory was last given back
 };
 
