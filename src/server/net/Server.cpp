@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/DiskThread.h"
@@ -37,6 +39,9 @@ constexpr const char* tls12Suites =
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 constexpr const char* tls13Suites = "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256";
 
+/// Connections taken at one wake-up of the accepting thread, before it lets the others of its loop run.
+constexpr int acceptsAWake = 64;
+
 /// The allocator keeps what closed links freed; this many closing since the last return hands it back.
 constexpr std::size_t linksClosedBeforeTrim = 256;
 
@@ -54,7 +59,10 @@ tcp::endpoint resolve(asio::io_context& io, const std::string& address) {
 
 tcp::acceptor listenOn(asio::io_context& io, const std::string& address) {
     try {
-        return {io, resolve(io, address)};
+        tcp::acceptor acceptor(io, resolve(io, address));
+        // Its connections are taken by the kernel's own call, which must not wait.
+        acceptor.native_non_blocking(true);
+        return acceptor;
     } catch (const boost::system::system_error& fault) {
         throw std::runtime_error(fmt::format("cannot listen on {}: {}", address, fault.code().message()));
     }
@@ -207,6 +215,7 @@ public:
           tls_(loadTls(options)),
           acceptor_(listenOn(accepting(), options.listen)),
           address_(acceptor_.local_endpoint()),
+          protocol_(address_.protocol()),
           host_(io_, std::move(options.log)),
           core_(host_, std::move(options.core)),
           gate_(core_, io_) {
@@ -287,55 +296,56 @@ private:
         return loops;
     }
 
-    /// On the accepting thread.
+    /// On the accepting thread. The kernel's own call takes each connection, which then costs nothing more until it is
+    /// let in: no socket object, no registration with a loop, no separate call for the peer's address.
     void accept() {
-        acceptor_.async_accept(accepting().get_executor(), [this](ErrorCode error, Socket socket) {
+        acceptor_.async_wait(tcp::acceptor::wait_read, [this](ErrorCode error) {
             if (!acceptor_.is_open()) return;
-            if (error) {
-                host_.log(LogLevel::Warning, "cannot accept a connection: " + error.message());
-                // Out of descriptors, most likely: trying again at once would spin.
-                acceptPause_.expires_after(Core::tickInterval);
-                acceptPause_.async_wait([this](ErrorCode cancelled) {
-                    if (!cancelled && acceptor_.is_open()) accept();
-                });
-                return;
+            for (int taken = 0; !error && taken < acceptsAWake; ++taken) {
+                tcp::endpoint peer;
+                auto size = static_cast<socklen_t>(peer.capacity());
+                const int descriptor =
+                    ::accept4(acceptor_.native_handle(), peer.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (descriptor < 0) {
+                    if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+                    // The peer gave up before it was taken, or a signal came.
+                    if (errno == ECONNABORTED || errno == EINTR) continue;
+                    error = ErrorCode(errno, boost::system::system_category());
+                    break;
+                }
+                peer.resize(size);
+                // Refused with no word, which costs the least: the address holds its share already.
+                if (auto ticket = admissions_.admit(addressKey(peer.address())))
+                    handOver(descriptor, std::move(*ticket));
+                else
+                    ::close(descriptor);
             }
-            ErrorCode unknown;
-            const auto peer = socket.remote_endpoint(unknown);
-            // Refused with no word, which costs the least: the address holds its share already.
-            if (auto ticket = unknown ? std::nullopt : admissions_.admit(addressKey(peer.address())))
-                handOver(std::move(socket), std::move(*ticket));
-            accept();
+            if (!error) return accept();
+            host_.log(LogLevel::Warning, "cannot accept a connection: " + error.message());
+            // Out of descriptors, most likely: trying again at once would spin.
+            acceptPause_.expires_after(Core::tickInterval);
+            acceptPause_.async_wait([this](ErrorCode cancelled) {
+                if (!cancelled && acceptor_.is_open()) accept();
+            });
         });
     }
 
-    /// Gives the socket to a shard. Each loop alone touches its sockets, and only its own thread registers them.
-    void handOver(Socket socket, Admissions::Ticket ticket) {
+    /// Gives the connection to a shard. Each loop alone touches its sockets, and only its own thread registers them.
+    void handOver(int descriptor, Admissions::Ticket ticket) {
         // The core's own thread serves sockets only when it is the one thread: the core is a share of its own.
         const std::size_t others = shards_.size() - 1;
         Shard& shard = *shards_[others == 0 ? 0 : 1 + accepted_++ % others];
-        // Posted even to the core's own shard, so that a shard starts its channels and stops them in order. It is
-        // counted as open on its way, so that the loops are not let go of before it has been stopped.
+        // Posted even to the accepting thread's own shard, so that a shard starts its channels and stops them in order.
+        // It is counted as open on its way, so that the loops are not let go of before it has been stopped.
         shard.site.open.fetch_add(1, std::memory_order_relaxed);
-        const auto start = [this, &shard](Socket socket, Admissions::Ticket ticket) {
-            if (socket.is_open())
-                startHttpChannel(shard.site, Transport(std::move(socket), tls_ ? &*tls_ : nullptr), std::move(ticket));
-            shard.site.open.fetch_sub(1, std::memory_order_release);
-        };
-        if (&shard.loop == &accepting()) {
-            asio::post(shard.loop, [start, socket = std::move(socket), ticket = std::move(ticket)]() mutable {
-                start(std::move(socket), std::move(ticket));
-            });
-            return;
-        }
-        ErrorCode error;
-        const tcp protocol = socket.local_endpoint(error).protocol();
-        const Socket::native_handle_type descriptor = error ? -1 : socket.release(error);
-        asio::post(shard.loop, [start, &shard, protocol, descriptor, ticket = std::move(ticket)]() mutable {
+        asio::post(shard.loop, [this, &shard, descriptor, ticket = std::move(ticket)]() mutable {
             Socket socket(shard.loop.get_executor());
             ErrorCode failed;
-            if (descriptor >= 0 && socket.assign(protocol, descriptor, failed)) ::close(descriptor);
-            start(std::move(socket), std::move(ticket));
+            if (socket.assign(protocol_, descriptor, failed))
+                ::close(descriptor);
+            else
+                startHttpChannel(shard.site, Transport(std::move(socket), tls_ ? &*tls_ : nullptr), std::move(ticket));
+            shard.site.open.fetch_sub(1, std::memory_order_release);
         });
     }
 
@@ -372,6 +382,7 @@ private:
     std::optional<asio::ssl::context> tls_;
     tcp::acceptor acceptor_;
     tcp::endpoint address_;
+    tcp protocol_;
     LoopHost host_;
     Core core_;
     Gate gate_;
