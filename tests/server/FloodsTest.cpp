@@ -392,6 +392,20 @@ TEST(Floods, ThePlayersMessagesAreServedBeforeThoseOfLinksThatHaveYetToSignIn) {
     handOver();
     EXPECT_EQ(heard, (Diary{"player pong", "stranger welcome"}));
 
+    // A stranger's flood is served a round at a time, and the player's ping that comes meanwhile between two rounds.
+    constexpr int flood = 4'000;
+    heard.clear();
+    for (int i = 0; i < flood; ++i) lane.pass(stranger, ping);
+    linkLoop.restart();
+    linkLoop.run();
+    coreLoop.restart();
+    coreLoop.run_one();
+    lane.pass(player, ping);
+    handOver();
+    ASSERT_EQ(heard.size(), flood + 1);
+    EXPECT_NE(std::ranges::find(heard, "player pong"), heard.end() - 1);
+    EXPECT_NE(std::ranges::find(heard, "player pong"), heard.end());
+
     lane.close(std::move(stranger));
     lane.close(std::move(player));
     handOver();

@@ -16,6 +16,9 @@ namespace {
 
 /// What a message costs the core's queue beyond its text.
 constexpr std::size_t arrivalBytes = sizeof(Arrival);
+/// Of the messages of links yet to sign in, the bytes served in one round: the core reads them in well under a
+/// millisecond.
+constexpr std::size_t othersBytesARound = 64 * 1024;
 
 std::size_t costOf(std::string_view text) {
     return text.size() + arrivalBytes;
@@ -36,8 +39,11 @@ public:
         if (const auto told = std::exchange(signedIn_, {})) told();
     }
 
-    /// The core's: whether the link has signed in.
-    bool isPlayers() const { return isPlayers_; }
+    /// The core's: whether the link has signed in, and none of its messages from before still waits for the core.
+    bool isPlayers() const { return isPlayers_ && setAside == 0; }
+
+    /// The core's: how many of its messages wait among the others'.
+    std::size_t setAside = 0;
 
     void take(Core& core, Arrival& arrival) {
         switch (arrival.kind) {
@@ -77,14 +83,34 @@ void Gate::drain() {
         batches.swap(arrived_);
     }
     // The players' messages first, so that a flood of links that never sign in waits behind their moves rather than
-    // in front of them. A link's own messages all go in the same one of the two rounds, and so keep their order: only
-    // what a link says itself makes it a player's.
+    // in front of them. A link's messages keep their order: only what a link says itself makes it a player's, and
+    // until all that it said before has been served, what it says next waits behind it.
     for (auto& batch : batches)
-        for (Arrival& arrival : batch)
-            if (arrival.tie->isPlayers()) std::exchange(arrival.tie, nullptr)->take(core_, arrival);
-    for (auto& batch : batches)
-        for (Arrival& arrival : batch)
-            if (arrival.tie) arrival.tie->take(core_, arrival);
+        for (Arrival& arrival : batch) {
+            if (arrival.tie->isPlayers()) {
+                arrival.tie->take(core_, arrival);
+                continue;
+            }
+            ++arrival.tie->setAside;
+            others_.push_back(std::move(arrival));
+        }
+    serveOthers();
+}
+
+void Gate::serveOthers() {
+    for (std::size_t served = 0; !others_.empty() && served < othersBytesARound;) {
+        Arrival arrival = std::move(others_.front());
+        others_.pop_front();
+        served += costOf(arrival.text);
+        --arrival.tie->setAside;
+        arrival.tie->take(core_, arrival);
+    }
+    // After what has come meanwhile.
+    if (!others_.empty() && !std::exchange(isComingBack_, true))
+        asio::post(coreLoop_, [this] {
+            isComingBack_ = false;
+            drain();
+        });
 }
 
 void Gate::mark(Lane& lane) {

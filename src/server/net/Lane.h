@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -47,8 +48,11 @@ private:
     friend class Lane;
     friend class LinkTie;
 
-    /// Hands the core what has arrived, on its thread.
+    /// Hands the core what has arrived, on its thread: the players' messages at once, and those of links that have yet
+    /// to sign in after them, so many bytes at a time, so that a flood of those never stands long in front of a move.
     void drain();
+    /// Serves what waits of the others' messages, as much as one round may, and comes back for the rest.
+    void serveOthers();
     /// On the core's thread: `lane` has frames to go out, which are passed on once the core is done for now.
     void mark(Lane& lane);
     void flushLanes();
@@ -58,6 +62,8 @@ private:
     std::mutex mutex_;
     std::vector<std::vector<Arrival>> arrived_;  ///< under `mutex_`
     std::vector<Lane*> marked_;                  ///< the core's
+    std::deque<Arrival> others_;                 ///< the core's: what links yet to sign in handed it, in order
+    bool isComingBack_ = false;                  ///< the core's: a round for the rest of `others_` is posted
 };
 
 /// One thread's links.
