@@ -70,7 +70,9 @@ void Connection::receive(std::string_view text) {
         verdict = session_->handle(op, *request);
     if (verdict) refuse(op, *verdict);
     if (!session_) return end();
+    const bool wasStranger = isStranger_;
     countAsStranger(!isSignedIn());
+    if (wasStranger && !isStranger_) peer_.signedIn();
     // A link that takes a seat, or that has yet to sign in, has less time.
     if (core_.deadlines_.isFiledLater(place_, deadline())) core_.deadlines_.file(place_, deadline());
 }

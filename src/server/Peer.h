@@ -23,6 +23,8 @@ public:
     virtual void send(const Outgoing& message) = 0;
     /// Ends the link after what has been sent, and hands the core nothing more.
     virtual void close() = 0;
+    /// The link has signed in: it is a player's from here on, no longer a stranger's.
+    virtual void signedIn() {}
 };
 
 }  // namespace vantorra::server

@@ -149,9 +149,9 @@ TEST(Floods, LinksThatNeverSignInAreFewForAnAddressAndSoonDropped) {
         strangers.back().say(hello);
         ASSERT_EQ(strangers.back().hearOp(), "welcome");
     }
+    // One more is refused before it is a link at all.
     const Intruder oneTooMany(rig.url(), "127.77.0.2");
-    ASSERT_TRUE(oneTooMany.upgrade());
-    oneTooMany.say(hello);
+    EXPECT_FALSE(oneTooMany.upgrade());
     rig.runUntil([&] { return oneTooMany.isClosed(); });
     for (const Intruder& stranger : strangers) EXPECT_FALSE(stranger.isClosed());
 
@@ -205,6 +205,31 @@ TEST(Floods, AnAddressHoldsItsShareOfTheConnectionsAndFewerOnceTheServerIsCrowde
     for (int tries = 0; tries < 100 && isStillRefused; ++tries) isStillRefused = isRefused("127.77.0.2");
     EXPECT_FALSE(isStillRefused);
     EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
+}
+
+TEST(Floods, AFullServerShedsItsOldestStrangersForNewConnectionsButNoPlayer) {
+    constexpr std::size_t full = 8;
+    Rig rig({.carrier = Carrier::Socket, .limits = {.crowdedAt = full, .fullAt = full}});
+    const Table table(rig);
+
+    // Each from a host of its own, and each within its host's share.
+    std::deque<Intruder> strangers;
+    const auto stranger = [&](int host) -> const Intruder& {
+        const Intruder& newest = strangers.emplace_back(rig.url(), fmt::format("127.77.1.{}", host));
+        EXPECT_TRUE(newest.upgrade());
+        newest.say(hello);
+        EXPECT_EQ(newest.hearOp(), "welcome");
+        return newest;
+    };
+    for (int host = 1; host <= static_cast<int>(full); ++host) stranger(host);
+    rig.runUntil([&] { return strangers.front().isClosed(); });
+    EXPECT_FALSE(strangers.back().isClosed());
+
+    const Intruder health(rig.url(), "127.77.2.1");
+    health.write(healthCheck());
+    EXPECT_TRUE(health.answer().value_or("").starts_with("HTTP/1.1 200"));
+    EXPECT_FALSE(strangers.back().isClosed());
+    table.playOn(rig);
 }
 
 TEST(Floods, BodiesThatNeverEndHoldLittleAndNotForLong) {
@@ -302,7 +327,7 @@ TEST(Floods, ALinkIsReadNoFurtherThanItsShareOfTheCoresQueue) {
     server::Gate gate(core, coreLoop);
     server::Lane lane(gate, linkLoop, share);
     const auto end = std::make_shared<End>();
-    auto tie = lane.open(end, "192.0.2.1");
+    auto tie = lane.open(end, "192.0.2.1", {});
 
     ASSERT_TRUE(lane.pass(tie, hello));
     int pings = 1;
@@ -323,6 +348,71 @@ TEST(Floods, ALinkIsReadNoFurtherThanItsShareOfTheCoresQueue) {
     lane.close(std::move(tie));
     coreLoop.restart();
     coreLoop.run();
+}
+
+TEST(Floods, ThePlayersMessagesAreServedBeforeThoseOfLinksThatHaveYetToSignIn) {
+    struct End final : server::LaneEnd {
+        End(Diary& heard, std::string who) : heard(heard), who(std::move(who)) {}
+        void send(const server::Outgoing& message) override {
+            heard.push_back(who + " " + wire::parseJson(*message).value_or(nullptr)["op"].text());
+        }
+        void close() override {}
+        void readOn() override {}
+
+        Diary& heard;
+        const std::string who;
+    };
+    boost::asio::io_context coreLoop, linkLoop;
+    StillHost host;
+    server::Core core(host, {.web = {.passwordCost = 1}});
+    server::Gate gate(core, coreLoop);
+    server::Lane lane(gate, linkLoop, 1024 * 1024);
+    const auto handOver = [&] {
+        for (boost::asio::io_context* loop : {&linkLoop, &coreLoop, &linkLoop}) {
+            loop->restart();
+            loop->run();
+        }
+    };
+    std::optional<wire::HttpResponse> login;
+    core.web().handle(loginRequest("device-1"), [&](wire::HttpResponse answer) { login = std::move(answer); });
+    while (!login && !host.posted.empty()) std::exchange(host.posted, {}).front()();
+    ASSERT_TRUE(login);
+    const std::string ticket = wire::parseJson(login->body).value_or(nullptr)["SessionTicket"].text();
+
+    Diary heard;
+    const auto playersEnd = std::make_shared<End>(heard, "player");
+    const auto strangersEnd = std::make_shared<End>(heard, "stranger");
+    auto player = lane.open(playersEnd, "192.0.2.1", {});
+    lane.pass(player, hello);
+    lane.pass(player, R"({"op":"signIn","ticket":")" + ticket + R"("})");
+    handOver();
+    EXPECT_EQ(heard, Diary{"player welcome"});
+
+    // Handed to the core in one batch, the stranger's first.
+    heard.clear();
+    auto stranger = lane.open(strangersEnd, "192.0.2.2", {});
+    lane.pass(stranger, hello);
+    lane.pass(player, ping);
+    handOver();
+    EXPECT_EQ(heard, (Diary{"player pong", "stranger welcome"}));
+
+    // A stranger's flood is served a round at a time, and the player's ping that comes meanwhile between two rounds.
+    constexpr int flood = 4'000;
+    heard.clear();
+    for (int i = 0; i < flood; ++i) lane.pass(stranger, ping);
+    linkLoop.restart();
+    linkLoop.run();
+    coreLoop.restart();
+    coreLoop.run_one();
+    lane.pass(player, ping);
+    handOver();
+    ASSERT_EQ(heard.size(), flood + 1);
+    EXPECT_NE(std::ranges::find(heard, "player pong"), heard.end() - 1);
+    EXPECT_NE(std::ranges::find(heard, "player pong"), heard.end());
+
+    lane.close(std::move(stranger));
+    lane.close(std::move(player));
+    handOver();
 }
 
 TEST(Floods, ALinkHeldBackForTheCoreIsReadOnToItsLastMessage) {

@@ -27,21 +27,22 @@ registered for pushes, each with a new token and a confirmation. handshakes: TLS
 first message and go no further (a server of https://, whose certificate is not checked; so is everything else then).
 
 Beside the attack, an honest host (127.0.255.1) logs in twice a second, and signs in every 6 s, with accounts of its
-own; it and the health checks run on threads of their own, so that a loop busy with the attack delays none of them. The
-last line is JSON: the health checks' times in milliseconds during the attack and for the 10 s after it, the
-connections made, the honest logins' and sign-ins' statuses and the logins' times, what the hostile side was answered
-(statuses, error codes, rooms joined), and with --pid the server's resident memory before, at its most during the
-attack, and after.
+own; it and the health checks run in processes of their own, so that neither a loop busy with the attack nor the
+attack's descriptors delay them. The last line is JSON: the health checks' times in milliseconds during the attack and
+for the 10 s after it (with how many took over a second; a check that fails counts as 10 s), the connections made, the
+honest logins' and sign-ins' statuses and the logins' times, what the hostile side was answered (statuses, error codes,
+rooms joined), and with --pid the server's resident memory before, at its most during the attack, and after.
 """
 
 import argparse
 import asyncio
 import collections
+import concurrent.futures
 import http.client
 import json
+import multiprocessing
 import random
 import resource
-import threading
 import time
 
 from links import (BODY_BYTES, HELLO, PING, connect, drain_forever, first_flight, frame, guest, request,
@@ -225,26 +226,31 @@ def health(host, port):
     return (time.monotonic() - start) * 1000
 
 
-def probe(host, port, until, times):
+def probe(host, port, until):
+    times = []
     while time.monotonic() < until:
         times.append(health(host, port))
         time.sleep(0.2)
+    return times
 
 
-def watch_memory(pid, until, samples):
+def watch_memory(pid, until):
+    samples = []
     while pid and time.monotonic() < until:
         samples.append(resident(pid))
         time.sleep(0.2)
+    return samples
 
 
-def honest(host, port, until, statuses):
+def honest(host, port, until, login_body, sign_in):
     """An honest host's login twice a second, and its sign-in every 6 s (its address's allowance of an hour, spread
     out), with accounts that it made before the attack."""
+    statuses = {"login": collections.Counter(), "sign-in": collections.Counter(), "times": {"login": [], "sign-in": []}}
     rounds = 0
     while time.monotonic() < until:
-        calls = [("login", statuses["login_body"], "/backend/login")]
+        calls = [("login", login_body, "/backend/login")]
         if rounds % 12 == 0:
-            calls.append(("sign-in", statuses["sign_in_body"], "/sign-in"))
+            calls.append(("sign-in", sign_in, "/sign-in"))
         for kind, body, path in calls:
             start = time.monotonic()
             try:
@@ -258,13 +264,7 @@ def honest(host, port, until, statuses):
             statuses["times"][kind].append((time.monotonic() - start) * 1000)
         rounds += 1
         time.sleep(0.5)
-
-
-def in_thread(function, *arguments):
-    """Runs beside the attack's loop, so that a loop busy with thousands of links delays none of its times."""
-    thread = threading.Thread(target=function, args=arguments, daemon=True)
-    thread.start()
-    return thread
+    return statuses
 
 
 async def prepare(attack, options, host, port):
@@ -300,7 +300,7 @@ def summary(times):
     if not ordered:
         return {}
     return {"checks": len(ordered), "p50_ms": round(ordered[len(ordered) // 2], 1),
-            "max_ms": round(ordered[-1], 1)}
+            "max_ms": round(ordered[-1], 1), "over_1s": sum(1 for taken in ordered if taken > 1000)}
 
 
 async def main():
@@ -328,28 +328,26 @@ async def main():
     _, login_ticket, identity = await guest(host, port, HONEST_HOST)
     honest_email = f"honest-{random.getrandbits(32):08x}@example.com"
     await request(host, port, HONEST_HOST, "POST", "/sign-in", sign_in_body(honest_email, "Honest Player"))
-    statuses = {"login": collections.Counter(), "sign-in": collections.Counter(), "sign_in_body": sign_in_body(honest_email),
-                "times": {"login": [], "sign-in": []},
-                "login_body": {"Kind": "AndroidDevice", "Identity": identity, "CreateAccount": False}}
+    login_body = {"Kind": "AndroidDevice", "Identity": identity, "CreateAccount": False}
     counts = {"connections": 0, "refused": 0, "answers": collections.Counter(),
               "setup": await prepare(options.attack, options, host, port)}
     memory_before = resident(options.pid)
     stop = time.monotonic() + options.seconds
-    during, after = [], []
     if options.attack == "searches":
         options.links += options.rooms
     attackers = [asyncio.ensure_future(again_and_again(attack, host, port, source(i, options.hosts), stop, counts, i))
                  for i in range(options.links)]
-    honesty = in_thread(honest, host, port, stop, statuses)
-    probing = in_thread(probe, host, port, stop, during)
-    memory = []
-    watching = in_thread(watch_memory, options.pid, stop, memory)
-    await asyncio.gather(*attackers, return_exceptions=True)
-    await asyncio.to_thread(honesty.join)
-    await asyncio.to_thread(probing.join)
-    await asyncio.to_thread(watching.join)
+    # In processes of their own: a loop busy with thousands of links delays none of their times, and the attack's
+    # descriptors leave them theirs. The server's memory is read beside them.
+    with concurrent.futures.ProcessPoolExecutor(3, multiprocessing.get_context("fork")) as aside:
+        loop = asyncio.get_running_loop()
+        honesty = loop.run_in_executor(aside, honest, host, port, stop, login_body, sign_in_body(honest_email))
+        probing = loop.run_in_executor(aside, probe, host, port, stop)
+        watching = loop.run_in_executor(aside, watch_memory, options.pid, stop)
+        await asyncio.gather(*attackers, return_exceptions=True)
+        statuses, during, memory = await honesty, await probing, await watching
     memory_after = resident(options.pid)
-    probe(host, port, time.monotonic() + 10, after)
+    after = probe(host, port, time.monotonic() + 10)
     setup = counts.pop("setup")
     if "table" in setup:
         setup["table"].cancel()

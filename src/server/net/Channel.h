@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include "server/net/Admissions.h"
@@ -54,6 +55,16 @@ protected:
     }
 
     virtual void abort() = 0;
+
+    /// Lets the server close the connection should a newer one need its descriptor more; again whenever the ticket
+    /// passes to another channel.
+    void offerToShed() {
+        ticket_.whenShed([executor = timer_.get_executor(), weak = weak_from_this()] {
+            asio::post(executor, [weak] {
+                if (const auto self = weak.lock()) self->abort();
+            });
+        });
+    }
 
     /// Aborts the channel if it is still there by then. Replaces whatever the timer was waiting for.
     void setDeadline(std::chrono::milliseconds limit) {

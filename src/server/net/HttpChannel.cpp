@@ -48,6 +48,7 @@ public:
         : Channel(site, transport.get_executor(), std::move(ticket)), transport_(std::move(transport)) {}
 
     void start() {
+        offerToShed();
         setDeadline(site_.limits.handshakeLimit);
         transport_.handshake(ticket_.address(), [this, self = shared_from_this()](ErrorCode error) {
             if (!error) read();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 
 #include <boost/asio/post.hpp>
 
@@ -15,6 +16,9 @@ namespace {
 
 /// What a message costs the core's queue beyond its text.
 constexpr std::size_t arrivalBytes = sizeof(Arrival);
+/// Of the messages of links yet to sign in, the bytes served in one round: the core reads them in well under a
+/// millisecond.
+constexpr std::size_t othersBytesARound = 64 * 1024;
 
 std::size_t costOf(std::string_view text) {
     return text.size() + arrivalBytes;
@@ -25,11 +29,21 @@ std::size_t costOf(std::string_view text) {
 /// Lives on the core's thread but for its making: the core sends to it, and it hands that to the link's thread.
 class LinkTie final : public Peer {
 public:
-    LinkTie(Lane& lane, std::weak_ptr<LaneEnd> end, std::string address)
-        : lane_(lane), end_(std::move(end)), address_(std::move(address)) {}
+    LinkTie(Lane& lane, std::weak_ptr<LaneEnd> end, std::string address, std::function<void()> signedIn)
+        : lane_(lane), end_(std::move(end)), address_(std::move(address)), signedIn_(std::move(signedIn)) {}
 
     void send(const Outgoing& message) override { lane_.stageDelivery({end_, message}); }
     void close() override { lane_.stageDelivery({end_, nullptr}); }
+    void signedIn() override {
+        isPlayers_ = true;
+        if (const auto told = std::exchange(signedIn_, {})) told();
+    }
+
+    /// The core's: whether the link has signed in, and none of its messages from before still waits for the core.
+    bool isPlayers() const { return isPlayers_ && setAside == 0; }
+
+    /// The core's: how many of its messages wait among the others'.
+    std::size_t setAside = 0;
 
     void take(Core& core, Arrival& arrival) {
         switch (arrival.kind) {
@@ -55,6 +69,8 @@ private:
     Lane& lane_;
     const std::weak_ptr<LaneEnd> end_;
     std::string address_;                   ///< until the core takes it
+    std::function<void()> signedIn_;        ///< the core's, until it has been called
+    bool isPlayers_ = false;                ///< the core's
     std::optional<Connection> connection_;  ///< the core's
     std::atomic<std::size_t> waiting_ = 0;  ///< the cost of the link's messages that the core has yet to serve
     std::atomic<bool> isHeld_ = false;      ///< the link reads no more until the core tells it to
@@ -66,8 +82,35 @@ void Gate::drain() {
         const std::lock_guard lock(mutex_);
         batches.swap(arrived_);
     }
+    // The players' messages first, so that a flood of links that never sign in waits behind their moves rather than
+    // in front of them. A link's messages keep their order: only what a link says itself makes it a player's, and
+    // until all that it said before has been served, what it says next waits behind it.
     for (auto& batch : batches)
-        for (Arrival& arrival : batch) arrival.tie->take(core_, arrival);
+        for (Arrival& arrival : batch) {
+            if (arrival.tie->isPlayers()) {
+                arrival.tie->take(core_, arrival);
+                continue;
+            }
+            ++arrival.tie->setAside;
+            others_.push_back(std::move(arrival));
+        }
+    serveOthers();
+}
+
+void Gate::serveOthers() {
+    for (std::size_t served = 0; !others_.empty() && served < othersBytesARound;) {
+        Arrival arrival = std::move(others_.front());
+        others_.pop_front();
+        served += costOf(arrival.text);
+        --arrival.tie->setAside;
+        arrival.tie->take(core_, arrival);
+    }
+    // After what has come meanwhile.
+    if (!others_.empty() && !std::exchange(isComingBack_, true))
+        asio::post(coreLoop_, [this] {
+            isComingBack_ = false;
+            drain();
+        });
 }
 
 void Gate::mark(Lane& lane) {
@@ -79,8 +122,8 @@ void Gate::flushLanes() {
     for (Lane* lane : std::exchange(marked_, {})) lane->flushToLane();
 }
 
-std::shared_ptr<LinkTie> Lane::open(std::weak_ptr<LaneEnd> end, std::string address) {
-    auto tie = std::make_shared<LinkTie>(*this, std::move(end), std::move(address));
+std::shared_ptr<LinkTie> Lane::open(std::weak_ptr<LaneEnd> end, std::string address, std::function<void()> signedIn) {
+    auto tie = std::make_shared<LinkTie>(*this, std::move(end), std::move(address), std::move(signedIn));
     stage({tie, Arrival::Kind::Open, {}});
     return tie;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,8 +48,11 @@ private:
     friend class Lane;
     friend class LinkTie;
 
-    /// Hands the core what has arrived, on its thread.
+    /// Hands the core what has arrived, on its thread: the players' messages at once, and those of links that have yet
+    /// to sign in after them, so many bytes at a time, so that a flood of those never stands long in front of a move.
     void drain();
+    /// Serves what waits of the others' messages, as much as one round may, and comes back for the rest.
+    void serveOthers();
     /// On the core's thread: `lane` has frames to go out, which are passed on once the core is done for now.
     void mark(Lane& lane);
     void flushLanes();
@@ -57,6 +62,8 @@ private:
     std::mutex mutex_;
     std::vector<std::vector<Arrival>> arrived_;  ///< under `mutex_`
     std::vector<Lane*> marked_;                  ///< the core's
+    std::deque<Arrival> others_;                 ///< the core's: what links yet to sign in handed it, in order
+    bool isComingBack_ = false;                  ///< the core's: a round for the rest of `others_` is posted
 };
 
 /// One thread's links.
@@ -67,8 +74,8 @@ public:
         : gate_(gate), loop_(loop), maxWaitingBytes_(maxWaitingBytes) {}
 
     /// On this lane's thread. `end` is given the core's frames and its close on this thread, for as long as it lives.
-    /// `address` is the key of the peer's address.
-    std::shared_ptr<LinkTie> open(std::weak_ptr<LaneEnd> end, std::string address);
+    /// `address` is the key of the peer's address; `signedIn` is called on the core's thread once the link signs in.
+    std::shared_ptr<LinkTie> open(std::weak_ptr<LaneEnd> end, std::string address, std::function<void()> signedIn);
     /// False when the link has its share of the core's queue waiting: it is then to read nothing more until its end
     /// is told to read on, once the core has served it all.
     bool pass(const std::shared_ptr<LinkTie>& tie, std::string_view text);

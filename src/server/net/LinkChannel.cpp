@@ -41,17 +41,22 @@ public:
     /// `alreadyRead` is what came in behind the request.
     void start(const BeastRequest& upgrade, std::string_view alreadyRead) {
         transport_.startLink(weak_from_this());
+        // Before any refusal too, so that it is this channel that a shedding closes while it lingers.
+        offerToShed();
         const std::string_view key = upgrade[http::field::sec_websocket_key];
         if (upgrade[http::field::sec_websocket_version] != linkVersion)
             return refuse("426 Upgrade Required", fmt::format("Sec-WebSocket-Version: {}\r\n", linkVersion));
         if (key.size() != clientKeyBytes) return refuse("400 Bad Request", {});
+        // Refused before the core or a link's state has cost anything: the address has its share of strangers.
+        if (!ticket_.becomeStranger()) return refuse("429 Too Many Requests", {});
         transport_.send({}, std::make_shared<const std::string>(fmt::format(
                                 "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                                 "Sec-WebSocket-Accept: {}\r\n\r\n",
                                 acceptKey(key))));
         phase_ = Phase::Open;
-        tie_ = site_.lane.open(std::shared_ptr<LaneEnd>(shared_from_this(), static_cast<LaneEnd*>(this)),
-                               ticket_.address());
+        tie_ = site_.lane.open(
+            std::shared_ptr<LaneEnd>(shared_from_this(), static_cast<LaneEnd*>(this)), ticket_.address(),
+            [&admissions = site_.admissions, place = ticket_.place()] { admissions.signedIn(place); });
         pending_.assign(alreadyRead);
         if (takeIn({})) read();
     }

@@ -26,6 +26,10 @@ struct LinkLimits {
     /// less a reserve.
     std::size_t crowdedAt = 0;
     std::size_t crowdedConnectionsPerAddress = 16;
+    /// Once so many connections are open, a new one takes the place of the oldest that is not a signed-in link, and is
+    /// refused if there is none, so that the server never runs out of descriptors. 0: the descriptor limit less what
+    /// the program needs of its own.
+    std::size_t fullAt = 0;
 
     /// Request bodies that one address, and everybody, may have on their way in at once. A body of at most
     /// `smallBodyBytes` counts only toward its address's, so that a sign-in or a coin call gets through a flood

@@ -1,8 +1,12 @@
 #include "server/net/Server.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +20,7 @@
 #include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/DiskThread.h"
@@ -29,6 +34,9 @@ namespace vantorra::server {
 namespace {
 
 using asio::ip::tcp;
+
+/// Connections taken at one wake-up of the accepting thread, before it lets the others of its loop run.
+constexpr int acceptsAWake = 64;
 
 /// The allocator keeps what closed links freed; this many closing since the last return hands it back.
 constexpr std::size_t linksClosedBeforeTrim = 256;
@@ -47,7 +55,10 @@ tcp::endpoint resolve(asio::io_context& io, const std::string& address) {
 
 tcp::acceptor listenOn(asio::io_context& io, const std::string& address) {
     try {
-        return {io, resolve(io, address)};
+        tcp::acceptor acceptor(io, resolve(io, address));
+        // Its connections are taken by the kernel's own call, which must not wait.
+        acceptor.native_non_blocking(true);
+        return acceptor;
     } catch (const boost::system::system_error& fault) {
         throw std::runtime_error(fmt::format("cannot listen on {}: {}", address, fault.code().message()));
     }
@@ -67,18 +78,37 @@ std::optional<asio::ssl::context> loadTls(const ServerOptions& options) {
     return tls;
 }
 
+std::optional<std::size_t> descriptorLimit() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return static_cast<std::size_t>(descriptors.rlim_cur);
+}
+
 /// How many connections may be open before the last descriptors are kept for new addresses: the program's own files
 /// and a share of the limit stay over.
 std::size_t crowdedAt(const LinkLimits& limits) {
     constexpr std::size_t leastReserve = 64;
     constexpr std::size_t reserveShare = 8;
     if (limits.crowdedAt > 0) return limits.crowdedAt;
-    rlimit descriptors{};
-    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY)
-        return std::numeric_limits<std::size_t>::max();
-    const auto limit = static_cast<std::size_t>(descriptors.rlim_cur);
-    const std::size_t reserve = std::max(leastReserve, limit / reserveShare);
-    return limit > 2 * reserve ? limit - reserve : limit / 2;
+    const auto limit = descriptorLimit();
+    if (!limit) return std::numeric_limits<std::size_t>::max();
+    const std::size_t reserve = std::max(leastReserve, *limit / reserveShare);
+    return *limit > 2 * reserve ? *limit - reserve : *limit / 2;
+}
+
+/// How many connections may be open at all: what the program holds already, what each thread's loop takes, and some to
+/// spare for the files that it opens now and then stay over.
+std::size_t fullAt(const LinkLimits& limits, int threads) {
+    constexpr std::size_t eachLoop = 4;
+    constexpr std::size_t spare = 32;
+    if (limits.fullAt > 0) return limits.fullAt;
+    const auto limit = descriptorLimit();
+    if (!limit) return std::numeric_limits<std::size_t>::max();
+    std::error_code unreadable;
+    const auto open =
+        static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", unreadable), {}));
+    const std::size_t own = open + eachLoop * static_cast<std::size_t>(threads) + spare;
+    return *limit > 2 * own ? *limit - own : *limit / 2;
 }
 
 int usableCores() {
@@ -86,10 +116,12 @@ int usableCores() {
     return sched_getaffinity(0, sizeof cores, &cores) == 0 ? std::max(CPU_COUNT(&cores), 1) : 1;
 }
 
-/// With more than one core, a thread of sockets for each and the core's thread besides: the rooms take little of a
-/// core, so the core's thread shares one with sockets rather than leaving a core's sockets unserved.
-int socketThreadsFor(int cores) {
-    return cores > 1 ? cores + 1 : 1;
+/// As many as asked for, or, with more than one core, a thread of sockets for each and the core's thread besides: the
+/// rooms take little of a core, so the core's thread shares one with sockets rather than leaving a core's sockets
+/// unserved.
+int socketThreadsFor(const ServerOptions& options) {
+    const int cores = usableCores();
+    return options.threads > 0 ? options.threads : cores > 1 ? cores + 1 : 1;
 }
 
 /// Hands an answer that the core gives back to the thread of the request's socket, so that the channel that waits for
@@ -167,14 +199,17 @@ private:
 class Server::Loop {
 public:
     explicit Loop(ServerOptions options)
-        : admissions_(options.limits, crowdedAt(options.limits)),
+        : admissions_(options.limits, crowdedAt(options.limits), fullAt(options.limits, socketThreadsFor(options)),
+                      static_cast<std::size_t>(options.core.strangersPerAddress)),
+          acceptLoop_(socketThreadsFor(options) > 1 ? newLoop() : nullptr),
           tls_(loadTls(options)),
-          acceptor_(listenOn(io_, options.listen)),
+          acceptor_(listenOn(accepting(), options.listen)),
           address_(acceptor_.local_endpoint()),
+          protocol_(address_.protocol()),
           host_(io_, std::move(options.log)),
           core_(host_, std::move(options.core)),
           gate_(core_, io_) {
-        const int threads = options.threads > 0 ? options.threads : socketThreadsFor(usableCores());
+        const int threads = socketThreadsFor(options);
         for (int i = 0; i < threads; ++i) {
             asio::io_context& loop = i == 0 ? io_ : *loops_.emplace_back(newLoop());
             auto answer = [this, executor = loop.get_executor()](wire::HttpRequest request,
@@ -207,11 +242,11 @@ public:
     void run() {
         std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
         std::vector<std::thread> threads;
-        for (const auto& loop : loops_) {
+        for (asio::io_context* loop : otherLoops()) {
             busy.push_back(asio::make_work_guard(*loop));
-            threads.emplace_back([&loop = *loop] { loop.run(); });
+            threads.emplace_back([loop] { loop->run(); });
         }
-        accept();
+        asio::post(accepting(), [this] { accept(); });
         tick();
         io_.run();
         // No channel is left by now, so what the other loops still hold are frames for links that have gone.
@@ -220,14 +255,17 @@ public:
     }
 
     void stop() {
-        asio::post(io_, [this] {
+        asio::post(accepting(), [this] {
             if (!acceptor_.is_open()) return;
             acceptor_.close();
-            signals_.cancel();
+            acceptPause_.cancel();
+            // After every socket that this thread handed over, so that each shard stops those too.
             for (const auto& shard : shards_)
                 asio::post(shard->loop, [&site = shard->site] {
                     for (Channel* channel : site.channels) channel->stop();
                 });
+            isListening_.store(false, std::memory_order_release);
+            asio::post(io_, [this] { signals_.cancel(); });
         });
     }
 
@@ -237,50 +275,67 @@ private:
         return std::make_unique<asio::io_context>(BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO);
     }
 
+    /// The core's thread's loop when it is the one thread, and one of its own otherwise, so that neither the core nor
+    /// the players' sockets wait behind a flood of connections.
+    asio::io_context& accepting() { return acceptLoop_ ? *acceptLoop_ : io_; }
+
+    std::vector<asio::io_context*> otherLoops() const {
+        std::vector<asio::io_context*> loops;
+        for (const auto& loop : loops_) loops.push_back(loop.get());
+        if (acceptLoop_) loops.push_back(acceptLoop_.get());
+        return loops;
+    }
+
+    /// On the accepting thread. The kernel's own call takes each connection, which then costs nothing more until it is
+    /// let in: no socket object, no registration with a loop, no separate call for the peer's address.
     void accept() {
-        acceptor_.async_accept(io_.get_executor(), [this](ErrorCode error, Socket socket) {
+        acceptor_.async_wait(tcp::acceptor::wait_read, [this](ErrorCode error) {
             if (!acceptor_.is_open()) return;
-            if (error) {
-                host_.log(LogLevel::Warning, "cannot accept a connection: " + error.message());
-                isAcceptPaused_ = true;  // out of descriptors, most likely: trying again at once would spin
-                return;
+            for (int taken = 0; !error && taken < acceptsAWake; ++taken) {
+                tcp::endpoint peer;
+                auto size = static_cast<socklen_t>(peer.capacity());
+                const int descriptor =
+                    ::accept4(acceptor_.native_handle(), peer.data(), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (descriptor < 0) {
+                    if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+                    // The peer gave up before it was taken, or a signal came.
+                    if (errno == ECONNABORTED || errno == EINTR) continue;
+                    error = ErrorCode(errno, boost::system::system_category());
+                    break;
+                }
+                peer.resize(size);
+                // Refused with no word, which costs the least: the address holds its share already.
+                if (auto ticket = admissions_.admit(addressKey(peer.address())))
+                    handOver(descriptor, std::move(*ticket));
+                else
+                    ::close(descriptor);
             }
-            ErrorCode unknown;
-            const auto peer = socket.remote_endpoint(unknown);
-            // Refused with no word, which costs the least: the address holds its share already.
-            if (auto ticket = unknown ? std::nullopt : admissions_.admit(addressKey(peer.address())))
-                handOver(std::move(socket), std::move(*ticket));
-            accept();
+            if (!error) return accept();
+            host_.log(LogLevel::Warning, "cannot accept a connection: " + error.message());
+            // Out of descriptors, most likely: trying again at once would spin.
+            acceptPause_.expires_after(Core::tickInterval);
+            acceptPause_.async_wait([this](ErrorCode cancelled) {
+                if (!cancelled && acceptor_.is_open()) accept();
+            });
         });
     }
 
-    /// Gives the socket to a shard. Each loop alone touches its sockets, and only its own thread registers them.
-    void handOver(Socket socket, Admissions::Ticket ticket) {
+    /// Gives the connection to a shard. Each loop alone touches its sockets, and only its own thread registers them.
+    void handOver(int descriptor, Admissions::Ticket ticket) {
         // The core's own thread serves sockets only when it is the one thread: the core is a share of its own.
         const std::size_t others = shards_.size() - 1;
         Shard& shard = *shards_[others == 0 ? 0 : 1 + accepted_++ % others];
-        // Posted even to the core's own shard, so that a shard starts its channels and stops them in order. It is
-        // counted as open on its way, so that the loops are not let go of before it has been stopped.
+        // Posted even to the accepting thread's own shard, so that a shard starts its channels and stops them in order.
+        // It is counted as open on its way, so that the loops are not let go of before it has been stopped.
         shard.site.open.fetch_add(1, std::memory_order_relaxed);
-        const auto start = [this, &shard](Socket socket, Admissions::Ticket ticket) {
-            if (socket.is_open())
-                startHttpChannel(shard.site, Transport(std::move(socket), tls_ ? &*tls_ : nullptr), std::move(ticket));
-            shard.site.open.fetch_sub(1, std::memory_order_release);
-        };
-        if (&shard.loop == &io_) {
-            asio::post(io_, [start, socket = std::move(socket), ticket = std::move(ticket)]() mutable {
-                start(std::move(socket), std::move(ticket));
-            });
-            return;
-        }
-        ErrorCode error;
-        const tcp protocol = socket.local_endpoint(error).protocol();
-        const Socket::native_handle_type descriptor = error ? -1 : socket.release(error);
-        asio::post(shard.loop, [start, &shard, protocol, descriptor, ticket = std::move(ticket)]() mutable {
+        asio::post(shard.loop, [this, &shard, descriptor, ticket = std::move(ticket)]() mutable {
             Socket socket(shard.loop.get_executor());
             ErrorCode failed;
-            if (descriptor >= 0 && socket.assign(protocol, descriptor, failed)) ::close(descriptor);
-            start(std::move(socket), std::move(ticket));
+            if (socket.assign(protocol_, descriptor, failed))
+                ::close(descriptor);
+            else
+                startHttpChannel(shard.site, Transport(std::move(socket), tls_ ? &*tls_ : nullptr), std::move(ticket));
+            shard.site.open.fetch_sub(1, std::memory_order_release);
         });
     }
 
@@ -290,8 +345,7 @@ private:
         ticker_.async_wait([this](ErrorCode) {
             core_.tick();
             giveBackMemory();
-            if (acceptor_.is_open() && std::exchange(isAcceptPaused_, false)) accept();
-            if (acceptor_.is_open() || openChannels() > 0) tick();
+            if (isListening_.load(std::memory_order_acquire) || openChannels() > 0) tick();
         });
     }
 
@@ -314,9 +368,11 @@ private:
     /// The core's, which other threads only post to.
     asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     std::vector<std::unique_ptr<asio::io_context>> loops_;  ///< the other threads'
+    std::unique_ptr<asio::io_context> acceptLoop_;          ///< none when the core's thread is the one thread
     std::optional<asio::ssl::context> tls_;
     tcp::acceptor acceptor_;
     tcp::endpoint address_;
+    tcp protocol_;
     LoopHost host_;
     Core core_;
     Gate gate_;
@@ -324,7 +380,9 @@ private:
     std::size_t accepted_ = 0;
     asio::steady_timer ticker_{io_};
     asio::signal_set signals_{io_};
-    bool isAcceptPaused_ = false;
+    asio::steady_timer acceptPause_{accepting()};
+    /// Until the acceptor is closed and every shard told to stop.
+    std::atomic<bool> isListening_ = true;
     std::size_t channelsSinceTrim_ = 0;  ///< the most that were open since memory was last given back
 };
 
