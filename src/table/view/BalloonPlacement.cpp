@@ -71,7 +71,14 @@ std::optional<BalloonAim> aimBesideSeat(Slot slot, const Rect& seat, Vec2 pictur
             if (along < (isAcross ? seat.left : seat.top) + balloonTailInset / 2 ||
                 along > (isAcross ? seat.right : seat.bottom) - balloonTailInset / 2)
                 continue;
-            for (const float shift : outwardsFromZero(std::max(span / 2 - balloonTailInset, 0.0f))) {
+            const float most = std::max(span / 2 - balloonTailInset, 0.0f);
+            // A body that would stand over the edge of the room slides back in, as far as its tail allows.
+            const float first = isAcross ? room.left : room.top;
+            const float last = isAcross ? room.right : room.bottom;
+            const float least = std::max(-most, first + span / 2 + gap - along);
+            const float greatest = std::min(most, last - span / 2 - gap - along);
+            for (const float step : outwardsFromZero(most)) {
+                const float shift = least <= greatest ? std::clamp(step, least, greatest) : step;
                 const BalloonAim aim{tip, outwards, shift};
                 const Rect body = grown(balloonBody(aim, bodySize, tailLength), gap);
                 const bool isClear =

@@ -63,12 +63,14 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
 
 BalloonRoom UIManagerIhaleliIhalesizEsli::roomForChat(Slot slot) const {
     const SeatView& seat = seats_[slot];
-    BalloonRoom room{.seat = seat.picture().worldRect(),
-                     .picture = seat.picture().worldPosition(),
-                     .seatsAndTrick = desk_.restingPlaces()};
+    BalloonRoom room{
+        .seat = seat.picture().worldRect(), .picture = seat.picture().worldPosition(), .seatsAndTrick = {}};
     for (const Node* part : seat.shownParts()) room.seat = spanning(room.seat, part->worldRect());
-    for (const Slot each : slots)
+    for (const Slot each : slots) {
+        if (const auto place = desk_.restingPlace(each); place && each != trickPlaceForBalloons_)
+            room.seatsAndTrick.push_back(*place);
         for (const Node* part : seats_[each].shownParts()) room.seatsAndTrick.push_back(part->worldRect());
+    }
     for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_}) {
         for (const Node* node : layer->descendants()) {
             const bool isSign = dynamic_cast<const Button*>(node) || dynamic_cast<const TrumpIcon*>(node) ||
@@ -117,6 +119,11 @@ void UIManagerIhaleliIhalesizEsli::CleanGame() {
     choices_.close();
     playedCards_.clear();
     topBar_.hideTrump();
+}
+
+void UIManagerIhaleliIhalesizEsli::leaveTrickPlaceToBalloons(std::optional<Slot> slot) {
+    trickPlaceForBalloons_ = slot;
+    balloons_.placeChatsAnew();
 }
 
 void UIManagerIhaleliIhalesizEsli::playTurnSound() {
