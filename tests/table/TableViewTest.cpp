@@ -374,7 +374,12 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
         world.runFor(1s);
         expectClear(table);
     };
-    for (const Slot slot : slots) screen.seats()[slot].show({.name = "Maximiliane Schwarzenberger"});
+    // With all that a seat shows in play: its name, its tricks and its total.
+    for (const Slot slot : slots) {
+        screen.seats()[slot].show({.name = "Maximiliane Schwarzenberger"});
+        screen.seats().showTricks(slot, 0);
+        screen.seats().showTotal(slot, 2);
+    }
     chatAfter("four", {Bottom, Right, Top, Left});
     screen.balloons().ClearBalloons();
     // The declarer's, with the open hand along the top and his partner's seat in line below it.

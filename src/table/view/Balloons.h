@@ -15,8 +15,8 @@ struct TableGeometry;
 
 /// Where a chat balloon may stand: beside its seat, clear of what the table must keep in view.
 struct BalloonRoom {
-    /// All that the seat shows, and the middle of its picture, at which the tail points.
-    Rect seat;
+    /// All that the seat shows, its picture first, and the middle of the picture, at which the tail points.
+    std::vector<Rect> seat;
     Vec2 picture;
     /// The seats and the places of the trick, always.
     std::vector<Rect> seatsAndTrick;
