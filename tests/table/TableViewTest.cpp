@@ -387,9 +387,12 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
     openHand.placeRow(thirteen, Trump::Spades);
     chatAfter("open hand", {Bottom, Right, Top, Left});
     screen.balloons().ClearBalloons();
-    // He plays from it, whose cards then lie in two rows on a narrow screen and push the line down; the partner's
-    // place in the trick waits for the card he chooses, and the balloons make way for it once he has.
+    // He plays from it, on his partner's clock, whose cards then lie in two rows on a narrow screen and push the line
+    // down; the partner's place in the trick waits for the card he chooses, and the balloons make way for it once he
+    // has.
     openHand.offer(thirteen.cards(), [](Card) {});
+    screen.timers().start(Top, MoveTimers::Kind::Move, 75s);
+    screen.timers().start(Bottom, MoveTimers::Kind::Proxy, 75s);
     chatAfter("two rows", {Left, Bottom, Right});
     openHand.withdraw();
     play({Top});
