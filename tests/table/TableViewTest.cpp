@@ -343,16 +343,14 @@ TEST_P(TableViewOnEachScreen, ThePlayedCardsLeaveEverySeatAndTheTrickInSight) {
 
 TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
     const Node& root = ada.client().engine.root();
-    const auto expectClear = [&](const std::string& table) {
-        int position = 1;
-        for (const Slot slot : slots) {
-            screen.seats()[slot].show({.name = "Maximiliane Schwarzenberger"});
+    const auto play = [&](std::initializer_list<Slot> played) {
+        for (const Slot slot : played) {
+            const int position = static_cast<int>(indexOf(slot)) + 1;
             screen.desk().placeCard(slot, Card(Suit::Hearts, static_cast<Rank>(position)), position);
-            ++position;
         }
         world.runFor(1s);
-        for (const Slot slot : slots) screen.balloons().chat(slot, verbatim("EIN SEHR GUTES SPIEL!"), 3s);
-        world.runFor(1s);
+    };
+    const auto expectClear = [&](const std::string& table) {
         for (const Slot slot : slots) {
             const Rect body = root.find("Balloon_" + std::to_string(indexOf(slot)) + "/Look/Body")->worldRect();
             for (const Slot other : slots) {
@@ -361,18 +359,44 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
                     EXPECT_FALSE(body.overlaps(part->worldRect()))
                         << table << ": " << indexOf(slot) << " over " << part->path();
                 const std::string card = "DeskCard_" + std::to_string(indexOf(other) + 1);
-                EXPECT_FALSE(body.overlaps(screen.desk().find(card)->worldRect()))
-                    << table << ": " << indexOf(slot) << " over " << card;
+                if (const Node* placed = screen.desk().find(card)) {
+                    EXPECT_FALSE(body.overlaps(placed->worldRect()))
+                        << table << ": " << indexOf(slot) << " over " << card;
+                }
             }
         }
         EXPECT_THAT(findingsOn("Balloon"), IsEmpty()) << table;
-        screen.balloons().ClearBalloons();
     };
-    expectClear("four");
+    const auto chatAfter = [&](const std::string& table, std::initializer_list<Slot> played) {
+        screen.desk().clear();
+        play(played);
+        for (const Slot slot : slots) screen.balloons().chat(slot, verbatim("EIN SEHR GUTES SPIEL!"), 3s);
+        world.runFor(1s);
+        expectClear(table);
+    };
+    // With all that a seat shows in play: its name, its tricks and its total.
+    for (const Slot slot : slots) {
+        screen.seats()[slot].show({.name = "Maximiliane Schwarzenberger"});
+        screen.seats().showTricks(slot, 0);
+        screen.seats().showTotal(slot, 2);
+    }
+    chatAfter("four", {Bottom, Right, Top, Left});
+    screen.balloons().ClearBalloons();
     // The declarer's, with the open hand along the top and his partner's seat in line below it.
     OpenHandView openHand(screen);
     openHand.placeRow(thirteen, Trump::Spades);
-    expectClear("open hand");
+    chatAfter("open hand", {Bottom, Right, Top, Left});
+    screen.balloons().ClearBalloons();
+    // He plays from it, on his partner's clock, whose cards then lie in two rows on a narrow screen and push the line
+    // down; the partner's place in the trick waits for the card he chooses, and the balloons make way for it once he
+    // has.
+    openHand.offer(thirteen.cards(), [](Card) {});
+    screen.timers().start(Top, MoveTimers::Kind::Move, 75s);
+    screen.timers().start(Bottom, MoveTimers::Kind::Proxy, 75s);
+    chatAfter("two rows", {Left, Bottom, Right});
+    openHand.withdraw();
+    play({Top});
+    expectClear("the partner's card played");
 }
 
 TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchSizedPlaceToTap) {

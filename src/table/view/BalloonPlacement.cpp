@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace vantorra {
@@ -31,20 +32,49 @@ bool isInside(const Rect& inner, const Rect& outer) {
            inner.bottom <= outer.bottom;
 }
 
-/// On the seat's side that faces `outwards`: in line with the picture, moved `offset` along the side.
-Vec2 tipOn(const Rect& seat, Vec2 picture, Vec2 outwards, float offset) {
-    if (outwards.y < 0) return {picture.x + offset, seat.top};
-    if (outwards.y > 0) return {picture.x + offset, seat.bottom};
-    if (outwards.x < 0) return {seat.left, picture.y + offset};
-    return {seat.right, picture.y + offset};
+Rect spanning(std::span<const Rect> rects) {
+    Rect all = rects.front();
+    for (const Rect& rect : rects)
+        all = {std::min(all.left, rect.left), std::min(all.top, rect.top), std::max(all.right, rect.right),
+               std::max(all.bottom, rect.bottom)};
+    return all;
 }
 
-/// 0, then -step, step, -2 step ... as far as `most` either way.
+/// On the seat's side that faces `outwards`: in line with the picture, moved `offset` along the side, on the outer
+/// edge of the parts that the tail meets there, so that a badge at one end of the side takes no room from the other.
+Vec2 tipOn(std::span<const Rect> parts, Vec2 picture, Vec2 outwards, float offset) {
+    const bool isAcross = outwards.x == 0;
+    const float along = (isAcross ? picture.x : picture.y) + offset;
+    const float reach = balloonTailInset / 2;
+    // How far out a part reaches on that side: the further, the greater.
+    const auto outer = [&](const Rect& part) {
+        if (outwards.y < 0) return -part.top;
+        if (outwards.y > 0) return part.bottom;
+        if (outwards.x < 0) return -part.left;
+        return part.right;
+    };
+    std::optional<float> furthest;
+    for (const Rect& part : parts) {
+        const bool isMet = isAcross ? part.left - reach < along && along < part.right + reach
+                                    : part.top - reach < along && along < part.bottom + reach;
+        if (isMet) furthest = std::max(furthest.value_or(outer(part)), outer(part));
+    }
+    const float out = furthest.value_or(outer(spanning(parts)));
+    if (outwards.y != 0) return {along, outwards.y < 0 ? -out : out};
+    return {outwards.x < 0 ? -out : out, along};
+}
+
+/// 0, then -step, step, -2 step ... and at last `most` either way.
 std::vector<float> outwardsFromZero(float most) {
     std::vector<float> values{0};
-    for (float value = shiftStep; value <= most; value += shiftStep) {
+    float value = shiftStep;
+    for (; value <= most; value += shiftStep) {
         values.push_back(-value);
         values.push_back(value);
+    }
+    if (value - shiftStep < most) {
+        values.push_back(-most);
+        values.push_back(most);
     }
     return values;
 }
@@ -57,8 +87,9 @@ Rect balloonBody(const BalloonAim& aim, Vec2 bodySize, float tailLength) {
     return Rect::around(centre, bodySize);
 }
 
-std::optional<BalloonAim> aimBesideSeat(Slot slot, const Rect& seat, Vec2 picture, Vec2 bodySize, float tailLength,
-                                        std::span<const Rect> obstacles, const Rect& room) {
+std::optional<BalloonAim> aimBesideSeat(Slot slot, std::span<const Rect> parts, Vec2 picture, Vec2 bodySize,
+                                        float tailLength, std::span<const Rect> obstacles, const Rect& room) {
+    const Rect seat = spanning(parts);
     for (const Vec2 outwards : sidesBySlot[slot]) {
         const bool isAcross = outwards.x == 0;
         // The tail leaves the body clear of its corners, and meets the seat clear of its ends.
@@ -66,12 +97,19 @@ std::optional<BalloonAim> aimBesideSeat(Slot slot, const Rect& seat, Vec2 pictur
         const float reach = isAcross ? std::max(picture.x - seat.left, seat.right - picture.x)
                                      : std::max(picture.y - seat.top, seat.bottom - picture.y);
         for (const float offset : outwardsFromZero(std::max(reach - balloonTailInset, 0.0f))) {
-            const Vec2 tip = tipOn(seat, picture, outwards, offset);
+            const Vec2 tip = tipOn(parts, picture, outwards, offset);
             const float along = isAcross ? tip.x : tip.y;
             if (along < (isAcross ? seat.left : seat.top) + balloonTailInset / 2 ||
                 along > (isAcross ? seat.right : seat.bottom) - balloonTailInset / 2)
                 continue;
-            for (const float shift : outwardsFromZero(std::max(span / 2 - balloonTailInset, 0.0f))) {
+            const float most = std::max(span / 2 - balloonTailInset, 0.0f);
+            // A body that would stand over the edge of the room slides back in, as far as its tail allows.
+            const float first = isAcross ? room.left : room.top;
+            const float last = isAcross ? room.right : room.bottom;
+            const float least = std::max(-most, first + span / 2 + gap - along);
+            const float greatest = std::min(most, last - span / 2 - gap - along);
+            for (const float step : outwardsFromZero(most)) {
+                const float shift = least <= greatest ? std::clamp(step, least, greatest) : step;
                 const BalloonAim aim{tip, outwards, shift};
                 const Rect body = grown(balloonBody(aim, bodySize, tailLength), gap);
                 const bool isClear =

@@ -20,8 +20,9 @@ struct BalloonAim {
 Rect balloonBody(const BalloonAim& aim, Vec2 bodySize, float tailLength);
 
 /// The first place beside a seat, on the sides that suit its slot, where a body of `bodySize` keeps clear of every
-/// one of `obstacles` and stays inside `room`. `seat` is all that the seat shows; the tail points at `picture`.
-std::optional<BalloonAim> aimBesideSeat(Slot slot, const Rect& seat, Vec2 picture, Vec2 bodySize, float tailLength,
-                                        std::span<const Rect> obstacles, const Rect& room);
+/// one of `obstacles` and stays inside `room`. `seat` is all that the seat shows; the tail points at `picture`, and its
+/// tip touches the part of the seat that reaches furthest out where it meets the seat.
+std::optional<BalloonAim> aimBesideSeat(Slot slot, std::span<const Rect> seat, Vec2 picture, Vec2 bodySize,
+                                        float tailLength, std::span<const Rect> obstacles, const Rect& room);
 
 }  // namespace vantorra

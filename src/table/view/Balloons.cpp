@@ -52,6 +52,7 @@ public:
     }
 
     void setTextBox(Vec2 size) { words_.setSize(size); }
+    bool cutsWords() const { return words_.overflows(); }
 
     /// The body on the `outwards` side of the tip, moved `shift` along that side.
     void aim(Vec2 outwards, float shift) {
@@ -104,25 +105,41 @@ Node& Balloons::say(Slot slot, Caption words, Seconds destroyTime) {
 
 Node& Balloons::chat(Slot slot, Caption words, Seconds destroyTime) {
     Node& balloon = say(slot, std::move(words), destroyTime);
+    placeChat(balloon, slot);
+    return balloon;
+}
+
+void Balloons::placeChatsAnew() {
+    for (const Slot slot : slots)
+        if (Node* balloon = latest_[slot].get(); balloon && balloon->tag() != bidTag) placeChat(*balloon, slot);
+}
+
+void Balloons::placeChat(Node& balloon, Slot slot) {
     if (roomForChat) {
         const BalloonRoom room = roomForChat(slot);
         std::vector<Rect> all = room.seatsAndTrick;
         all.insert(all.end(), room.controls.begin(), room.controls.end());
-        if (aimClearOf(balloon, slot, room, all) || aimClearOf(balloon, slot, room, room.seatsAndTrick)) return balloon;
+        // Words cut short are worse than a button covered, which is worse than words set small.
+        for (const bool mayCut : {false, true})
+            if (aimClearOf(balloon, slot, room, all, mayCut) ||
+                aimClearOf(balloon, slot, room, room.seatsAndTrick, mayCut))
+                return;
     }
     // Nowhere clear: where a bid would stand, in words of the usual size.
     auto& fallback = static_cast<Balloon&>(balloon);
     fallback.setTextBox(mostTextSize);
+    fallback.setPosition(geometry_.IhaleKozBalloonPositions[slot]);
     fallback.aim(inwardDirections[slot], 0);
-    return balloon;
 }
 
-bool Balloons::aimClearOf(Node& node, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles) {
+bool Balloons::aimClearOf(Node& node, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles,
+                          bool mayCut) {
     auto& balloon = static_cast<Balloon&>(node);
     Rect screen = geometry_.canvas;
     screen.top += geometry_.topBarHeight;
     for (const Vec2 box : chatTextBoxes) {
         balloon.setTextBox(box);
+        if (!mayCut && balloon.cutsWords()) continue;
         const auto aim =
             aimBesideSeat(slot, room.seat, room.picture, balloon.bodySize(), tailSize.y - 1, obstacles, screen);
         if (!aim) continue;

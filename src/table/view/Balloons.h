@@ -15,8 +15,8 @@ struct TableGeometry;
 
 /// Where a chat balloon may stand: beside its seat, clear of what the table must keep in view.
 struct BalloonRoom {
-    /// All that the seat shows, and the middle of its picture, at which the tail points.
-    Rect seat;
+    /// All that the seat shows, its picture first, and the middle of the picture, at which the tail points.
+    std::vector<Rect> seat;
     Vec2 picture;
     /// The seats and the places of the trick, always.
     std::vector<Rect> seatsAndTrick;
@@ -42,6 +42,8 @@ public:
     Node& say(Slot slot, Caption words, Seconds destroyTime);
     /// What a player says: beside his seat, where it covers neither a seat nor the trick, for `destroyTime`.
     Node& chat(Slot slot, Caption words, Seconds destroyTime);
+    /// Places the chat balloons still shown beside their seats again, after what they keep clear of has moved.
+    void placeChatsAnew();
     /// What arrives when another client creates a balloon over the network: it shows nothing, and goes by itself.
     void addBareCopy();
 
@@ -51,7 +53,8 @@ public:
 
 private:
     void announce(Slot slot, Caption words);
-    bool aimClearOf(Node& balloon, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles);
+    void placeChat(Node& balloon, Slot slot);
+    bool aimClearOf(Node& balloon, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles, bool mayCut);
 
     Ui& ui_;
     const TableGeometry& geometry_;

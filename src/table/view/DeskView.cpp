@@ -88,18 +88,14 @@ void DeskView::clear() {
     marker_.destroyChildren();
 }
 
-std::vector<Rect> DeskView::restingPlaces() const {
-    std::vector<Rect> places;
-    for (const Slot slot : slots) {
-        if (!layout_.hasSlot(slot)) continue;
-        const CardPose pose = restingPose(slot);
-        const float turn = pose.rotation * std::numbers::pi_v<float> / 180;
-        const float across = std::abs(std::cos(turn));
-        const float along = std::abs(std::sin(turn));
-        const Vec2 size = theme::cardSize * pose.scale;
-        places.push_back(Rect::around(pose.at, {size.x * across + size.y * along, size.x * along + size.y * across}));
-    }
-    return places;
+std::optional<Rect> DeskView::restingPlace(Slot slot) const {
+    if (!layout_.hasSlot(slot)) return std::nullopt;
+    const CardPose pose = restingPose(slot);
+    const float turn = pose.rotation * std::numbers::pi_v<float> / 180;
+    const float across = std::abs(std::cos(turn));
+    const float along = std::abs(std::sin(turn));
+    const Vec2 size = theme::cardSize * pose.scale;
+    return Rect::around(pose.at, {size.x * across + size.y * along, size.x * along + size.y * across});
 }
 
 CardPose DeskView::restingPose(Slot from) const {

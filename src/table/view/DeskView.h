@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Tasks.h"
@@ -32,8 +33,9 @@ public:
     void slideTheCards(Slot winner, Done done, bool fade = false);
     void showTrumpBroken();
     void clear();
-    /// Where the cards of a trick come to rest, whether they are there yet or not.
-    std::vector<Rect> restingPlaces() const;
+    /// Where the card of `slot` comes to rest in a trick, whether it is there yet or not; nothing for a slot that the
+    /// table does not have.
+    std::optional<Rect> restingPlace(Slot slot) const;
 
 private:
     struct DeskCard {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr Vec2 ovalSize{552, 472};
 
-Rect spanning(const Rect& a, const Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 Node& addScreen(Ui& ui, const TableGeometry& geometry) {
     Node& screen = ui.layer(Layer::Screens).add("PanelGame", fillParent());
     screen.add<Image>("Oval", {geometry.centre, ovalSize}, "table/oval",
@@ -63,12 +59,13 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
 
 BalloonRoom UIManagerIhaleliIhalesizEsli::roomForChat(Slot slot) const {
     const SeatView& seat = seats_[slot];
-    BalloonRoom room{.seat = seat.picture().worldRect(),
-                     .picture = seat.picture().worldPosition(),
-                     .seatsAndTrick = desk_.restingPlaces()};
-    for (const Node* part : seat.shownParts()) room.seat = spanning(room.seat, part->worldRect());
-    for (const Slot each : slots)
+    BalloonRoom room{.seat = {seat.picture().worldRect()}, .picture = seat.picture().worldPosition()};
+    for (const Node* part : seat.shownParts()) room.seat.push_back(part->worldRect());
+    for (const Slot each : slots) {
+        if (const auto place = desk_.restingPlace(each); place && each != trickPlaceForBalloons_)
+            room.seatsAndTrick.push_back(*place);
         for (const Node* part : seats_[each].shownParts()) room.seatsAndTrick.push_back(part->worldRect());
+    }
     for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_}) {
         for (const Node* node : layer->descendants()) {
             const bool isSign = dynamic_cast<const Button*>(node) || dynamic_cast<const TrumpIcon*>(node) ||
@@ -117,6 +114,11 @@ void UIManagerIhaleliIhalesizEsli::CleanGame() {
     choices_.close();
     playedCards_.clear();
     topBar_.hideTrump();
+}
+
+void UIManagerIhaleliIhalesizEsli::leaveTrickPlaceToBalloons(std::optional<Slot> slot) {
+    trickPlaceForBalloons_ = slot;
+    balloons_.placeChatsAnew();
 }
 
 void UIManagerIhaleliIhalesizEsli::playTurnSound() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "table/view/Balloons.h"
 #include "table/view/ChoicePanels.h"
 #include "table/view/DealAnimation.h"
@@ -33,6 +35,10 @@ public:
     /// Back to an empty table with the same players. No animation that was running reports its end.
     void CleanGame();
     void playTurnSound();
+    /// While the card that comes to `slot`'s place in the trick is the local player's to choose, chat balloons may
+    /// stand over that place, and move off it as soon as that choice is over; none keeps every place clear. The chat
+    /// balloons shown are placed anew.
+    void leaveTrickPlaceToBalloons(std::optional<Slot> slot);
 
     TableTopBar& topBar() { return topBar_; }
     SeatViews& seats() { return seats_; }
@@ -65,6 +71,7 @@ private:
     const TableGeometry geometry_;
     TableLayout layout_;
     bool isOpen_ = false;
+    std::optional<Slot> trickPlaceForBalloons_;
 
     Node& PanelGame;
     WaitingOverlay& waiting_;

@@ -31,8 +31,11 @@ constexpr float cardEdge = (fixedHeight - cardHeight) / 2;
 /// one. The back row rises as far as a first tap can still lift its cards on the screen.
 constexpr float backRowRise = topMargin + cardEdge - lift * esCardLocalScale - 1;
 constexpr float frontRowBelowBack = playableStrip;
-/// How far two rows reach below the one.
-constexpr float twoRowsDepth = frontRowBelowBack - backRowRise;
+/// How far the front row lies below the one.
+constexpr float frontRowDrop = frontRowBelowBack - backRowRise;
+/// How far two rows reach below the one: the background keeps as narrow an edge under the front row as over the back
+/// one, so that what lies under the row, the partner's seat among it, makes way no further than it must.
+constexpr float twoRowsDepth = frontRowDrop - backRowRise;
 
 constexpr Seconds flightTime = 700ms;
 constexpr Seconds fadeInTime = 500ms;
@@ -115,7 +118,7 @@ Layout layOut(const std::vector<bool>& isPlayable, std::optional<std::size_t> ra
         for (const float x : spreadRow(part, raisedHere, even, cardWidth, widest).xs) layout.offsets.push_back({x, y});
     };
     half(0, back, -backRowRise);
-    half(back, isPlayable.size(), twoRowsDepth);
+    half(back, isPlayable.size(), frontRowDrop);
     return layout;
 }
 
@@ -127,7 +130,7 @@ float DummyRow::bottom(const TableGeometry& geometry) {
 
 std::optional<float> DummyRow::frontRowY() const {
     if (depth_ == 0) return std::nullopt;
-    return middleY(geometry_) + twoRowsDepth;
+    return middleY(geometry_) + frontRowDrop;
 }
 
 DummyRow::DummyRow(NodeSetup setup, const UserSettings& settings, const TableGeometry& geometry, const HandArc& arc)

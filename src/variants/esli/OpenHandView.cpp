@@ -114,6 +114,7 @@ void OpenHandView::clear() {
     if (handEsliImage) handEsliImage->destroy();
     tweens_.kill("line");
     lineDepth_ = 0;
+    ui_.leaveTrickPlaceToBalloons(std::nullopt);
     hints_.closeAll();
     row_.clear();
     column_.clear();
@@ -128,9 +129,11 @@ void OpenHandView::spread(CardSet playable) {
     // Under the line the button would meet a side seat's: it goes beside the front row, which is the shorter.
     topBar_.lowerLine(depth, row_.frontRowY());
     const float y = lineY(ui_.geometry()) + depth;
+    // While the row lies in two, the partner's card is the declarer's to choose: his place in the trick stays empty.
     tweens_.restart("line")
         .append(moveYTo(ui_.seats()[Slot::Top], y, HandView::cardAnimTime))
-        .join(moveYTo(kozSmallImageEsli, y, HandView::cardAnimTime));
+        .join(moveYTo(kozSmallImageEsli, y, HandView::cardAnimTime))
+        .then([this, depth] { ui_.leaveTrickPlaceToBalloons(depth > 0 ? std::optional(Slot::Top) : std::nullopt); });
 }
 
 void OpenHandView::makeRoomForRow(Trump trump) {
