@@ -6,6 +6,7 @@
 #include "platform/desktop/ImageCache.h"
 #include "platform/desktop/PixmanImage.h"
 #include "platform/desktop/Placement.h"
+#include "platform/desktop/RowWorkers.h"
 #include "platform/engine/Color.h"
 
 struct pixman_box32;
@@ -26,6 +27,9 @@ struct Layer {
 /// as they are used.
 class Compositor {
 public:
+    /// Threads beside the frame's own that share the painting of a large turned picture.
+    static constexpr unsigned helpers = 2;
+
     /// The canvas of the frames that follow. False if it is the one already in use.
     bool useCanvas(const Canvas& canvas);
 
@@ -48,6 +52,7 @@ private:
     Canvas canvas_;
     PixmanImage target_;
     ImageCache derived_;
+    RowWorkers workers_{helpers};
 };
 
 }  // namespace vantorra
