@@ -3,11 +3,17 @@
 #include <algorithm>
 
 namespace vantorra {
+namespace {
+
+/// Enough rows for a band to be worth handing over, and few enough that a large picture makes several a thread.
+constexpr int bandRows = 16;
+
+}  // namespace
 
 RowWorkers::RowWorkers(unsigned mostHelpers) {
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    for (std::size_t helper = 0; helper < std::min(cores - 1, mostHelpers); ++helper)
-        helpers_.emplace_back([this, helper] { work(helper); });
+    for (unsigned helper = 0; helper < std::min(cores - 1, mostHelpers); ++helper)
+        helpers_.emplace_back([this] { work(); });
 }
 
 RowWorkers::~RowWorkers() {
@@ -20,41 +26,39 @@ RowWorkers::~RowWorkers() {
 }
 
 void RowWorkers::run(int top, int bottom, const std::function<void(int, int)>& paint) {
-    const int rows = bottom - top;
-    if (rows <= 0) return;
-    const auto bands = static_cast<int>(std::min(helpers_.size() + 1, static_cast<std::size_t>(rows)));
-    if (bands == 1) return paint(top, bottom);
+    if (bottom <= top) return;
+    if (helpers_.empty() || bottom - top <= bandRows) return paint(top, bottom);
     std::unique_lock lock(mutex_);
-    edges_.clear();
-    for (int band = 0; band <= bands; ++band) edges_.push_back(top + rows * band / bands);
     paint_ = &paint;
-    unfinished_ = static_cast<std::size_t>(bands - 1);
-    ++piece_;
-    const int firstBottom = edges_[1];
+    top_ = nextTop_ = top;
+    bottom_ = bottom;
+    unfinished_ = (bottom - top + bandRows - 1) / bandRows;
     lock.unlock();
     hasWork_.notify_all();
-    paint(top, firstBottom);
     lock.lock();
+    paintBands(lock);
     isDone_.wait(lock, [this] { return unfinished_ == 0; });
     paint_ = nullptr;
 }
 
-void RowWorkers::work(std::size_t helper) {
-    std::uint64_t done = 0;
-    std::unique_lock lock(mutex_);
-    while (true) {
-        hasWork_.wait(lock, [&] { return isStopping_ || piece_ != done; });
-        if (isStopping_) return;
-        done = piece_;
-        // A piece may have fewer bands than there are helpers.
-        const std::size_t band = helper + 1;
-        if (band + 1 >= edges_.size()) continue;
-        const int top = edges_[band], bottom = edges_[band + 1];
+void RowWorkers::paintBands(std::unique_lock<std::mutex>& lock) {
+    while (paint_ && nextTop_ < bottom_) {
+        const int top = nextTop_, bottom = std::min(top + bandRows, bottom_);
+        nextTop_ = bottom;
         const auto* paint = paint_;
         lock.unlock();
         (*paint)(top, bottom);
         lock.lock();
         if (--unfinished_ == 0) isDone_.notify_one();
+    }
+}
+
+void RowWorkers::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        hasWork_.wait(lock, [this] { return isStopping_ || (paint_ && nextTop_ < bottom_); });
+        if (isStopping_) return;
+        paintBands(lock);
     }
 }
 

@@ -10,8 +10,9 @@
 namespace vantorra {
 
 /// Threads that share out the rows of one piece of painting with the thread that asks for it, so that a large turned
-/// picture, the slowest thing a frame paints, takes a share of the time on a machine with cores to spare. Each band
-/// of rows is painted by one thread alone. The threads sleep between pieces.
+/// picture, the slowest thing a frame paints, takes a share of the time on a machine with cores to spare. The rows are
+/// cut into narrow bands, which each thread takes one after another while any are left, so that a thread that is
+/// slow to start, or a band that holds more of the picture, holds up no other. The threads sleep between pieces.
 class RowWorkers {
 public:
     /// One helper for each core beyond the first, up to `mostHelpers`.
@@ -25,15 +26,18 @@ public:
     void run(int top, int bottom, const std::function<void(int top, int bottom)>& paint);
 
 private:
-    void work(std::size_t helper);
+    /// Paints bands while any are left. Called and left with the lock held.
+    void paintBands(std::unique_lock<std::mutex>& lock);
+    void work();
 
     std::mutex mutex_;
     std::condition_variable hasWork_;
     std::condition_variable isDone_;
     const std::function<void(int, int)>* paint_ = nullptr;
-    std::vector<int> edges_;  ///< Band i runs from edges_[i] to edges_[i + 1]; the asking thread paints band 0.
-    std::uint64_t piece_ = 0;
-    std::size_t unfinished_ = 0;
+    int top_ = 0;
+    int bottom_ = 0;
+    int nextTop_ = 0;  ///< Of the first band that no thread has taken.
+    int unfinished_ = 0;
     bool isStopping_ = false;
     std::vector<std::thread> helpers_;
 };
