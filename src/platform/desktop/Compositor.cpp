@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -180,6 +182,25 @@ void turn(RowWorkers& workers, pixman_image& source, const Matrix& toSource, Col
     workers.run(box.y1, box.y2, paint);
 }
 
+/// A new image, all transparent, whose pixels have been written. Left to the library, they would be new pages that the
+/// system maps on first reading, and then maps again on first writing, and the second costs every core that runs one
+/// of the game's threads a flush: most of a frame's time when the threads share the turning of a dozen cards.
+PixmanImage transparent(int width, int height) {
+    const auto stride = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    void* pixels = std::malloc(stride * static_cast<std::size_t>(height));
+    if (!pixels) return nullptr;
+    std::memset(pixels, 0, stride * static_cast<std::size_t>(height));
+    PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, static_cast<std::uint32_t*>(pixels),
+                                               static_cast<int>(stride)));
+    if (!image) {
+        std::free(pixels);
+        return nullptr;
+    }
+    pixman_image_set_destroy_function(
+        image.get(), [](pixman_image_t*, void* data) { std::free(data); }, pixels);
+    return image;
+}
+
 /// The parts of `box` above, below, left and right of `hole`.
 std::array<pixman_box32_t, 4> around(const pixman_box32_t& box, const pixman_box32_t& hole) {
     return {{{box.x1, box.y1, box.x2, hole.y1},
@@ -293,8 +314,7 @@ bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placem
     if (!turned && !derived_.isSteady(key)) return false;
     if (!turned) {
         const pixman_box32_t reach = reachOf(placement);
-        PixmanImage image(
-            pixman_image_create_bits(PIXMAN_a8r8g8b8, reach.x2 - reach.x1, reach.y2 - reach.y1, nullptr, 0));
+        PixmanImage image = transparent(reach.x2 - reach.x1, reach.y2 - reach.y1);
         if (!image) return false;
         // Over the transparent pixels of a new image, which is as if it were copied.
         turn(workers_, source, screenToSource(placement), Color{}, *image, reach, reach);
