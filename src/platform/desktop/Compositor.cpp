@@ -21,6 +21,8 @@ constexpr std::uint8_t opaque = 255;
 constexpr std::size_t screensDerived = 2;
 /// From 8-bit channels to pixman's 16-bit ones.
 constexpr std::uint16_t widened = 257;
+/// New turned pictures kept in one frame.
+constexpr int mostMadeAFrame = 4;
 /// A turned picture smaller than this is painted by one thread: handing it out would cost more than it saves.
 constexpr std::int64_t pixelsToShare = 128 * 128;
 
@@ -311,7 +313,9 @@ bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placem
         Hash(id, placement.source.w, placement.source.h, m[0][0], m[0][1], m[1][0], m[1][1], m[0][2] - x, m[1][2] - y)
             .value();
     const Derived* turned = derived_.find(key);
-    if (!turned && !derived_.isSteady(key)) return false;
+    // Made, a kept picture costs more than turning the card straight onto the screen: a hand that comes to rest
+    // brings a dozen at once, which are made over as many frames as they need.
+    if (!turned && (!derived_.isSteady(key) || madeThisFrame_ == mostMadeAFrame)) return false;
     if (!turned) {
         const pixman_box32_t reach = reachOf(placement);
         PixmanImage image = transparent(reach.x2 - reach.x1, reach.y2 - reach.y1);
@@ -319,6 +323,7 @@ bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placem
         // Over the transparent pixels of a new image, which is as if it were copied.
         turn(workers_, source, screenToSource(placement), Color{}, *image, reach, reach);
         turned = &derived_.add(key, {std::move(image), reach.x1 - static_cast<int>(x), reach.y1 - static_cast<int>(y)});
+        ++madeThisFrame_;
     }
     const int left = static_cast<int>(x) + turned->x, top = static_cast<int>(y) + turned->y;
     composite(PIXMAN_OP_OVER, *turned->image, mask, *target_, box, box.x1 - left, box.y1 - top);
@@ -326,6 +331,7 @@ bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placem
 }
 
 void Compositor::endFrame() {
+    madeThisFrame_ = 0;
     derived_.endFrame(screensDerived * static_cast<std::size_t>(canvas_.pitch) * canvas_.height);
 }
 

@@ -23,8 +23,8 @@ struct Layer {
 
 /// Paints frames into a canvas on the CPU, with premultiplied pixels: opaque fills and copies without blending, a
 /// fade in the same pass as the copy, the plain middle of a box as a fill, and turned or stretched images sampled only
-/// where they land. A tinted image, and a turned one that keeps its angle and scale, are made once and kept for as long
-/// as they are used.
+/// where they land. A tinted image, and a turned one that keeps its angle and scale (a few new ones a frame), are made
+/// once and kept for as long as they are used.
 class Compositor {
 public:
     /// Threads beside the frame's own that share the painting of a large turned picture.
@@ -52,6 +52,7 @@ private:
     Canvas canvas_;
     PixmanImage target_;
     ImageCache derived_;
+    int madeThisFrame_ = 0;  ///< Turned pictures newly kept.
     RowWorkers workers_{helpers};
 };
 
