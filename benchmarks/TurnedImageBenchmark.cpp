@@ -12,7 +12,8 @@ namespace {
 constexpr int cardWidth = 124, cardHeight = 174;
 constexpr int screenSide = 400;
 
-// One card turned onto an opaque screen, a little further on each time, as in a frame of the deal.
+// One card turned about the middle of an opaque screen, a little further on each time, as in a frame of the deal. It
+// stays whole on the screen at every angle.
 void turnedCard(benchmark::State& state) {
     std::vector<std::uint32_t> card(cardWidth * cardHeight, 0);
     for (int y = 2; y < cardHeight - 2; ++y)
@@ -23,7 +24,9 @@ void turnedCard(benchmark::State& state) {
     double radians = 0.2;
     for (auto _ : state) {
         const double cos = std::cos(radians), sin = std::sin(radians);
-        const AffineMap toSource{{cos, sin, -150}, {-sin, cos, -60}};
+        constexpr double middle = screenSide / 2.0;
+        const AffineMap toSource{{cos, sin, cardWidth / 2.0 - (cos + sin) * middle},
+                                 {-sin, cos, cardHeight / 2.0 - (cos - sin) * middle}};
         drawTurned(source, toSource, 255, target);
         benchmark::DoNotOptimize(screen.data());
         radians += 0.001;

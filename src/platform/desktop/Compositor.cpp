@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -19,6 +21,10 @@ constexpr std::uint8_t opaque = 255;
 constexpr std::size_t screensDerived = 2;
 /// From 8-bit channels to pixman's 16-bit ones.
 constexpr std::uint16_t widened = 257;
+/// New turned pictures kept in one frame.
+constexpr int mostMadeAFrame = 4;
+/// A turned picture smaller than this is painted by one thread: handing it out would cost more than it saves.
+constexpr std::int64_t pixelsToShare = 128 * 128;
 
 pixman_color_t premultipliedColor(Color color) {
     const auto times = [a = color.a](std::uint8_t channel) {
@@ -164,12 +170,37 @@ PixelRows rowsOf(pixman_image& image) {
             pixman_image_get_stride(&image) / static_cast<int>(sizeof(std::uint32_t))};
 }
 
-/// Turns `source` onto `box` of the screen, in `target`, whose first pixel lies at `corner` of the screen.
-void turn(pixman_image& source, const Matrix& toSource, Color tint, pixman_image& target, const pixman_box32_t& corner,
-          const pixman_box32_t& box) {
+/// Turns `source` onto `box` of the screen, in `target`, whose first pixel lies at `corner` of the screen. A large box
+/// is shared out by rows, which come out the same whichever thread paints them.
+void turn(RowWorkers& workers, pixman_image& source, const Matrix& toSource, Color tint, pixman_image& target,
+          const pixman_box32_t& corner, const pixman_box32_t& box) {
     const AffineMap map{{toSource[0][0], toSource[0][1], toSource[0][2]},
                         {toSource[1][0], toSource[1][1], toSource[1][2]}};
-    drawTurned(rowsOf(source), map, tint.a, {rowsOf(target), corner.x1, corner.y1, box.x1, box.y1, box.x2, box.y2});
+    const PixelRows from = rowsOf(source), into = rowsOf(target);
+    const auto paint = [&](int top, int bottom) {
+        drawTurned(from, map, tint.a, {into, corner.x1, corner.y1, box.x1, top, box.x2, bottom});
+    };
+    if (static_cast<std::int64_t>(box.x2 - box.x1) * (box.y2 - box.y1) < pixelsToShare) return paint(box.y1, box.y2);
+    workers.run(box.y1, box.y2, paint);
+}
+
+/// A new image, all transparent, whose pixels have been written. Left to the library, they would be new pages that the
+/// system maps on first reading, and then maps again on first writing, and the second costs every core that runs one
+/// of the game's threads a flush: most of a frame's time when the threads share the turning of a dozen cards.
+PixmanImage transparent(int width, int height) {
+    const auto stride = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    void* pixels = std::malloc(stride * static_cast<std::size_t>(height));
+    if (!pixels) return nullptr;
+    std::memset(pixels, 0, stride * static_cast<std::size_t>(height));
+    PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, static_cast<std::uint32_t*>(pixels),
+                                               static_cast<int>(stride)));
+    if (!image) {
+        std::free(pixels);
+        return nullptr;
+    }
+    pixman_image_set_destroy_function(
+        image.get(), [](pixman_image_t*, void* data) { std::free(data); }, pixels);
+    return image;
 }
 
 /// The parts of `box` above, below, left and right of `hole`.
@@ -229,7 +260,7 @@ void Compositor::draw(Layer layer, const Placement& placement, Color tint, const
     const PixmanImage mask = tint.a == opaque ? nullptr : solid(Color{}.withAlpha(tint.alpha()));
     if (!placement.isUpright) {
         if (!drawTurned(id, *source, placement, mask.get(), box))
-            turn(*source, screenToSource(placement), tint, *target_, {}, box);
+            turn(workers_, *source, screenToSource(placement), tint, *target_, {}, box);
         return;
     }
 
@@ -282,15 +313,17 @@ bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placem
         Hash(id, placement.source.w, placement.source.h, m[0][0], m[0][1], m[1][0], m[1][1], m[0][2] - x, m[1][2] - y)
             .value();
     const Derived* turned = derived_.find(key);
-    if (!turned && !derived_.isSteady(key)) return false;
+    // Made, a kept picture costs more than turning the card straight onto the screen: a hand that comes to rest
+    // brings a dozen at once, which are made over as many frames as they need.
+    if (!turned && (!derived_.isSteady(key) || madeThisFrame_ == mostMadeAFrame)) return false;
     if (!turned) {
         const pixman_box32_t reach = reachOf(placement);
-        PixmanImage image(
-            pixman_image_create_bits(PIXMAN_a8r8g8b8, reach.x2 - reach.x1, reach.y2 - reach.y1, nullptr, 0));
+        PixmanImage image = transparent(reach.x2 - reach.x1, reach.y2 - reach.y1);
         if (!image) return false;
         // Over the transparent pixels of a new image, which is as if it were copied.
-        turn(source, screenToSource(placement), Color{}, *image, reach, reach);
+        turn(workers_, source, screenToSource(placement), Color{}, *image, reach, reach);
         turned = &derived_.add(key, {std::move(image), reach.x1 - static_cast<int>(x), reach.y1 - static_cast<int>(y)});
+        ++madeThisFrame_;
     }
     const int left = static_cast<int>(x) + turned->x, top = static_cast<int>(y) + turned->y;
     composite(PIXMAN_OP_OVER, *turned->image, mask, *target_, box, box.x1 - left, box.y1 - top);
@@ -298,6 +331,7 @@ bool Compositor::drawTurned(std::uint64_t id, pixman_image& source, const Placem
 }
 
 void Compositor::endFrame() {
+    madeThisFrame_ = 0;
     derived_.endFrame(screensDerived * static_cast<std::size_t>(canvas_.pitch) * canvas_.height);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/desktop/ImageCache.h"
 #include "platform/desktop/PixmanImage.h"
 #include "platform/desktop/Placement.h"
+#include "platform/desktop/RowWorkers.h"
 #include "platform/engine/Color.h"
 
 struct pixman_box32;
@@ -22,10 +23,13 @@ struct Layer {
 
 /// Paints frames into a canvas on the CPU, with premultiplied pixels: opaque fills and copies without blending, a
 /// fade in the same pass as the copy, the plain middle of a box as a fill, and turned or stretched images sampled only
-/// where they land. A tinted image, and a turned one that keeps its angle and scale, are made once and kept for as long
-/// as they are used.
+/// where they land. A tinted image, and a turned one that keeps its angle and scale (a few new ones a frame), are made
+/// once and kept for as long as they are used.
 class Compositor {
 public:
+    /// Threads beside the frame's own that share the painting of a large turned picture.
+    static constexpr unsigned helpers = 2;
+
     /// The canvas of the frames that follow. False if it is the one already in use.
     bool useCanvas(const Canvas& canvas);
 
@@ -48,6 +52,8 @@ private:
     Canvas canvas_;
     PixmanImage target_;
     ImageCache derived_;
+    int madeThisFrame_ = 0;  ///< Turned pictures newly kept.
+    RowWorkers workers_{helpers};
 };
 
 }  // namespace vantorra

@@ -141,13 +141,17 @@ void TextureCache::finish(Texture& texture) {
 const Texture* TextureCache::get(const DrawItem& item, Deadline deadline) {
     const std::uint64_t content = contentOf(item);
     const RasterSize size = rasterSizeOf(item);
+    const std::uint64_t id = idOf(content, size);
     Texture* texture = exactly(content, size);
     if (texture) {
         texture->lastFrame = frame_;
-        if (texture->pending.valid() && isReady(texture->pending, deadline)) finish(*texture);
+        // A frame waits once for art that is on its way; the next, if it is still not made, only looks, for art that
+        // takes longer than one wait takes longer than two, and the time is the frame's.
+        const Deadline wait = deadline && missedLastFrame_.contains(id) ? Deadline{Deadline::value_type{}} : deadline;
+        if (texture->pending.valid() && isReady(texture->pending, wait)) finish(*texture);
         if (texture->isReady()) return texture;
     }
-    missedThisFrame_.insert(idOf(content, size));
+    missedThisFrame_.insert(id);
     texture = nearest(content, size);
     if (texture) texture->lastFrame = frame_;
     return texture;

@@ -44,7 +44,8 @@ public:
 
     /// Starts making the item's texture if need be. With `mustBeSharp` nothing may stand in.
     void request(const DrawItem& item, bool mustBeSharp);
-    /// The best texture for a requested item that is ready by `deadline`; null if none is.
+    /// The best texture for a requested item that is ready by `deadline`, or that is ready now if the frame before
+    /// waited for it in vain; null if none is.
     const Texture* get(const DrawItem& item, Deadline deadline);
     /// Drops what has gone unused longest, down to `budget` bytes. False if this frame had to do with less than the
     /// sharp texture of any item.

@@ -19,8 +19,9 @@ using SteadyClock = std::chrono::steady_clock;
 /// A little under a 60 Hz display's period, so that where there is vsync, it sets the pace.
 constexpr auto framePeriod = 16ms;
 constexpr Ticks idlePeriod = 30ms;
-/// How long a frame waits for art that is still being drawn. The first waits longer, so as not to open half empty.
-constexpr auto artWait = 6ms;
+/// How long a frame waits for art that is still being drawn: a quarter of the frame, which leaves the rest for painting
+/// a whole new screen and handing it over. The first waits longer, so as not to open half empty.
+constexpr auto artWait = 4ms;
 constexpr auto firstArtWait = 300ms;
 /// Leaves room for the title bar.
 constexpr float shareOfDesktopHeight = 0.94f;
