@@ -26,11 +26,14 @@ private:
 
 class RemoteServer final : public Server {
 public:
-    explicit RemoteServer(std::string url) : url_(std::move(url)) {}
+    RemoteServer(std::string url, const std::string& caFile)
+        : url_(std::move(url)), caFile_(caFile), sockets_(caFile) {}
 
     /// The sockets bring their own address.
     std::unique_ptr<Link> makeLink(std::string /*address*/) override { return sockets_.makeLink(url_); }
-    std::unique_ptr<Http> makeHttp() override { return std::make_unique<CurlHttp>(CurlHttp::Options{}); }
+    std::unique_ptr<Http> makeHttp() override {
+        return std::make_unique<CurlHttp>(CurlHttp::Options{.caFile = caFile_});
+    }
 
     void advance(std::chrono::milliseconds time) override {
         reached_ += time;
@@ -42,6 +45,7 @@ public:
 
 private:
     std::string url_;
+    std::string caFile_;
     WebSocketClient sockets_;
     std::chrono::steady_clock::time_point reached_ = std::chrono::steady_clock::now();
 };
@@ -57,8 +61,8 @@ std::unique_ptr<Server> simulateServer(const Clock& clock, std::uint64_t seed,
         EmbeddedServer::Options{.core = {.web = {.titleData = std::move(titleData), .passwordCost = 1}}, .seed = seed});
 }
 
-std::unique_ptr<Server> connectToServer(const std::string& url) {
-    return std::make_unique<RemoteServer>(url);
+std::unique_ptr<Server> connectToServer(const std::string& url, const std::string& caFile) {
+    return std::make_unique<RemoteServer>(url, caFile);
 }
 
 }  // namespace vantorra::sim

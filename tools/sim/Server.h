@@ -31,6 +31,6 @@ std::unique_ptr<Server> simulateServer(const Clock& clock, std::uint64_t seed,
                                        const std::map<std::string, std::string>& titleOverrides);
 
 /// A running `vantorra-server`, over real sockets. Its time passes only as fast as real time does.
-std::unique_ptr<Server> connectToServer(const std::string& url);
+std::unique_ptr<Server> connectToServer(const std::string& url, const std::string& caFile);
 
 }  // namespace vantorra::sim

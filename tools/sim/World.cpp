@@ -26,7 +26,7 @@ World::World(WorldOptions options)
       options_(std::move(options)),
       isTracing_(std::getenv("VANTORRA_TRACE") != nullptr),
       server_(options_.serverUrl.empty() ? simulateServer(clock, random(), options_.titleData)
-                                         : connectToServer(options_.serverUrl)) {
+                                         : connectToServer(options_.serverUrl, options_.caFile)) {
     config.serverUrl = options_.serverUrl;
 }
 

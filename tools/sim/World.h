@@ -30,6 +30,8 @@ struct WorldOptions {
     Time start = std::chrono::sys_days(std::chrono::year(2026) / 3 / 4) + 12h;
     /// A real server to play on, in real time, in place of the one inside the world.
     std::string serverUrl;
+    /// The authority that its certificate must come from, when it is not one the system trusts.
+    std::string caFile;
 };
 
 /// The seed of the next world, in a run too long for one.

@@ -55,6 +55,10 @@ void addPlay(CLI::App& app, Verdict& verdict) {
     command.add_option("--server", options->serverUrl, "Play on a real server, in real time")
         ->type_name("URL")
         ->excludes(set->type_name("KEY=VALUE"), faults->type_name("LIST"), jobs->type_name("N"));
+    command.add_option("--ca-file", options->caFile, "Trust this certificate for an https server")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
+        ->needs("--server");
     command.callback([options, &verdict] {
         const Tally tally = playMatches(*options);
         verdict.hasPassed = report(tally.breaches, tally.toJson());

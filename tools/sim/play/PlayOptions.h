@@ -43,6 +43,8 @@ struct PlayOptions {
     std::string recordsFolder;
     /// A real server to play on; empty for the simulated one.
     std::string serverUrl;
+    /// The authority that a real server's certificate must come from, when it is not one the system trusts.
+    std::string caFile;
 };
 
 /// The cores that this process may run on, as its affinity allows: at least one.

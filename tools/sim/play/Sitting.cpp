@@ -30,7 +30,10 @@ Sitting::Sitting(const PlayOptions& options, const Mode& mode, Tally& tally)
       book_{mode, tally},
       earlierBreaches_(tally.breaches.size()),
       lastMatch_(tally.matches + options.matches),
-      world_({.seed = options.seed, .titleData = options.titleData, .serverUrl = options.serverUrl}),
+      world_({.seed = options.seed,
+              .titleData = options.titleData,
+              .serverUrl = options.serverUrl,
+              .caFile = options.caFile}),
       saboteur_(world_, regulars_, options.faults, book_) {}
 
 void Sitting::play(const std::function<void(const Match&)>& onMatchOver) {
