@@ -1,17 +1,22 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "account/text/SceneKeys.h"
+#include "account/text/tables/TextRows.h"
 #include "account/ui/CardImage.h"
 #include "app/Client.h"
 #include "platform/engine/Button.h"
+#include "sim/Screen.h"
 #include "sim/World.h"
 #include "sim/shots/LayoutCheck.h"
 #include "sim/shots/LayoutShapes.h"
 #include "support/Cards.h"
+#include "table/view/Balloons.h"
 #include "table/view/SeatView.h"
 #include "variants/esli/OpenHandView.h"
 #include "variants/gommeli/ExchangeView.h"
@@ -341,6 +346,20 @@ TEST_P(TableViewOnEachScreen, ThePlayedCardsLeaveEverySeatAndTheTrickInSight) {
     EXPECT_THAT(findingsOn("openedCardsPanel"), IsEmpty());
 }
 
+/// The longest of the quick-chat sentences in each language.
+std::vector<std::string_view> longestQuickChats() {
+    std::vector<std::string_view> longest(4);
+    for (const TextRow& row : numberedTexts()) {
+        const auto isIn = [&row](const auto& keys) { return std::ranges::find(keys, row.key) != std::end(keys); };
+        const bool isQuickChat = isIn(sceneKey::quickChatTab0) || isIn(sceneKey::quickChatTab2);
+        if (!isQuickChat) continue;
+        const std::array texts{row.tr, row.en, row.de, row.fr};
+        for (std::size_t language = 0; language < texts.size(); ++language)
+            if (texts[language].size() > longest[language].size()) longest[language] = texts[language];
+    }
+    return longest;
+}
+
 TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
     const Node& root = ada.client().engine.root();
     const auto play = [&](std::initializer_list<Slot> played) {
@@ -365,14 +384,28 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
                 }
             }
         }
+        for (const Node* notice : root.findTagged(tableNoticeTag))
+            if (notice->isShown() && notice->worldAlpha() > 0)
+                for (const Slot slot : slots) {
+                    const Rect body = root.find("Balloon_" + std::to_string(indexOf(slot)) + "/Look/Body")->worldRect();
+                    EXPECT_FALSE(body.overlaps(notice->worldRect()))
+                        << table << ": " << indexOf(slot) << " over " << notice->path();
+                }
         EXPECT_THAT(findingsOn("Balloon"), IsEmpty()) << table;
+        for (const Text* text : sim::textsInSight(ada.client().engine))
+            if (text->path().find("Balloon") != std::string::npos) {
+                EXPECT_FALSE(text->overflows()) << table << ": " << text->path();
+            }
     };
+    // Every seat says the longest quick-chat sentence of each language at once.
     const auto chatAfter = [&](const std::string& table, std::initializer_list<Slot> played) {
         screen.desk().clear();
         play(played);
-        for (const Slot slot : slots) screen.balloons().chat(slot, verbatim("EIN SEHR GUTES SPIEL!"), 3s);
-        world.runFor(1s);
-        expectClear(table);
+        for (const std::string_view words : longestQuickChats()) {
+            for (const Slot slot : slots) screen.balloons().chat(slot, verbatim(std::string(words)), 3s);
+            world.runFor(1s);
+            expectClear(table + ", " + std::string(words));
+        }
     };
     // With all that a seat shows in play: its name, its tricks and its total.
     for (const Slot slot : slots) {
@@ -386,6 +419,12 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
     OpenHandView openHand(screen);
     openHand.placeRow(thirteen, Trump::Spades);
     chatAfter("open hand", {Bottom, Right, Top, Left});
+    screen.balloons().ClearBalloons();
+    // The dummy's, told above his seat that his partner plays for him.
+    openHand.showDummyNotice();
+    chatAfter("the dummy's notice", {Right, Top});
+    openHand.withdraw();
+    world.runFor(1s);
     screen.balloons().ClearBalloons();
     // He plays from it, on his partner's clock, whose cards then lie in two rows on a narrow screen and push the line
     // down; the partner's place in the trick waits for the card he chooses, and the balloons make way for it once he

@@ -21,8 +21,10 @@ constexpr TextStyle wordStyle{.size = 30, .weight = Weight::ExtraBold, .color = 
 
 /// From the tip of the tail, which points at the seat, towards the middle of the table.
 constexpr PerSlot<Vec2> inwardDirections{{Vec2{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
-/// A chat balloon sets its words smaller, down to the last of these boxes, to find room beside its seat.
-constexpr std::array<Vec2, 4> chatTextBoxes{mostTextSize, Vec2{mostTextSize.x, 66}, Vec2{200, 66}, Vec2{150, 62}};
+/// A chat balloon sets its words narrower and taller, then smaller, down to the last of these boxes, to find room
+/// beside its seat.
+constexpr std::array<Vec2, 8> chatTextBoxes{mostTextSize,   Vec2{200, mostTextSize.y}, Vec2{150, 160}, Vec2{130, 170},
+                                            Vec2{116, 150}, Vec2{mostTextSize.x, 66},  Vec2{200, 66},  Vec2{150, 62}};
 
 /// The tail's image points down, at a seat below the body.
 float tailTurn(Vec2 outwards) {
@@ -117,11 +119,14 @@ void Balloons::placeChatsAnew() {
 void Balloons::placeChat(Node& balloon, Slot slot) {
     if (roomForChat) {
         const BalloonRoom room = roomForChat(slot);
-        std::vector<Rect> all = room.seatsAndTrick;
+        std::vector<Rect> readable = room.seatsAndTrick;
+        readable.insert(readable.end(), room.notices.begin(), room.notices.end());
+        std::vector<Rect> all = readable;
         all.insert(all.end(), room.controls.begin(), room.controls.end());
-        // Words cut short are worse than a button covered, which is worse than words set small.
+        // Words cut short are worse than a notice covered, which is worse than a button covered, which is worse than
+        // words set small.
         for (const bool mayCut : {false, true})
-            if (aimClearOf(balloon, slot, room, all, mayCut) ||
+            if (aimClearOf(balloon, slot, room, all, mayCut) || aimClearOf(balloon, slot, room, readable, mayCut) ||
                 aimClearOf(balloon, slot, room, room.seatsAndTrick, mayCut))
                 return;
     }

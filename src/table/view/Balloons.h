@@ -13,6 +13,9 @@ class Caption;
 class Ui;
 struct TableGeometry;
 
+/// Marks what the table tells the player in its middle, a notice or its arrow, which a chat balloon keeps clear of.
+inline constexpr auto tableNoticeTag = "TableNotice";
+
 /// Where a chat balloon may stand: beside its seat, clear of what the table must keep in view.
 struct BalloonRoom {
     /// All that the seat shows, its picture first, and the middle of the picture, at which the tail points.
@@ -20,6 +23,8 @@ struct BalloonRoom {
     Vec2 picture;
     /// The seats and the places of the trick, always.
     std::vector<Rect> seatsAndTrick;
+    /// The notices in the middle of the table and their arrows, where there is room to.
+    std::vector<Rect> notices;
     /// The buttons and signs on the table, where there is room to.
     std::vector<Rect> controls;
 };

@@ -14,6 +14,19 @@ namespace vantorra {
 namespace {
 
 constexpr Vec2 ovalSize{552, 472};
+/// Round a notice's arrow, as far as it bobs.
+constexpr float arrowBob = 14;
+
+Rect grown(const Rect& rect, float by) {
+    return {rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
+}
+
+/// A button, the trump or a pill of coins that is drawn.
+bool isSignInSight(const Node& node) {
+    const bool isSign = dynamic_cast<const Button*>(&node) || dynamic_cast<const TrumpIcon*>(&node) ||
+                        dynamic_cast<const CoinPill*>(&node);
+    return isSign && node.isShown() && node.worldAlpha() > 0;
+}
 
 Node& addScreen(Ui& ui, const TableGeometry& geometry) {
     Node& screen = ui.layer(Layer::Screens).add("PanelGame", fillParent());
@@ -66,11 +79,17 @@ BalloonRoom UIManagerIhaleliIhalesizEsli::roomForChat(Slot slot) const {
             room.seatsAndTrick.push_back(*place);
         for (const Node* part : seats_[each].shownParts()) room.seatsAndTrick.push_back(part->worldRect());
     }
+    // What the top bar shows on the table's line lies over the balloons, and would hide their words.
+    for (const Node* node : topBar_.descendants())
+        if (isSignInSight(*node)) room.seatsAndTrick.push_back(node->worldRect());
     for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_}) {
         for (const Node* node : layer->descendants()) {
-            const bool isSign = dynamic_cast<const Button*>(node) || dynamic_cast<const TrumpIcon*>(node) ||
-                                dynamic_cast<const CoinPill*>(node);
-            if (isSign && node->isShown() && node->worldAlpha() > 0) room.controls.push_back(node->worldRect());
+            // A notice is kept clear of from the moment it starts to fade in, and its arrow, the notice's image, along
+            // all its bob.
+            if (node->tag() == tableNoticeTag && node->isShown())
+                room.notices.push_back(grown(node->worldRect(), dynamic_cast<const Image*>(node) ? arrowBob : 0));
+            else if (isSignInSight(*node))
+                room.controls.push_back(node->worldRect());
         }
     }
     return room;

@@ -1,6 +1,7 @@
 #include "variants/esli/PartnerHints.h"
 
 #include "account/ui/Label.h"
+#include "table/view/Balloons.h"
 #include "variants/esli/DummyColumn.h"
 #include "variants/esli/DummyRow.h"
 
@@ -22,6 +23,7 @@ constexpr float arrowBesideColumn = arrowSize.x / 2 + 10;
 constexpr float towardsRight = 90;
 
 Node& hidden(Node& hint) {
+    hint.setTag(tableNoticeTag);
     hint.setAlpha(0);
     hint.setActive(false);
     return hint;

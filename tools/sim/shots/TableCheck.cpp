@@ -22,13 +22,15 @@ struct Cover {
     Rect rect;
 };
 
-/// What a player reads the table by: the seats' plates and pictures, and the cards of the trick.
+/// What a player reads the table by: the seats' plates and pictures, the cards of the trick, and the notices in its
+/// middle with their arrows.
 std::vector<const Node*> whatIsRead(const std::vector<Node*>& shown) {
     std::vector<const Node*> read;
     const auto keep = [&read](const Node* node) {
         if (node && isInSight(*node)) read.push_back(node);
     };
     for (const Node* node : shown) {
+        if (node->tag() == tableNoticeTag) keep(node);
         if (const auto* seat = dynamic_cast<const SeatView*>(node)) {
             keep(seat->find("Widgets/Plate"));
             keep(&seat->picture());

@@ -222,11 +222,11 @@ void tourEsli(Studio& studio) {
     }
     if (!leadsFromTheOpenHand()) throw Failure("the declarer never led from a full open hand");
     studio.shoot(declarer, "esli-declarer-lead", trickGone);
-    // Everybody says a long sentence while the row lies so, with the line under it lower.
+    // Everybody says the longest sentence while the row lies so, with the line under it lower.
     for (Player* player : players) {
         player->tap("chatBtn");
         player->tap("chatTabButtons/2");
-        player->tap("chatTabs/1");
+        player->tap("chatTabs/2");
     }
     studio.shoot(declarer, "esli-declarer-lead-chat");
 }
