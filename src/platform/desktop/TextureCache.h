@@ -44,6 +44,8 @@ public:
 
     /// Starts making the item's texture if need be. With `mustBeSharp` nothing may stand in.
     void request(const DrawItem& item, bool mustBeSharp);
+    /// Starts making the item's sharp texture ahead of its showing, if the textures kept stay within `budget` bytes.
+    void requestAhead(const DrawItem& item, std::size_t budget);
     /// The best texture for a requested item that is ready by `deadline`, or that is ready now if the frame before
     /// waited for it in vain; null if none is.
     const Texture* get(const DrawItem& item, Deadline deadline);
@@ -56,6 +58,7 @@ private:
     Texture* nearest(std::uint64_t content, RasterSize size);
     bool hasStandIn(std::uint64_t content, RasterSize size) const;
     void finish(Texture& texture);
+    void start(const DrawItem& item, std::uint64_t content, RasterSize size);
 
     SDL_Renderer* renderer_;
     Rasteriser rasteriser_;
