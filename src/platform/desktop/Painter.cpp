@@ -115,6 +115,7 @@ void Painter::prepareArt(Engine& engine, Deadline deadline) {
 }
 
 void Painter::prepareHidden(const Engine& engine) {
+    if (startedAtLastLook_ == textures_.startedCount()) return;
     const float scale = engine.pixelsPerUnit();
     hidden_.rebuildHidden(engine.root(), {{scale, 0}, {0, scale}, engine.screenSize() / 2});
     // Pictures come from files, which can take long; texts and boxes are what a new screen brings by the hundred.
@@ -122,6 +123,7 @@ void Painter::prepareHidden(const Engine& engine) {
     const std::size_t budget = cacheBudget(engine.screenSize());
     for (const DrawItem& item : hidden_.items())
         if (!std::holds_alternative<Sprite>(item.content) && !flatColorOf(item)) textures_.requestAhead(item, budget);
+    startedAtLastLook_ = textures_.startedCount();
 }
 
 std::vector<Painter::Stroke> Painter::prepare(Deadline deadline) {

@@ -130,6 +130,7 @@ void TextureCache::start(const DrawItem& item, std::uint64_t content, RasterSize
                     .keepsPixels = isRadial(item),
                     .lastFrame = frame_};
     bytes_ += bytesOf(size);
+    ++started_;
     textures_.emplace(content, std::move(texture));
 }
 

@@ -52,6 +52,8 @@ public:
     /// Drops what has gone unused longest, down to `budget` bytes. False if this frame had to do with less than the
     /// sharp texture of any item.
     bool endFrame(std::size_t budget);
+    /// How many textures have been started so far.
+    std::uint64_t startedCount() const { return started_; }
 
 private:
     Texture* exactly(std::uint64_t content, RasterSize size);
@@ -67,6 +69,7 @@ private:
     std::unordered_set<std::uint64_t> missedThisFrame_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
+    std::uint64_t started_ = 0;
 };
 
 }  // namespace vantorra
