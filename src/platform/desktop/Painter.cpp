@@ -49,6 +49,12 @@ Rect reachOf(const DrawState& state, const Texture* texture) {
     return Rect::around(bounds.centre(), bounds.size() + Vec2{spill, spill} * 2).intersection(state.clip);
 }
 
+/// The bytes of texture kept for a screen of `screen` pixels.
+std::size_t cacheBudget(Vec2 screen) {
+    const float screenBytes = std::max(screen.x * screen.y, referenceSize.x * referenceSize.y) * sizeof(Color);
+    return static_cast<std::size_t>(screensCached * screenBytes);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, std::string dataFolder, const Fonts& fonts)
@@ -99,14 +105,25 @@ PaintedFrame Painter::paint(Engine& engine, Deadline deadline) {
     else
         compositor_->endFrame();
     onScreen_ = std::move(strokes);
-    const float screenBytes = std::max(screen.x * screen.y, referenceSize.x * referenceSize.y) * sizeof(Color);
-    if (!textures_.endFrame(static_cast<std::size_t>(screensCached * screenBytes))) engine.requestRedraw();
+    if (!textures_.endFrame(cacheBudget(screen))) engine.requestRedraw();
     return {painted, painting - start, std::chrono::steady_clock::now() - painting};
 }
 
 void Painter::prepareArt(Engine& engine, Deadline deadline) {
     engine.draw(list_);
     prepare(deadline);
+}
+
+void Painter::prepareHidden(const Engine& engine) {
+    if (startedAtLastLook_ == textures_.startedCount()) return;
+    const float scale = engine.pixelsPerUnit();
+    hidden_.rebuildHidden(engine.root(), {{scale, 0}, {0, scale}, engine.screenSize() / 2});
+    // Pictures come from files, which can take long; texts and boxes are what a new screen brings by the hundred.
+    // What is kept for the screens shown stays first: the hidden parts take only the room that is left.
+    const std::size_t budget = cacheBudget(engine.screenSize());
+    for (const DrawItem& item : hidden_.items())
+        if (!std::holds_alternative<Sprite>(item.content) && !flatColorOf(item)) textures_.requestAhead(item, budget);
+    startedAtLastLook_ = textures_.startedCount();
 }
 
 std::vector<Painter::Stroke> Painter::prepare(Deadline deadline) {

@@ -33,6 +33,10 @@ public:
     PaintedFrame paint(Engine& engine, Deadline deadline);
     /// Makes the art of the engine's next frame, waiting for it until `deadline`, so that the frame need not.
     void prepareArt(Engine& engine, Deadline deadline);
+    /// Starts making, on the art threads, the texts and boxes of the engine's hidden parts, so that a panel's or a
+    /// screen's first frame finds them made. Art in the making is never waited for here. Hidden parts come with new
+    /// screens, which bring new art: while the frames since the last look have started none, it is not looked again.
+    void prepareHidden(const Engine& engine);
     /// The screen no longer holds the last frame.
     void forgetScreen() { onScreen_.clear(); }
     /// A canvas other than the last one holds none of its pixels.
@@ -57,6 +61,8 @@ private:
     bool keepsPixels_;
     TextureCache textures_;
     DrawList list_;
+    DrawList hidden_;
+    std::optional<std::uint64_t> startedAtLastLook_;
     std::vector<Stroke> onScreen_;
 };
 

@@ -1,11 +1,20 @@
 #include "platform/desktop/Rasteriser.h"
 
 #include <SDL_thread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/ImageFiles.h"
 
 namespace vantorra {
+namespace {
+
+/// Art is made ahead of its frame or waited for only briefly, while a frame's own thread and the display server that
+/// takes its pixels are waited for whole: on busy cores the art threads give way to them.
+constexpr int artNiceness = 10;
+
+}  // namespace
 
 Rasteriser::Lane::Lane() : worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
@@ -18,6 +27,8 @@ std::future<Raster> Rasteriser::Lane::add(std::packaged_task<Raster()> job) {
 }
 
 void Rasteriser::Lane::work(const std::stop_token& stop) {
+    // Linux gives each thread a niceness of its own, named by the thread's id. Failing, the thread keeps the game's.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), artNiceness);
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex_);
         if (!hasWork_.wait(lock, stop, [this] { return !jobs_.empty(); })) break;

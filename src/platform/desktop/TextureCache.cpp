@@ -52,8 +52,8 @@ std::uint64_t idOf(std::uint64_t content, RasterSize size) {
     return Hash(content, size.width, size.height).value();
 }
 
-std::size_t bytesOf(const Texture& texture) {
-    const auto [width, height, scale] = texture.size;
+std::size_t bytesOf(RasterSize size) {
+    const auto [width, height, scale] = size;
     return sizeof(Texture) + sizeof(Color) * (width + 2 * Rasteriser::border) * (height + 2 * Rasteriser::border);
 }
 
@@ -114,12 +114,23 @@ void TextureCache::request(const DrawItem& item, bool mustBeSharp) {
     if (exactly(content, size)) return;
     const std::uint64_t id = idOf(content, size);
     if (!mustBeSharp && !missedLastFrame_.contains(id) && hasStandIn(content, size)) return;
-    Texture texture{.id = id,
+    start(item, content, size);
+}
+
+void TextureCache::requestAhead(const DrawItem& item, std::size_t budget) {
+    const std::uint64_t content = contentOf(item);
+    const RasterSize size = rasterSizeOf(item);
+    if (!exactly(content, size) && bytes_ + bytesOf(size) <= budget) start(item, content, size);
+}
+
+void TextureCache::start(const DrawItem& item, std::uint64_t content, RasterSize size) {
+    Texture texture{.id = idOf(content, size),
                     .size = size,
                     .pending = rasteriser_.start(item, size),
                     .keepsPixels = isRadial(item),
                     .lastFrame = frame_};
-    bytes_ += bytesOf(texture);
+    bytes_ += bytesOf(size);
+    ++started_;
     textures_.emplace(content, std::move(texture));
 }
 
@@ -162,7 +173,7 @@ bool TextureCache::endFrame(std::size_t budget) {
         const auto oldest =
             std::ranges::min_element(textures_, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == frame_) break;
-        bytes_ -= bytesOf(oldest->second);
+        bytes_ -= bytesOf(oldest->second.size);
         textures_.erase(oldest);
     }
     ++frame_;

@@ -44,18 +44,23 @@ public:
 
     /// Starts making the item's texture if need be. With `mustBeSharp` nothing may stand in.
     void request(const DrawItem& item, bool mustBeSharp);
+    /// Starts making the item's sharp texture ahead of its showing, if the textures kept stay within `budget` bytes.
+    void requestAhead(const DrawItem& item, std::size_t budget);
     /// The best texture for a requested item that is ready by `deadline`, or that is ready now if the frame before
     /// waited for it in vain; null if none is.
     const Texture* get(const DrawItem& item, Deadline deadline);
     /// Drops what has gone unused longest, down to `budget` bytes. False if this frame had to do with less than the
     /// sharp texture of any item.
     bool endFrame(std::size_t budget);
+    /// How many textures have been started so far.
+    std::uint64_t startedCount() const { return started_; }
 
 private:
     Texture* exactly(std::uint64_t content, RasterSize size);
     Texture* nearest(std::uint64_t content, RasterSize size);
     bool hasStandIn(std::uint64_t content, RasterSize size) const;
     void finish(Texture& texture);
+    void start(const DrawItem& item, std::uint64_t content, RasterSize size);
 
     SDL_Renderer* renderer_;
     Rasteriser rasteriser_;
@@ -64,6 +69,7 @@ private:
     std::unordered_set<std::uint64_t> missedThisFrame_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
+    std::uint64_t started_ = 0;
 };
 
 }  // namespace vantorra

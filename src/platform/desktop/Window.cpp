@@ -134,6 +134,10 @@ public:
 
     bool hasDrawn() const { return hasDrawn_; }
 
+    void prepareHidden(const Engine& engine) {
+        if (hasDrawn_) painter_->prepareHidden(engine);
+    }
+
     bool isVisible() const {
         return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
     }
@@ -186,6 +190,8 @@ bool Window::hasDrawn() const {
 
 void Window::run(Engine& engine, const std::function<void(Seconds elapsed)>& frame) {
     auto turnStart = SteadyClock::now();
+    // Once the scene has come to rest after drawing, the frame's thread has time to look at what it hides.
+    bool isRestNew = false;
     while (!engine.hasQuit()) {
         const auto lastTurnStart = std::exchange(turnStart, SteadyClock::now());
         display_->handleEvents(engine);
@@ -195,8 +201,10 @@ void Window::run(Engine& engine, const std::function<void(Seconds elapsed)>& fra
         const bool draws = engine.needsRedraw() && display_->isVisible();
         if (draws) display_->draw(engine);
         if (draws || engine.isAnimating()) {
+            isRestNew = true;
             std::this_thread::sleep_until(turnStart + framePeriod);
         } else {
+            if (std::exchange(isRestNew, false)) display_->prepareHidden(engine);
             const Ticks wait = std::min(engine.timeUntilDue().value_or(idlePeriod), idlePeriod);
             SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
         }

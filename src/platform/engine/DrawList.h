@@ -42,6 +42,9 @@ struct DrawItem {
 class DrawList {
 public:
     void rebuild(const Node& root, const Transform& worldToScreen, Vec2 screenSize);
+    /// What the scene's hidden parts (inactive nodes, and those faded out or moved off the screen with them) would
+    /// show if they came in at rest, so that their art can be made before they do. Only valid for making art.
+    void rebuildHidden(const Node& root, const Transform& worldToScreen);
     /// Multiplies `color` in, and leaves out what would not show.
     void add(DrawItem item, Color color);
     void addLine(const DrawState& state, const Glyphs& line, Vec2 centre, float width, Color color);
@@ -52,6 +55,9 @@ private:
     void visit(const Node& node, const DrawState& parent, float parentAlpha);
 
     std::vector<DrawItem> items_;
+    /// While rebuilding the hidden parts: whether the node being visited is one.
+    bool isInHidden_ = false;
+    bool keepsOnlyHidden_ = false;
 };
 
 }  // namespace vantorra

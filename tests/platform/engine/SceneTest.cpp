@@ -101,6 +101,39 @@ TEST_F(EngineScene, DrawsWhatCanBeSeenAndAsksForRedrawsOnlyForThat) {
     EXPECT_TRUE(engine.needsRedraw());
 }
 
+TEST_F(EngineScene, ListsAHiddenPanelAsItWillBeDrawnOnceShown) {
+    root.add<Box>("Shown", {.size = {50, 50}}, white);
+    Node& panel = root.add("Panel", {{0, 2000}, {300, 200}});
+    panel.setActive(false);
+    auto& frame = panel.add<Box>("Frame", fillParent(), BoxStyle{.fill = Color{}, .radius = 20});
+    frame.setAlpha(0);
+    panel.add<Text>("Title", {{0, -60}, {280, 60}}, "Friends");
+    Node& tab = panel.add("Tab", {{0, 40}, {100, 60}});
+    tab.setActive(false);
+    tab.add<Text>("Caption", fillParent(), "Blocked");
+
+    const auto looks = [](const DrawList& list) {
+        std::vector<std::pair<Vec2, float>> found;
+        for (const DrawItem& item : list.items()) found.emplace_back(item.state.size, item.state.transform.xAxis.x);
+        return found;
+    };
+    DrawList hidden;
+    hidden.rebuildHidden(root, {{2, 0}, {0, 2}, referenceSize});
+    EXPECT_EQ(hidden.items().size(), 3u);
+
+    panel.setPosition({});
+    frame.setAlpha(1);
+    tab.setActive(true);
+    panel.setActive(true);
+    engine.setScreenSize(referenceSize * 2);
+    DrawList shown;
+    engine.draw(shown);
+    auto drawn = looks(shown);
+    ASSERT_EQ(drawn.size(), 4u);
+    drawn.erase(drawn.begin());
+    EXPECT_EQ(looks(hidden), drawn);
+}
+
 /// Every byte is half the font size wide.
 struct EvenMetrics final : TextMetrics {
     float width(std::string_view line, const Font& font) const override { return line.size() * font.size / 2; }
