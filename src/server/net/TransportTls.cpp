@@ -1,6 +1,7 @@
 #include <boost/asio/ssl/context.hpp>
 
 #include "server/net/HandshakeBurst.h"
+#include "server/net/HandshakeTurns.h"
 #include "server/net/Transport.h"
 
 namespace vantorra::server {
@@ -79,16 +80,17 @@ void Transport::startTls(const std::string& address, Done done) {
     // Counted for as long as a handler of the handshake lives, however it ends.
     done = [done = std::move(done), place = std::make_shared<HandshakeShares::Place>(std::move(*place)),
             underWay = std::make_shared<HandshakeUnderWay>()](ErrorCode error) { done(error); };
-    handshakeTls(std::move(done), true);
+    handshakeTls(std::move(done));
 }
 
-void Transport::handshakeTls(Done done, bool isFirst) {
-    const TlsSession::Step step = socket_.is_open() ? tls_->handshake() : TlsSession::Step::Failed;
-    if (step != TlsSession::Step::Done)
-        return awaitTls(
-            step, [this, done = std::move(done)](ErrorCode error) { error ? done(error) : handshakeTls(done, false); });
-    if (!isFirst) return done({});
-    asio::post(get_executor(), [done = std::move(done)] { done({}); });
+void Transport::handshakeTls(Done done) {
+    // Each step in its turn, so that a burst of handshakes leaves room for the established links between steps.
+    HandshakeTurns::take(get_executor(), [this, done = std::move(done)] {
+        const TlsSession::Step step = socket_.is_open() ? tls_->handshake() : TlsSession::Step::Failed;
+        if (step != TlsSession::Step::Done)
+            return awaitTls(step, [this, done](ErrorCode error) { error ? done(error) : handshakeTls(done); });
+        done({});
+    });
 }
 
 void Transport::readTls(asio::mutable_buffer buffer, Transferred done, bool isFirst) {
