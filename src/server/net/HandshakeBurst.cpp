@@ -3,7 +3,7 @@
 #include <atomic>
 #include <chrono>
 
-#include <malloc.h>
+#include "server/net/FreePages.h"
 
 namespace vantorra::server {
 namespace {
@@ -20,12 +20,6 @@ std::atomic<int> underWay{0};
 /// Under way at once since the last burst ended.
 std::atomic<int> most{0};
 std::atomic<Clock::rep> lastTrim{0};
-
-void handBackFreePages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace
 

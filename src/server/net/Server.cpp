@@ -17,7 +17,6 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <fmt/core.h>
-#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -27,6 +26,7 @@
 #include "server/SecureRandom.h"
 #include "server/net/AddressKey.h"
 #include "server/net/Channel.h"
+#include "server/net/FreePages.h"
 #include "server/net/Lane.h"
 #include "server/net/TlsSession.h"
 
@@ -359,7 +359,7 @@ private:
         const std::size_t open = openChannels();
         channelsSinceTrim_ = std::max(channelsSinceTrim_, open);
         if (channelsSinceTrim_ - open < linksClosedBeforeTrim) return;
-        malloc_trim(0);
+        handBackFreePages();
         channelsSinceTrim_ = open;
     }
 
