@@ -66,6 +66,10 @@ void RawLink::write(const std::string& bytes) const {
     }
 }
 
+void RawLink::writeUnsealed(const std::string& bytes) const {
+    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
 std::string RawLink::hearOp() const {
     const auto heard = hear();
     return heard && heard->opcode == 1 ? wire::parseJson(heard->payload).value_or(nullptr)["op"].text() : "";

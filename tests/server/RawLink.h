@@ -33,6 +33,8 @@ public:
     static std::string frame(const std::string& text, int opcode = 1, bool isFinal = true);
     void say(const std::string& text, int opcode = 1) const { write(frame(text, opcode)); }
     void write(const std::string& bytes) const;
+    /// Straight onto the socket, past TLS.
+    void writeUnsealed(const std::string& bytes) const;
 
     /// The "op" of the next text frame.
     std::string hearOp() const;

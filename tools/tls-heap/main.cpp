@@ -140,6 +140,9 @@ Connection open(SSL_CTX& serving, SSL_CTX& asking, bool isMidHandshake) {
         return connection;
     }
     drive(connection, [&] { return SSL_do_handshake(connection.client.get()); });
+    // The server's end is done once it has read the client's last message, as its socket loop would see to.
+    if (asServer([&] { return connection.server->handshake(); }) != TlsSession::Step::Done)
+        throw std::runtime_error("the server did not finish its handshake");
     exchange(connection, "GET /link HTTP/1.1");
     exchange(connection, "hello");
     return connection;

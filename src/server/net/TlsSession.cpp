@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string_view>
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -60,6 +61,42 @@ int sharesIndex() {
     return index;
 }
 
+/// Where a connection keeps the `Secrets` of its handshake.
+int secretsIndex() {
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+/// Keeps the two traffic secrets that the records after the handshake are sealed under; the library tells every
+/// secret of the handshake this way, and the others are left alone. Nothing is written anywhere.
+void tellSecret(const SSL* tls, const char* line) {
+    auto* const secrets = static_cast<TlsSession::Secrets*>(SSL_get_ex_data(tls, secretsIndex()));
+    if (!secrets) return;
+    // A label, the client's random value and the secret, in hexadecimal.
+    const std::string_view text(line);
+    const std::string_view label = text.substr(0, text.find(' '));
+    const bool isClients = label == "CLIENT_TRAFFIC_SECRET_0";
+    if (!isClients && label != "SERVER_TRAFFIC_SECRET_0") return;
+    auto& into = isClients ? secrets->client : secrets->server;
+    std::size_t& bytes = isClients ? secrets->clientBytes : secrets->serverBytes;
+    const std::string_view hex = text.substr(text.rfind(' ') + 1);
+    bytes = 0;
+    if (hex.size() % 2 != 0 || hex.size() / 2 > into.size()) return;
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    for (std::size_t i = 0; i < hex.size() / 2; ++i) {
+        const int high = digit(hex[2 * i]);
+        const int low = digit(hex[2 * i + 1]);
+        if (high < 0 || low < 0) return;
+        into[i] = static_cast<unsigned char>(high << 4 | low);
+    }
+    bytes = hex.size() / 2;
+}
+
 /// Made once for the process, and never changed after.
 const BIO_METHOD* socketMethod() {
     static BIO_METHOD* const method = [] {
@@ -83,6 +120,8 @@ void TlsSession::configure(SSL_CTX& context, const LinkLimits& limits) {
     SSL_CTX_set_options(&context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION);
     // An idle link then holds no record buffers, which are most of what it costs.
     SSL_CTX_set_mode(&context, SSL_MODE_RELEASE_BUFFERS);
+    SSL_CTX_set_num_tickets(&context, 0);
+    SSL_CTX_set_keylog_callback(&context, tellSecret);
     SSL_CTX_set_ex_data(&context, sharesIndex(),
                         new std::shared_ptr<HandshakeShares>(
                             std::make_shared<HandshakeShares>(limits.handshakesPerAddress, limits.handshakesInAll)));
@@ -92,7 +131,13 @@ void TlsSession::Free::operator()(SSL* tls) const {
     SSL_free(tls);
 }
 
-TlsSession::TlsSession(SSL_CTX& context, int socket) : context_(&context), socket_(socket) {}
+TlsSession::Secrets::~Secrets() {
+    OPENSSL_cleanse(client.data(), client.size());
+    OPENSSL_cleanse(server.data(), server.size());
+}
+
+TlsSession::TlsSession(SSL_CTX& context, int socket, std::uint64_t keyRecords)
+    : context_(&context), socket_(socket), keyRecords_(keyRecords) {}
 
 std::optional<HandshakeShares::Place> TlsSession::begin(const std::string& address) {
     const auto* const shares =
@@ -101,6 +146,8 @@ std::optional<HandshakeShares::Place> TlsSession::begin(const std::string& addre
     if (!place) return place;
     tls_.reset(SSL_new(context_));
     if (!tls_) return std::nullopt;
+    secrets_ = std::make_unique<Secrets>();
+    SSL_set_ex_data(tls_.get(), secretsIndex(), secrets_.get());
     BIO* const bio = BIO_new(socketMethod());
     BIO_set_data(bio, reinterpret_cast<void*>(static_cast<std::intptr_t>(socket_)));
     SSL_set_bio(tls_.get(), bio, bio);
@@ -111,16 +158,37 @@ std::optional<HandshakeShares::Place> TlsSession::begin(const std::string& addre
 }
 
 TlsSession::Step TlsSession::handshake() {
+    if (records_) return Step::Done;
     if (!tls_) return Step::Failed;
     // The thread's queue of errors would otherwise speak of another connection.
     ERR_clear_error();
-    return outcome(SSL_do_handshake(tls_.get()));
+    const Step step = outcome(SSL_do_handshake(tls_.get()));
+    if (step == Step::Done) takeRecords();
+    return step;
+}
+
+void TlsSession::takeRecords() {
+    const std::unique_ptr<Secrets> secrets = std::move(secrets_);
+    SSL_set_ex_data(tls_.get(), secretsIndex(), nullptr);
+    // Only when the library holds nothing of what comes after the handshake; otherwise it keeps the connection.
+    if (!secrets || SSL_version(tls_.get()) != TLS1_3_VERSION || SSL_has_pending(tls_.get()) ||
+        SSL_get_num_tickets(tls_.get()) != 0)
+        return;
+    const SSL_CIPHER* const cipher = SSL_get_current_cipher(tls_.get());
+    const std::optional<TlsSuite> suite = cipher ? tlsSuiteOf(SSL_CIPHER_get_id(cipher)) : std::nullopt;
+    if (!suite) return;
+    std::optional<TlsKeys> reading = TlsKeys::make(*suite, std::span(secrets->client).first(secrets->clientBytes));
+    std::optional<TlsKeys> writing = TlsKeys::make(*suite, std::span(secrets->server).first(secrets->serverBytes));
+    if (!reading || !writing) return;
+    records_ = std::make_unique<TlsRecords>(socket_, std::move(*reading), std::move(*writing), keyRecords_);
+    tls_.reset();
 }
 
 TlsSession::Step TlsSession::read(std::span<char> into, std::size_t& taken) {
     taken = 0;
     // As on a socket, nothing is read or written at once, where the library would report a fault.
     if (into.empty()) return Step::Done;
+    if (records_) return records_->read(into, taken);
     if (!tls_) return Step::Failed;
     ERR_clear_error();
     return outcome(SSL_read_ex(tls_.get(), into.data(), into.size(), &taken));
@@ -129,6 +197,7 @@ TlsSession::Step TlsSession::read(std::span<char> into, std::size_t& taken) {
 TlsSession::Step TlsSession::write(std::span<const char> bytes) {
     std::size_t written = 0;
     if (bytes.empty()) return Step::Done;
+    if (records_) return records_->write(bytes);
     if (!tls_) return Step::Failed;
     ERR_clear_error();
     return outcome(SSL_write_ex(tls_.get(), bytes.data(), bytes.size(), &written));
