@@ -148,10 +148,11 @@ TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
         ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
         connections.push_back({socket, {SSL_new(context.get()), SSL_free}});
         SSL_set_fd(connections.back().tls.get(), socket);
-        // The first flight goes out, and the answer is left waiting.
+        // The first flight goes out, and the answer is left waiting, unless the server was quick enough to give it
+        // within the call.
         fcntl(socket, F_SETFL, O_NONBLOCK);
-        EXPECT_EQ(SSL_get_error(connections.back().tls.get(), SSL_connect(connections.back().tls.get())),
-                  SSL_ERROR_WANT_READ);
+        const int step = SSL_get_error(connections.back().tls.get(), SSL_connect(connections.back().tls.get()));
+        EXPECT_TRUE(step == SSL_ERROR_WANT_READ || step == SSL_ERROR_NONE) << step;
         fcntl(socket, F_SETFL, 0);
     }
     const std::string request = "GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";

@@ -268,13 +268,13 @@ TEST(TlsRecords, ARecordThatIsNotAsTheProtocolSaysEndsTheConnection) {
         Step end;
         std::string read;
     };
-    const auto changed = [](std::string record, std::size_t at, char to) {
-        record[at] = to;
+    const auto changed = [](std::string record, std::size_t at) {
+        record[at] = static_cast<char>(record[at] ^ 1);
         return record;
     };
     const std::vector<Case> cases{
-        {"a record changed on its way", [&](Connection& c) { return changed(c.clientSeals("move"), 8, 'x'); },
-         Step::Failed, ""},
+        {"a record changed on its way", [&](Connection& c) { return changed(c.clientSeals("move"), 8); }, Step::Failed,
+         ""},
         {"a record sent twice",
          [](Connection& c) {
              const std::string record = c.clientSeals("move");
