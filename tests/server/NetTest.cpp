@@ -4,6 +4,8 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -97,27 +99,27 @@ TEST(Net, UnsoundUpgradeIsAnsweredAndClosed) {
     EXPECT_TRUE(answerTo(rig.url(), upgrade("short", "13")).starts_with("HTTP/1.1 400 Bad Request\r\n"));
 }
 
+/// The key exchange group that a client of `version`, set up by `setUp`, agrees on with the server; none when the
+/// server refuses it.
+std::optional<int> agreedGroup(const Rig& rig, int version, const std::function<void(SSL_CTX&)>& setUp) {
+    const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(context.get(), version);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    setUp(*context);
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    bePatient(socket);
+    const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), socket);
+    const bool isDone = SSL_connect(tls.get()) == 1;
+    close(socket);
+    return isDone ? std::optional(static_cast<int>(SSL_get_negotiated_group(tls.get()))) : std::nullopt;
+}
+
 TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
     Rig rig({.carrier = Carrier::Tls});
-    const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
-    const auto handshakes = [&](int version, const char* suites) {
-        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-        SSL_CTX_set_min_proto_version(context.get(), version);
-        SSL_CTX_set_max_proto_version(context.get(), version);
-        if (version == TLS1_3_VERSION)
-            SSL_CTX_set_ciphersuites(context.get(), suites);
-        else
-            SSL_CTX_set_cipher_list(context.get(), suites);
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        bePatient(socket);
-        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
-        SSL_set_fd(tls.get(), socket);
-        const bool isDone = SSL_connect(tls.get()) == 1;
-        close(socket);
-        return isDone;
-    };
     for (const auto& [version, suites, isTaken] : std::initializer_list<std::tuple<int, const char*, bool>>{
              {TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256", true},
              {TLS1_2_VERSION, "ECDHE-ECDSA-CHACHA20-POLY1305", true},
@@ -125,8 +127,71 @@ TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
              {TLS1_2_VERSION, "ECDHE-ECDSA-AES256-SHA384", false},
              {TLS1_2_VERSION, "AES128-GCM-SHA256:AES256-SHA", false},
              {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
-         })
-        EXPECT_EQ(handshakes(version, suites), isTaken) << suites;
+         }) {
+        const auto setUp = [&version = version, &suites = suites](SSL_CTX& context) {
+            version == TLS1_3_VERSION ? SSL_CTX_set_ciphersuites(&context, suites)
+                                      : SSL_CTX_set_cipher_list(&context, suites);
+        };
+        EXPECT_EQ(agreedGroup(rig, version, setUp).has_value(), isTaken) << suites;
+    }
+}
+
+TEST(Net, TlsAgreesOnACheapKeyExchangeWhateverTheClientOffersFirst) {
+    Rig rig({.carrier = Carrier::Tls});
+    constexpr std::optional<int> refused;
+    for (const auto& [version, groups, agreed] :
+         std::initializer_list<std::tuple<int, const char*, std::optional<int>>>{
+             // The first key share is of the costly kind: the server asks for the other.
+             {TLS1_3_VERSION, "P-384:X25519", NID_X25519},
+             {TLS1_3_VERSION, "P-521:P-384:P-256", NID_X9_62_prime256v1},
+             {TLS1_3_VERSION, "P-256:X25519", NID_X9_62_prime256v1},
+             {TLS1_3_VERSION, "P-384:P-521", refused},
+             // Over TLS 1.2 the server chooses; the client must know the certificate's curve, P-256.
+             {TLS1_2_VERSION, "P-384:P-256:X25519", NID_X25519},
+             {TLS1_2_VERSION, "P-521:P-384:P-256", NID_X9_62_prime256v1},
+         }) {
+        const auto setUp = [&groups = groups](SSL_CTX& context) { SSL_CTX_set1_groups_list(&context, groups); };
+        EXPECT_EQ(agreedGroup(rig, version, setUp), agreed) << groups << " over " << std::hex << version;
+    }
+}
+
+/// Notes the group of the first key share in a client's first message, and ends the handshake there.
+int noteFirstKeyShare(SSL* tls, int*, void* noted) {
+    const unsigned char* shares = nullptr;
+    std::size_t size = 0;
+    // The shares' length in two bytes, then the first share's group in two.
+    constexpr std::size_t groupEnd = 4;
+    if (SSL_client_hello_get0_ext(tls, TLSEXT_TYPE_key_share, &shares, &size) == 1 && size >= groupEnd)
+        static_cast<std::vector<int>*>(noted)->push_back(shares[2] << 8 | shares[3]);
+    return SSL_CLIENT_HELLO_ERROR;
+}
+
+TEST(Net, TheGameOffersItsFirstKeyShareOverX25519) {
+    constexpr int x25519 = 0x001d;
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    std::vector<int> firstShares;
+    SSL_CTX_set_client_hello_cb(context.get(), noteFirstKeyShare, &firstShares);
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+
+    WebSocketClient sockets("");
+    const auto link = sockets.makeLink(fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port)));
+    link->open();
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    int connection = -1;
+    for (const auto end = std::chrono::steady_clock::now() + patience;
+         firstShares.empty() && std::chrono::steady_clock::now() < end; sockets.runFor(std::chrono::milliseconds(1))) {
+        if (connection < 0 && (connection = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0)
+            SSL_set_fd(tls.get(), connection);
+        if (connection >= 0) SSL_accept(tls.get());
+    }
+    EXPECT_EQ(firstShares, std::vector<int>{x25519}) << "the server would have to ask again";
+    if (connection >= 0) close(connection);
+    close(listener);
 }
 
 TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
