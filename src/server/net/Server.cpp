@@ -267,7 +267,11 @@ public:
                     for (Channel* channel : site.channels) channel->stop();
                 });
             isListening_.store(false, std::memory_order_release);
-            asio::post(io_, [this] { signals_.cancel(); });
+            asio::post(io_, [this] {
+                signals_.cancel();
+                // Answered now, while their channels wait for them.
+                core_.web().stop();
+            });
         });
     }
 
