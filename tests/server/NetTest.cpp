@@ -1,15 +1,20 @@
 // What only real sockets and the real program can show.
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <tuple>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <sqlite3.h>
@@ -22,6 +27,19 @@
 #include "server/Rig.h"
 #include "support/TempFolder.h"
 #include "wire/Backend.h"
+
+#ifdef __GLIBC__
+/// Each time the program asks the C library to hand the heap's free pages back.
+static std::atomic<int> heapTrims{0};
+
+/// Counts the call and passes it on.
+extern "C" int malloc_trim(std::size_t pad) noexcept {
+    heapTrims.fetch_add(1);
+    using Trim = int (*)(std::size_t);
+    static const auto trim = reinterpret_cast<Trim>(dlsym(RTLD_NEXT, "malloc_trim"));
+    return trim ? trim(pad) : 0;
+}
+#endif
 
 namespace vantorra::test {
 namespace {
@@ -194,11 +212,9 @@ TEST(Net, TheGameOffersItsFirstKeyShareOverX25519) {
     close(listener);
 }
 
-TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
-    // As many as make a burst, after which the server hands its heap's free pages back.
-    constexpr int together = 80;
-    // From one address, as many as the server lets it have under way.
-    Rig rig({.carrier = Carrier::Tls, .limits = {.handshakesPerAddress = together}});
+/// Opens `together` TLS connections from one address, whose handshakes are then all under way at once, and only then
+/// ends each handshake and asks for the health check over it.
+void handshakeAllAtOnce(const Rig& rig, int together) {
     const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     struct Connection {
@@ -229,8 +245,34 @@ TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
         EXPECT_EQ(std::string(head.data(), head.size()), "HTTP/1.1 200");
         close(connection.socket);
     }
+}
+
+/// As many as make a burst, after which the server hands its heap's free pages back.
+constexpr int burst = 80;
+
+TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
+    // From one address, as many as the server lets it have under way.
+    Rig rig({.carrier = Carrier::Tls, .limits = {.handshakesPerAddress = burst}});
+    handshakeAllAtOnce(rig, burst);
     EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
 }
+
+#ifdef __GLIBC__
+TEST(Net, ABurstOfTlsHandshakesHandsTheHeapsFreePagesBackOnceWhenItIsOver) {
+    // In a program of its own, where no earlier test's burst holds the next hand-back off for a while. Its exit status
+    // is the number of hand-backs.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            {
+                Rig rig({.carrier = Carrier::Tls, .limits = {.handshakesPerAddress = burst}});
+                handshakeAllAtOnce(rig, burst);
+            }
+            std::exit(heapTrims.load());
+        },
+        testing::ExitedWithCode(1), "");
+}
+#endif
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {
     // More tables than one account may sit at need accounts of their own. All the load's links come from one host,
