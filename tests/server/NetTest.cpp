@@ -9,7 +9,6 @@
 #include <tuple>
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #ifdef __GLIBC__
@@ -228,12 +227,18 @@ void handshakeAllAtOnce(const Rig& rig, int together) {
         const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
         connections.push_back({socket, {SSL_new(context.get()), SSL_free}});
-        SSL_set_fd(connections.back().tls.get(), socket);
-        // The first flight goes out, and the answer is left waiting.
-        fcntl(socket, F_SETFL, O_NONBLOCK);
-        EXPECT_EQ(SSL_get_error(connections.back().tls.get(), SSL_connect(connections.back().tls.get())),
-                  SSL_ERROR_WANT_READ);
-        fcntl(socket, F_SETFL, 0);
+        SSL* const tls = connections.back().tls.get();
+        // The first flight is made in memory and sent by hand, so that the answer is left waiting however soon it
+        // comes: read from the socket, it could end the handshake at once.
+        BIO* const nothing = BIO_new(BIO_s_mem());
+        BIO_set_mem_eof_return(nothing, -1);
+        BIO* const flight = BIO_new(BIO_s_mem());
+        SSL_set_bio(tls, nothing, flight);
+        ASSERT_EQ(SSL_get_error(tls, SSL_connect(tls)), SSL_ERROR_WANT_READ);
+        char* bytes = nullptr;
+        const long size = BIO_get_mem_data(flight, &bytes);
+        ASSERT_EQ(send(socket, bytes, static_cast<std::size_t>(size), MSG_NOSIGNAL), size);
+        SSL_set_fd(tls, socket);
     }
     const std::string request = "GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
     for (const Connection& connection : connections) {
