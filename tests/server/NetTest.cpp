@@ -183,32 +183,51 @@ int noteFirstKeyShare(SSL* tls, int*, void* noted) {
     return SSL_CLIENT_HELLO_ERROR;
 }
 
-TEST(Net, TheGameOffersItsFirstKeyShareOverX25519) {
-    constexpr int x25519 = 0x001d;
+/// The group of the first key share in each first message that a client sends to a TLS listener of the test's own,
+/// which `start` gives the client's URL and `pump` lets get on.
+std::vector<int> firstKeyShares(const std::function<void(const std::string& url)>& start,
+                                const std::function<void()>& pump) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-    std::vector<int> firstShares;
-    SSL_CTX_set_client_hello_cb(context.get(), noteFirstKeyShare, &firstShares);
+    std::vector<int> shares;
+    SSL_CTX_set_client_hello_cb(context.get(), noteFirstKeyShare, &shares);
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener, 1), 0);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-
-    WebSocketClient sockets("");
-    const auto link = sockets.makeLink(fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port)));
-    link->open();
+    start(fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port)));
     const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
     int connection = -1;
     for (const auto end = std::chrono::steady_clock::now() + patience;
-         firstShares.empty() && std::chrono::steady_clock::now() < end; sockets.runFor(std::chrono::milliseconds(1))) {
+         shares.empty() && std::chrono::steady_clock::now() < end; pump()) {
         if (connection < 0 && (connection = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0)
             SSL_set_fd(tls.get(), connection);
         if (connection >= 0) SSL_accept(tls.get());
     }
-    EXPECT_EQ(firstShares, std::vector<int>{x25519}) << "the server would have to ask again";
     if (connection >= 0) close(connection);
     close(listener);
+    return shares;
+}
+
+TEST(Net, TheGameOffersItsFirstKeyShareOverX25519) {
+    // Whatever the machine's TLS settings put first: the server would have to ask again.
+    const std::vector<int> x25519{0x001d};
+    WebSocketClient sockets("");
+    std::unique_ptr<Link> link;
+    EXPECT_EQ(firstKeyShares(
+                  [&](const std::string& url) {
+                      link = sockets.makeLink(url);
+                      link->open();
+                  },
+                  [&] { sockets.runFor(std::chrono::milliseconds(1)); }),
+              x25519)
+        << "its links";
+    CurlHttp http({});
+    EXPECT_EQ(firstKeyShares([&](const std::string& url) { http.send({.url = url}, [](wire::HttpResponse) {}); },
+                             [&] { http.poll(); }),
+              x25519)
+        << "its calls to the backend";
 }
 
 /// Opens `together` TLS connections from one address, whose handshakes are then all under way at once, and only then

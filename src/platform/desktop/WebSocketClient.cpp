@@ -16,6 +16,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "platform/desktop/TlsCurves.h"
 #include "wire/Protocol.h"
 
 namespace vantorra {
@@ -166,9 +167,7 @@ struct WebSocketClient::Loop {
         if (tlsContext) return *tlsContext;
         tlsContext.emplace(asio::ssl::context::tls_client);
         SSL_CTX_set_min_proto_version(tlsContext->native_handle(), TLS1_2_VERSION);
-        // Whatever the system's TLS settings put first: the game's server takes a key share over X25519 at once and
-        // asks again for any other, as it does not take the costly curves. The others stay for a server in front of it.
-        SSL_CTX_set1_groups_list(tlsContext->native_handle(), "X25519:P-256:P-384:P-521");
+        SSL_CTX_set1_groups_list(tlsContext->native_handle(), tlsCurves);
         ErrorCode ignored;  // with no authority loaded every handshake fails, and says why
         if (caFile.empty())
             tlsContext->set_default_verify_paths(ignored);
