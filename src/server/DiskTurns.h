@@ -20,12 +20,19 @@ public:
     /// waits behind little.
     static constexpr int maxRunning = 4;
 
+    /// What a call is given: its turn, on the disk's thread, or none, on the core's, once the turns have ended.
+    enum class Turn { OnDisk, None };
+    using Call = std::function<void(Turn)>;
+
     explicit DiskTurns(Host& host) : host_(host) {}
 
-    /// Runs `job` on the disk in `address`'s turn.
-    void add(const std::string& address, Host::Job job);
-    /// Runs the job that `start` makes, at the moment it is handed to the disk, before any call that waits its turn.
-    void addFirst(std::function<Host::Job()> start);
+    /// Runs `call` on the disk in `address`'s turn.
+    void add(const std::string& address, Call call);
+    /// Runs the call that `start` makes, at the moment it is handed to the disk, before any call that waits its turn.
+    void addFirst(std::function<Call()> start);
+    /// Gives no call a turn from now on: each that waits is told so at once, and each that comes later as it comes.
+    /// The calls that the disk has already are left to end.
+    void end();
 
     /// Calls given but not yet handed to the disk.
     std::size_t waiting() const { return firsts_.size() + waitingInTurn_; }
@@ -35,9 +42,10 @@ private:
 
     Host& host_;
     int running_ = 0;
+    bool hasEnded_ = false;
     std::size_t waitingInTurn_ = 0;
-    std::deque<std::function<Host::Job()>> firsts_;
-    std::map<std::string, std::deque<Host::Job>, std::less<>> byAddress_;
+    std::deque<std::function<Call()>> firsts_;
+    std::map<std::string, std::deque<Call>, std::less<>> byAddress_;
     /// Each address that has a call waiting, once, in the order of their turns.
     std::deque<std::string> turns_;
 };

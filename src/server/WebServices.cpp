@@ -148,6 +148,15 @@ WebServices::Outcome attempt(Stores& stores, Work work) {
     }
 }
 
+using Turn = DiskTurns::Turn;
+
+/// For a call that never had its turn on the disk: the server stops.
+WebServices::Outcome stoppingOutcome() {
+    return {
+        errorAnswer(wire::error::serviceUnavailable, "The server is stopping; nothing was changed. Try again soon."),
+        wire::error::serviceUnavailable};
+}
+
 }  // namespace
 
 struct WebServices::Services {
@@ -272,7 +281,8 @@ void WebServices::handle(wire::HttpRequest request, wire::HttpCallback respond) 
     if (admission.errand == Errand::Health) return checkHealth(std::move(request), std::move(finish));
 
     services.turns.add(address, [this, mayCreateAccount = admission.hasTakenAccount, request = std::move(request),
-                                 finish = std::move(finish)]() mutable {
+                                 finish = std::move(finish)](Turn turn) mutable {
+        if (turn == Turn::None) return finish(stoppingOutcome());
         Stores& stores = services_->stores;
         Call call{.mayCreateAccount = mayCreateAccount};
         Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
@@ -293,12 +303,15 @@ void WebServices::startHealthCheck(wire::HttpRequest request) {
     // Before every address's calls, and one at a time: a flood of checks costs one transaction each time the last is
     // done, and holds up no other call.
     services_->isCheckingHealth = true;
-    services_->turns.addFirst([this, request = std::move(request)]() mutable -> Host::Job {
+    services_->turns.addFirst([this, request = std::move(request)]() mutable -> DiskTurns::Call {
         // Each of them came before this one starts.
-        return [this, request = std::move(request), checks = std::exchange(services_->healthChecks, {})] {
-            Stores& stores = services_->stores;
-            Call call;
-            const Outcome outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
+        return [this, request = std::move(request), checks = std::exchange(services_->healthChecks, {})](Turn turn) {
+            Outcome outcome = stoppingOutcome();
+            if (turn == Turn::OnDisk) {
+                Stores& stores = services_->stores;
+                Call call;
+                outcome = attempt(stores, [&] { return dispatch(stores, request, call); });
+            }
             for (const auto& finish : checks) finish(outcome);
             host_.post([this, request] {
                 Services& services = *services_;
@@ -312,7 +325,8 @@ void WebServices::startHealthCheck(wire::HttpRequest request) {
 void WebServices::signIn(wire::HttpRequest request, std::function<void(Outcome)> finish) {
     // Whatever a step throws becomes its answer, and ends the sign-in. Its first step waits its address's turn.
     const std::string address = request.peerAddress;
-    services_->turns.add(address, [this, request = std::move(request), finish = std::move(finish)]() mutable {
+    services_->turns.add(address, [this, request = std::move(request), finish = std::move(finish)](Turn turn) mutable {
+        if (turn == Turn::None) return finish(stoppingOutcome());
         Stores& stores = services_->stores;
         auto check = std::make_shared<PasswordCheck>();
         Outcome prepared = attempt(stores, [&] {
@@ -354,16 +368,21 @@ void WebServices::tick() {
     services.isLooking = true;
     services.throttle.forgetOld(now);
     // Before the calls that wait their turns: a ban takes hold within the interval.
-    services.turns.addFirst([this]() -> Host::Job {
-        return [this] {
+    services.turns.addFirst([this]() -> DiskTurns::Call {
+        return [this](Turn turn) {
             Stores& stores = services_->stores;
-            attempt(stores, [&] {
-                stores.followOperator();
-                return wire::HttpResponse{wire::status::ok};
-            });
+            if (turn == Turn::OnDisk)
+                attempt(stores, [&] {
+                    stores.followOperator();
+                    return wire::HttpResponse{wire::status::ok};
+                });
             host_.post([this] { services_->isLooking = false; });
         };
     });
+}
+
+void WebServices::stop() {
+    services_->turns.end();
 }
 
 std::optional<std::string> WebServices::accountOf(std::string_view ticket) const {

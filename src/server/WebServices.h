@@ -60,6 +60,9 @@ public:
     void handle(wire::HttpRequest request, wire::HttpCallback respond);
     /// Looks for the operator's writes now and then. On the core's thread, as often as `Core::tick`.
     void tick();
+    /// For a server that stops: each request that still waits for its turn on the disk, and each that comes later, is
+    /// answered that the server is stopping, with nothing done. Those that the disk has begun end as they would.
+    void stop();
 
     // These four never wait for the disk.
     /// The backend id of the account that this unexpired session ticket belongs to, unless it is banned.

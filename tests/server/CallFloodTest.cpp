@@ -102,6 +102,33 @@ TEST(CallFlood, OneAddresssWaitingCallsHoldNobodyElseBack) {
     EXPECT_EQ(std::ranges::count(flood, "", &QueuedWeb::errorOf), std::ssize(flood));
 }
 
+TEST(CallFlood, WhatWaitsForTheDiskWhenTheServerStopsIsAnsweredAndWhatRanIsKept) {
+    QueuedWeb web;
+    const std::string ticket = web.ticketOf("ada", "home");
+    web.host.isDiskHeld = true;
+    const Value sevenCoins = Value::Object{{"VirtualCurrency", "BC"}, {"Amount", 7}};
+    std::vector<QueuedWeb::Answer> coins;
+    for (int i = 0; i < server::DiskTurns::maxRunning + 2; ++i)
+        coins.push_back(web.post(wire::path::addCurrency, sevenCoins, "home", ticket));
+    const auto health = web.send("GET", wire::path::health, nullptr, "monitor");
+    const auto login = web.logIn("bob", "elsewhere");
+    const auto signIn = web.signIn("cem@c.de", "secret1", "elsewhere", "Cem");
+
+    web.web->stop();
+    const auto late = web.logIn("dan", "elsewhere");
+    // Those that waited are answered at once, while the disk still holds the others.
+    for (const auto& answer : {coins[4], coins[5], health, login, signIn, late}) {
+        ASSERT_TRUE(*answer);
+        EXPECT_EQ((*answer)->status, wire::status::unavailable);
+        EXPECT_EQ(wire::parseJson((*answer)->body).value()["message"],
+                  "The server is stopping; nothing was changed. Try again soon.");
+    }
+    web.host.isDiskHeld = false;
+    web.host.settle();
+    for (int i = 0; i < server::DiskTurns::maxRunning; ++i)
+        EXPECT_EQ(web.settled(coins[i])["Balance"], 5000 + 7 * (i + 1)) << i;
+}
+
 TEST(CallFlood, HealthChecksAtOnceShareOneLookAtTheDatabase) {
     QueuedWeb web;
     web.host.isDiskHeld = true;

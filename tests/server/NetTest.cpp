@@ -1,13 +1,19 @@
 // What only real sockets and the real program can show.
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <tuple>
 
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <sqlite3.h>
@@ -20,6 +26,19 @@
 #include "server/Rig.h"
 #include "support/TempFolder.h"
 #include "wire/Backend.h"
+
+#ifdef __GLIBC__
+/// Each time the program asks the C library to hand the heap's free pages back.
+static std::atomic<int> heapTrims{0};
+
+/// Counts the call and passes it on.
+extern "C" int malloc_trim(std::size_t pad) noexcept {
+    heapTrims.fetch_add(1);
+    using Trim = int (*)(std::size_t);
+    static const auto trim = reinterpret_cast<Trim>(dlsym(RTLD_NEXT, "malloc_trim"));
+    return trim ? trim(pad) : 0;
+}
+#endif
 
 namespace vantorra::test {
 namespace {
@@ -97,27 +116,27 @@ TEST(Net, UnsoundUpgradeIsAnsweredAndClosed) {
     EXPECT_TRUE(answerTo(rig.url(), upgrade("short", "13")).starts_with("HTTP/1.1 400 Bad Request\r\n"));
 }
 
+/// The key exchange group that a client of `version`, set up by `setUp`, agrees on with the server; none when the
+/// server refuses it.
+std::optional<int> agreedGroup(const Rig& rig, int version, const std::function<void(SSL_CTX&)>& setUp) {
+    const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(context.get(), version);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    setUp(*context);
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    bePatient(socket);
+    const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), socket);
+    const bool isDone = SSL_connect(tls.get()) == 1;
+    close(socket);
+    return isDone ? std::optional(static_cast<int>(SSL_get_negotiated_group(tls.get()))) : std::nullopt;
+}
+
 TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
     Rig rig({.carrier = Carrier::Tls});
-    const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
-    const auto handshakes = [&](int version, const char* suites) {
-        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-        SSL_CTX_set_min_proto_version(context.get(), version);
-        SSL_CTX_set_max_proto_version(context.get(), version);
-        if (version == TLS1_3_VERSION)
-            SSL_CTX_set_ciphersuites(context.get(), suites);
-        else
-            SSL_CTX_set_cipher_list(context.get(), suites);
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        bePatient(socket);
-        const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
-        SSL_set_fd(tls.get(), socket);
-        const bool isDone = SSL_connect(tls.get()) == 1;
-        close(socket);
-        return isDone;
-    };
     for (const auto& [version, suites, isTaken] : std::initializer_list<std::tuple<int, const char*, bool>>{
              {TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256", true},
              {TLS1_2_VERSION, "ECDHE-ECDSA-CHACHA20-POLY1305", true},
@@ -125,15 +144,95 @@ TEST(Net, TlsTakesOnlyForwardSecretSealedSuites) {
              {TLS1_2_VERSION, "ECDHE-ECDSA-AES256-SHA384", false},
              {TLS1_2_VERSION, "AES128-GCM-SHA256:AES256-SHA", false},
              {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
-         })
-        EXPECT_EQ(handshakes(version, suites), isTaken) << suites;
+         }) {
+        const auto setUp = [&version = version, &suites = suites](SSL_CTX& context) {
+            version == TLS1_3_VERSION ? SSL_CTX_set_ciphersuites(&context, suites)
+                                      : SSL_CTX_set_cipher_list(&context, suites);
+        };
+        EXPECT_EQ(agreedGroup(rig, version, setUp).has_value(), isTaken) << suites;
+    }
 }
 
-TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
-    // As many as make a burst, after which the server hands its heap's free pages back.
-    constexpr int together = 80;
-    // From one address, as many as the server lets it have under way.
-    Rig rig({.carrier = Carrier::Tls, .limits = {.handshakesPerAddress = together}});
+TEST(Net, TlsAgreesOnACheapKeyExchangeWhateverTheClientOffersFirst) {
+    Rig rig({.carrier = Carrier::Tls});
+    constexpr std::optional<int> refused;
+    for (const auto& [version, groups, agreed] :
+         std::initializer_list<std::tuple<int, const char*, std::optional<int>>>{
+             // The first key share is of the costly kind: the server asks for the other.
+             {TLS1_3_VERSION, "P-384:X25519", NID_X25519},
+             {TLS1_3_VERSION, "P-521:P-384:P-256", NID_X9_62_prime256v1},
+             {TLS1_3_VERSION, "P-256:X25519", NID_X9_62_prime256v1},
+             {TLS1_3_VERSION, "P-384:P-521", refused},
+             // Over TLS 1.2 the server chooses; the client must know the certificate's curve, P-256.
+             {TLS1_2_VERSION, "P-384:P-256:X25519", NID_X25519},
+             {TLS1_2_VERSION, "P-521:P-384:P-256", NID_X9_62_prime256v1},
+         }) {
+        const auto setUp = [&groups = groups](SSL_CTX& context) { SSL_CTX_set1_groups_list(&context, groups); };
+        EXPECT_EQ(agreedGroup(rig, version, setUp), agreed) << groups << " over " << std::hex << version;
+    }
+}
+
+/// Notes the group of the first key share in a client's first message, and ends the handshake there.
+int noteFirstKeyShare(SSL* tls, int*, void* noted) {
+    const unsigned char* shares = nullptr;
+    std::size_t size = 0;
+    // The shares' length in two bytes, then the first share's group in two.
+    constexpr std::size_t groupEnd = 4;
+    if (SSL_client_hello_get0_ext(tls, TLSEXT_TYPE_key_share, &shares, &size) == 1 && size >= groupEnd)
+        static_cast<std::vector<int>*>(noted)->push_back(shares[2] << 8 | shares[3]);
+    return SSL_CLIENT_HELLO_ERROR;
+}
+
+/// The group of the first key share in each first message that a client sends to a TLS listener of the test's own,
+/// which `start` gives the client's URL and `pump` lets get on.
+std::vector<int> firstKeyShares(const std::function<void(const std::string& url)>& start,
+                                const std::function<void()>& pump) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    std::vector<int> shares;
+    SSL_CTX_set_client_hello_cb(context.get(), noteFirstKeyShare, &shares);
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener, 1), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    start(fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port)));
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    int connection = -1;
+    for (const auto end = std::chrono::steady_clock::now() + patience;
+         shares.empty() && std::chrono::steady_clock::now() < end; pump()) {
+        if (connection < 0 && (connection = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK)) >= 0)
+            SSL_set_fd(tls.get(), connection);
+        if (connection >= 0) SSL_accept(tls.get());
+    }
+    if (connection >= 0) close(connection);
+    close(listener);
+    return shares;
+}
+
+TEST(Net, TheGameOffersItsFirstKeyShareOverX25519) {
+    // Whatever the machine's TLS settings put first: the server would have to ask again.
+    const std::vector<int> x25519{0x001d};
+    WebSocketClient sockets("");
+    std::unique_ptr<Link> link;
+    EXPECT_EQ(firstKeyShares(
+                  [&](const std::string& url) {
+                      link = sockets.makeLink(url);
+                      link->open();
+                  },
+                  [&] { sockets.runFor(std::chrono::milliseconds(1)); }),
+              x25519)
+        << "its links";
+    CurlHttp http({});
+    EXPECT_EQ(firstKeyShares([&](const std::string& url) { http.send({.url = url}, [](wire::HttpResponse) {}); },
+                             [&] { http.poll(); }),
+              x25519)
+        << "its calls to the backend";
+}
+
+/// Opens `together` TLS connections from one address, whose handshakes are then all under way at once, and only then
+/// ends each handshake and asks for the health check over it.
+void handshakeAllAtOnce(const Rig& rig, int together) {
     const auto port = static_cast<std::uint16_t>(std::stoi(LinkAddress::of(rig.url()).port));
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     struct Connection {
@@ -147,13 +246,18 @@ TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
         const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
         connections.push_back({socket, {SSL_new(context.get()), SSL_free}});
-        SSL_set_fd(connections.back().tls.get(), socket);
-        // The first flight goes out, and the answer is left waiting, unless the server was quick enough to give it
-        // within the call.
-        fcntl(socket, F_SETFL, O_NONBLOCK);
-        const int step = SSL_get_error(connections.back().tls.get(), SSL_connect(connections.back().tls.get()));
-        EXPECT_TRUE(step == SSL_ERROR_WANT_READ || step == SSL_ERROR_NONE) << step;
-        fcntl(socket, F_SETFL, 0);
+        SSL* const tls = connections.back().tls.get();
+        // The first flight is made in memory and sent by hand, so that the answer is left waiting however soon it
+        // comes: read from the socket, it could end the handshake at once.
+        BIO* const nothing = BIO_new(BIO_s_mem());
+        BIO_set_mem_eof_return(nothing, -1);
+        BIO* const flight = BIO_new(BIO_s_mem());
+        SSL_set_bio(tls, nothing, flight);
+        ASSERT_EQ(SSL_get_error(tls, SSL_connect(tls)), SSL_ERROR_WANT_READ);
+        char* bytes = nullptr;
+        const long size = BIO_get_mem_data(flight, &bytes);
+        ASSERT_EQ(send(socket, bytes, static_cast<std::size_t>(size), MSG_NOSIGNAL), size);
+        SSL_set_fd(tls, socket);
     }
     const std::string request = "GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
     for (const Connection& connection : connections) {
@@ -165,8 +269,34 @@ TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
         EXPECT_EQ(std::string(head.data(), head.size()), "HTTP/1.1 200");
         close(connection.socket);
     }
+}
+
+/// As many as make a burst, after which the server hands its heap's free pages back.
+constexpr int burst = 80;
+
+TEST(Net, TlsHandshakesThatComeAllAtOnceAreAllServed) {
+    // From one address, as many as the server lets it have under way.
+    Rig rig({.carrier = Carrier::Tls, .limits = {.handshakesPerAddress = burst}});
+    handshakeAllAtOnce(rig, burst);
     EXPECT_EQ(rig.ask({.url = "/healthz"}).status, wire::status::ok);
 }
+
+#ifdef __GLIBC__
+TEST(Net, ABurstOfTlsHandshakesHandsTheHeapsFreePagesBackOnceWhenItIsOver) {
+    // In a program of its own, where no earlier test's burst holds the next hand-back off for a while. Its exit status
+    // is the number of hand-backs.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            {
+                Rig rig({.carrier = Carrier::Tls, .limits = {.handshakesPerAddress = burst}});
+                handshakeAllAtOnce(rig, burst);
+            }
+            std::exit(heapTrims.load());
+        },
+        testing::ExitedWithCode(1), "");
+}
+#endif
 
 TEST(Net, LoadToolSeesEveryMoveArrive) {
     // More tables than one account may sit at need accounts of their own. All the load's links come from one host,

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "platform/engine/Text.h"
+#include "platform/services/ChatClient.h"
+#include "server/chat/ChatService.h"
 #include "support/TwoPlayers.h"
 
 namespace vantorra::sim {
@@ -217,6 +221,35 @@ TEST_F(ChatService, ACoinNoticeAddsOnlyWhatTheBackendHasAlsoAfterALostConnection
     world.backOffice().setBalance(adaId, before + 7);
     whisper(can, adaId, "GIFTCHIP/Can/21");
     EXPECT_EQ(ada.client().account.profile.BC_COIN, before + 7);
+}
+
+TEST_F(ChatService, ALinkOneTooManyOfTheAccountsWaitsLongerEachTimeAndComesInOnceAPlaceIsFree) {
+    // Links of Ada's other devices hold every place of her account, as those of devices not yet known to be gone do.
+    ada.chatLink.cut();
+    Log log;
+    std::vector<std::unique_ptr<Link>> links;
+    std::vector<std::unique_ptr<ChatClient>> others;
+    for (std::size_t i = 0; i < server::ChatService::maxLinksPerAccount; ++i) {
+        links.push_back(world.server().makeLink("elsewhere.example"));
+        others.push_back(std::make_unique<ChatClient>(*links.back(), log));
+        others.back()->connect(ada.client().backend.sessionTicket());
+    }
+    world.eachFrame = [&] {
+        for (const auto& other : others) other->update(World::frame);
+    };
+    world.runFor(5min);
+    ASSERT_TRUE(std::ranges::all_of(others, &ChatClient::isConnected));
+    EXPECT_FALSE(ada.client().chat.isConnected());
+    EXPECT_EQ(ada.chatLink.openings(), 4) << "the cut link's, then after 5 s, a minute more and two more";
+
+    others.back()->disconnect();
+    world.runFor(5min);
+    EXPECT_TRUE(ada.client().chat.isConnected());
+    EXPECT_EQ(ada.chatLink.openings(), 5);
+    // A link lost once it was in comes back as soon as ever.
+    ada.chatLink.cut();
+    world.runFor(10s);
+    EXPECT_TRUE(ada.client().chat.isConnected());
 }
 
 }  // namespace

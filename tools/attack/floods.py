@@ -31,7 +31,8 @@ own; it and the health checks run in processes of their own, so that neither a l
 attack's descriptors delay them. The last line is JSON: the health checks' times in milliseconds during the attack and
 for the 10 s after it (with how many took over a second; a check that fails counts as 10 s), the connections made, the
 honest logins' and sign-ins' statuses and the logins' times, what the hostile side was answered (statuses, error codes,
-rooms joined), and with --pid the server's resident memory before, at its most during the attack, and after.
+rooms joined), and with --pid the server's resident memory before, at its most during the attack, and after, and the CPU
+time it used over the attack.
 """
 
 import argparse
@@ -41,6 +42,7 @@ import concurrent.futures
 import http.client
 import json
 import multiprocessing
+import os
 import random
 import resource
 import time
@@ -311,14 +313,16 @@ async def main():
     parser.add_argument("--hosts", type=int, default=1, help="loopback addresses to attack from")
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--rooms", type=int, default=5000, help="searches: the rooms that the account creates")
-    parser.add_argument("--pid", type=int, help="the server's process, to read its resident memory")
+    parser.add_argument("--pid", type=int, help="the server's process, to read its resident memory and CPU time")
+    parser.add_argument("--curve", help="over TLS, the one key exchange curve that every connection offers, such as "
+                        "X25519 or secp384r1; by default this machine's TLS settings choose")
     options = parser.parse_args()
     scheme, address = options.server.split("//")
     host, port = address.rsplit(":", 1)
     port = int(port)
     if scheme == "https:":
         global TLS_CLIENT
-        TLS_CLIENT = speak_tls()
+        TLS_CLIENT = speak_tls(options.curve)
     elif options.attack == "handshakes":
         raise SystemExit("handshakes: the server must speak TLS (https://)")
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -331,7 +335,7 @@ async def main():
     login_body = {"Kind": "AndroidDevice", "Identity": identity, "CreateAccount": False}
     counts = {"connections": 0, "refused": 0, "answers": collections.Counter(),
               "setup": await prepare(options.attack, options, host, port)}
-    memory_before = resident(options.pid)
+    memory_before, cpu_before = resident(options.pid), cpu_seconds(options.pid)
     stop = time.monotonic() + options.seconds
     if options.attack == "searches":
         options.links += options.rooms
@@ -346,7 +350,7 @@ async def main():
         watching = loop.run_in_executor(aside, watch_memory, options.pid, stop)
         await asyncio.gather(*attackers, return_exceptions=True)
         statuses, during, memory = await honesty, await probing, await watching
-    memory_after = resident(options.pid)
+    memory_after, cpu_after = resident(options.pid), cpu_seconds(options.pid)
     after = probe(host, port, time.monotonic() + 10)
     setup = counts.pop("setup")
     if "table" in setup:
@@ -357,7 +361,8 @@ async def main():
                       "honest_login_ms": summary(statuses["times"]["login"]),
                       "healthz_during": summary(during), "healthz_after": summary(after),
                       "rss_mb": [memory_before, memory_after],
-                      "rss_most_mb": max((sample for sample in memory if sample), default=None)}))
+                      "rss_most_mb": max((sample for sample in memory if sample), default=None),
+                      "cpu_s": None if cpu_before is None else round(cpu_after - cpu_before, 2)}))
 
 
 def resident(pid):
@@ -369,6 +374,16 @@ def resident(pid):
             if line.startswith("VmRSS:"):
                 return round(int(line.split()[1]) / 1024, 1)
     return None
+
+
+def cpu_seconds(pid):
+    """The CPU time that the process has used, user and system, or None."""
+    if not pid:
+        return None
+    with open(f"/proc/{pid}/stat") as stat:
+        # The fields after the command's name, which is in brackets and may hold blanks.
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 ATTACKS = {"strangers": stranger, "bodies": stalled_body, "queue": flooder, "crowd": crowd, "searches": searcher,

@@ -18,12 +18,15 @@ IP_BIND_ADDRESS_NO_PORT = getattr(socket, "IP_BIND_ADDRESS_NO_PORT", 24)
 TLS = None
 
 
-def speak_tls():
-    """Makes every connection from here on speak TLS, trusting whatever certificate the server shows."""
+def speak_tls(curve=None):
+    """Makes every connection from here on speak TLS, trusting whatever certificate the server shows, and offering
+    only `curve` for the key exchange, or by default what this machine's TLS settings offer."""
     global TLS
     TLS = ssl.create_default_context()
     TLS.check_hostname = False
     TLS.verify_mode = ssl.CERT_NONE
+    if curve:
+        TLS.set_ecdh_curve(curve)
     return TLS
 
 

@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/net/KeyExchange.h"
 #include "server/net/TlsSession.h"
 
 namespace {
@@ -188,6 +189,7 @@ int main(int argc, char** argv) try {
 
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> serving(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     TlsSession::configure(*serving, {.handshakesPerAddress = links, .handshakesInAll = links});
+    vantorra::server::takeCheapKeyExchangesOnly(*serving);
     if (SSL_CTX_use_certificate_chain_file(serving.get(), certificate.c_str()) != 1 ||
         SSL_CTX_use_PrivateKey_file(serving.get(), key.c_str(), SSL_FILETYPE_PEM) != 1)
         throw std::runtime_error("cannot read the certificate or its key");

@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/desktop/TlsCurves.h"
+
 namespace vantorra {
 namespace {
 
@@ -75,6 +77,7 @@ private:
         curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeout.count()));
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
         if (!options.caFile.empty()) curl_easy_setopt(easy_, CURLOPT_CAINFO, options.caFile.c_str());
+        curl_easy_setopt(easy_, CURLOPT_SSL_EC_CURVES, tlsCurves);
     }
 
     /// A value with a line break in it would add headers of its own, and is left out.

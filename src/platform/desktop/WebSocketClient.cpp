@@ -16,6 +16,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "platform/desktop/TlsCurves.h"
 #include "wire/Protocol.h"
 
 namespace vantorra {
@@ -166,6 +167,7 @@ struct WebSocketClient::Loop {
         if (tlsContext) return *tlsContext;
         tlsContext.emplace(asio::ssl::context::tls_client);
         SSL_CTX_set_min_proto_version(tlsContext->native_handle(), TLS1_2_VERSION);
+        SSL_CTX_set1_groups_list(tlsContext->native_handle(), tlsCurves);
         ErrorCode ignored;  // with no authority loaded every handshake fails, and says why
         if (caFile.empty())
             tlsContext->set_default_verify_paths(ignored);

@@ -8,7 +8,9 @@ void ChatClient::update(Duration elapsed) {
     connection_.advance(elapsed, wire::pingInterval);
     while (const auto event = connection_.next()) {
         if (event->kind != ServiceConnection::Event::Kind::Message) {
-            isTicketRefused_ = wire::refusalNamed(event->message["code"].text()) == wire::Refusal::NotSignedIn;
+            const auto refusal = wire::refusalNamed(event->message["code"].text());
+            isTicketRefused_ = refusal == wire::Refusal::NotSignedIn;
+            isAccountFull_ = refusal == wire::Refusal::TooMany;
             if (hooks_.onDisconnected) hooks_.onDisconnected();
             return;
         }
@@ -18,6 +20,7 @@ void ChatClient::update(Duration elapsed) {
 
 void ChatClient::connect(std::string ticket) {
     isTicketRefused_ = false;
+    isAccountFull_ = false;
     connection_.open({{"service", wire::chatService}, {"ticket", std::move(ticket)}});
 }
 

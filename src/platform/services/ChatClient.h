@@ -39,6 +39,9 @@ public:
     /// The last connection was refused for its session ticket (unknown, expired or a banned account's), as every
     /// connection with that ticket would be.
     bool isTicketRefused() const { return isTicketRefused_; }
+    /// The last connection was refused as one too many of its account's, whose other devices hold every place until
+    /// one of them goes.
+    bool isAccountFull() const { return isAccountFull_; }
 
     /// Reaches the devices of that account that are connected now.
     bool sendPrivateMessage(std::string_view accountId, std::string_view message);
@@ -54,6 +57,7 @@ private:
     ServiceConnection connection_;
     ChatHooks hooks_;
     bool isTicketRefused_ = false;
+    bool isAccountFull_ = false;
 };
 
 }  // namespace vantorra

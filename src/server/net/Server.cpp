@@ -27,6 +27,7 @@
 #include "server/net/AddressKey.h"
 #include "server/net/Channel.h"
 #include "server/net/FreePages.h"
+#include "server/net/KeyExchange.h"
 #include "server/net/Lane.h"
 #include "server/net/TlsSession.h"
 
@@ -69,6 +70,7 @@ std::optional<asio::ssl::context> loadTls(const ServerOptions& options) {
     asio::ssl::context tls(asio::ssl::context::tls_server);
     SSL_CTX* const context = tls.native_handle();
     TlsSession::configure(*context, options.limits);
+    takeCheapKeyExchangesOnly(*context);
     ErrorCode error;
     if (tls.use_certificate_chain_file(options.certificateFile, error))
         throw std::runtime_error(fmt::format("cannot read a PEM certificate from {}", options.certificateFile));
@@ -265,7 +267,11 @@ public:
                     for (Channel* channel : site.channels) channel->stop();
                 });
             isListening_.store(false, std::memory_order_release);
-            asio::post(io_, [this] { signals_.cancel(); });
+            asio::post(io_, [this] {
+                signals_.cancel();
+                // Answered now, while their channels wait for them.
+                core_.web().stop();
+            });
         });
     }
 

@@ -1,5 +1,7 @@
 #include "social/chat/ChatManager.h"
 
+#include <algorithm>
+
 #include "account/AccountDataScript.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
@@ -12,6 +14,11 @@ namespace {
 constexpr auto firstService = 100ms;
 constexpr auto servicePeriod = 1s;
 constexpr auto reconnectDelay = 5s;
+/// A link refused as one too many of its account's waits this long, and twice as long each time it is refused again,
+/// up to the longest: a place frees only when another of the account's devices goes, and trying every few seconds
+/// would cost the server a refusal each time for as long as they stay.
+constexpr Seconds fullAccountDelay = 1min;
+constexpr Seconds longestFullAccountDelay = 32min;
 constexpr auto reconnectTask = "reconnect";
 
 TournamentProgress readProgress(const wire::Value& message) {
@@ -34,18 +41,25 @@ ChatManager::ChatManager(Engine& engine, ChatClient& chat, const BackendClient& 
       account_(account),
       device_(device),
       log_(log),
-      tasks_(engine) {
+      tasks_(engine),
+      fullAccountWait_(fullAccountDelay) {
     chatClient.setHooks({
         .onConnected =
             [this] {
                 log_.info("Chat connected!");
+                fullAccountWait_ = fullAccountDelay;
                 send(account_.profile.PLAYFAB_ID, {DEVICE_ID, device_.uniqueId});
             },
         .onDisconnected =
             [this] {
                 // A refused ticket waits for the next login, or for the room service's reconnection.
                 if (chatClient.isTicketRefused()) return;
-                tasks_.restart(reconnectTask).after(reconnectDelay, [this] { ConnectToChatServer(); });
+                Seconds delay = reconnectDelay;
+                if (chatClient.isAccountFull()) {
+                    delay = fullAccountWait_;
+                    fullAccountWait_ = std::min(2 * fullAccountWait_, longestFullAccountDelay);
+                }
+                tasks_.restart(reconnectTask).after(delay, [this] { ConnectToChatServer(); });
             },
         .onPrivateMessage = std::bind_front(&ChatManager::OnPrivateMessage, this),
         .onChannelMessage = std::bind_front(&ChatManager::onChannelMessage, this),

@@ -75,6 +75,8 @@ private:
     const Device& device_;
     const Log& log_;
     Tasks tasks_;
+    /// Before the next try of a link refused as one too many of the account's.
+    Seconds fullAccountWait_;
     std::string tournamentChannelName;
 };
 
