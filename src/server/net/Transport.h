@@ -134,8 +134,8 @@ private:
     void drain(Done done);
     /// Calls `done` once the socket is ready for what TLS asked for: at once with an error when it failed instead.
     void awaitTls(TlsSession::Step step, Done done);
-    /// Takes the handshake's next step in the loop's turn, never within the call.
-    void handshakeTls(Done done);
+    /// Takes the handshake's next step in the turn of `address` (the peer's key) on the loop, never within the call.
+    void handshakeTls(const std::string& address, Done done);
     /// Closes the connection unless `address` may start a handshake now.
     void startTls(const std::string& address, Done done);
     void readTls(asio::mutable_buffer buffer, Transferred done, bool isFirst);

@@ -80,15 +80,17 @@ void Transport::startTls(const std::string& address, Done done) {
     // Counted for as long as a handler of the handshake lives, however it ends.
     done = [done = std::move(done), place = std::make_shared<HandshakeShares::Place>(std::move(*place)),
             underWay = std::make_shared<HandshakeUnderWay>()](ErrorCode error) { done(error); };
-    handshakeTls(std::move(done));
+    handshakeTls(address, std::move(done));
 }
 
-void Transport::handshakeTls(Done done) {
-    // Each step in its turn, so that a burst of handshakes leaves room for the established links between steps.
-    HandshakeTurns::take(get_executor(), [this, done = std::move(done)] {
+void Transport::handshakeTls(const std::string& address, Done done) {
+    // Each step in its address's turn, so that a burst of handshakes leaves room for the established links between
+    // steps, and a burst from a few addresses for the handshakes of others.
+    HandshakeTurns::take(get_executor(), address, [this, address, done = std::move(done)] {
         const TlsSession::Step step = socket_.is_open() ? tls_->handshake() : TlsSession::Step::Failed;
         if (step != TlsSession::Step::Done)
-            return awaitTls(step, [this, done](ErrorCode error) { error ? done(error) : handshakeTls(done); });
+            return awaitTls(
+                step, [this, address, done](ErrorCode error) { error ? done(error) : handshakeTls(address, done); });
         done({});
     });
 }
