@@ -26,7 +26,8 @@ struct BalloonRoom {
     /// What the player reads the table by: the seats, the places of the trick, the signs on the table's line, the
     /// notices in its middle with their arrows, and the banners over it.
     std::vector<Rect> read;
-    /// The buttons on the table, which a balloon covers before anything that is read.
+    /// The buttons on the table, the cards of the own and the open hand among them, which a balloon covers before
+    /// anything that is read.
     std::vector<Rect> controls;
 };
 

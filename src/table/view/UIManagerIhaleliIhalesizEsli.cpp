@@ -83,7 +83,7 @@ BalloonRoom UIManagerIhaleliIhalesizEsli::roomForChat(Slot slot) const {
     // What the top bar shows on the table's line lies over the balloons, and would hide their words.
     for (const Node* node : topBar_.descendants())
         if (isSignInSight(*node)) room.read.push_back(node->worldRect());
-    for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_}) {
+    for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_, &hand_}) {
         for (const Node* node : layer->descendants()) {
             // A notice is kept clear of from the moment it starts to fade in, and its arrow, the notice's image, along
             // all its bob.
