@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -105,6 +106,12 @@ std::optional<BalloonPlace> placeBesideSeat(Slot slot, std::span<const Rect> par
                                             float tailLength, std::span<const std::vector<Rect>> groups,
                                             const Rect& room) {
     const Rect seat = spanning(parts);
+    // Only what a body beside the seat can reach is looked at.
+    const Rect within = grown(seat, std::max(bodySize.x, bodySize.y) + tailLength + gap);
+    std::vector<std::vector<Rect>> near(groups.size());
+    for (std::size_t group = 0; group < groups.size(); ++group)
+        std::ranges::copy_if(groups[group], std::back_inserter(near[group]),
+                             [&](const Rect& rect) { return rect.overlaps(within); });
     std::optional<BalloonPlace> best;
     BalloonPlace tried{.covered = std::vector<float>(groups.size())};
     for (const Vec2 outwards : sidesBySlot[slot]) {
@@ -132,9 +139,9 @@ std::optional<BalloonPlace> placeBesideSeat(Slot slot, std::span<const Rect> par
                 const Rect kept = grown(body, gap);
                 if (!isInside(kept, room)) continue;
                 tried.isClear = true;
-                for (std::size_t group = 0; group < groups.size(); ++group) {
-                    tried.covered[group] = coveredShare(body, groups[group]);
-                    tried.isClear = tried.isClear && std::ranges::none_of(groups[group], [&](const Rect& rect) {
+                for (std::size_t group = 0; group < near.size(); ++group) {
+                    tried.covered[group] = coveredShare(body, near[group]);
+                    tried.isClear = tried.isClear && std::ranges::none_of(near[group], [&](const Rect& rect) {
                                         return kept.overlaps(rect);
                                     });
                 }

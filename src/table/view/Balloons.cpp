@@ -109,21 +109,25 @@ Node& Balloons::chat(Slot slot, Caption words, Seconds destroyTime) {
     Node& balloon = say(slot, std::move(words), destroyTime);
     PerSlot<bool> everybody;
     std::ranges::fill(everybody, true);
-    // Where the new one finds no clear place, those that stand make room for it if they can.
-    if (placeChat(balloon, slot, everybody) != Coverage{}) placeChatsAnew();
+    // Where the new one would cover what is read, those that stand make room for it if they can.
+    if (!leavesReadInSight(placeChat(balloon, slot, everybody))) placeChatsAnew();
     return balloon;
+}
+
+bool Balloons::leavesReadInSight(const Coverage& covered) {
+    return covered[0] == 0 && covered[1] == 0;
 }
 
 void Balloons::placeChatsAnew() {
     // All afresh, each seat going first in turn, so that one left where it stood does not push the others out of
-    // their places: the first turn that leaves everything clear, else the one that covers the least.
+    // their places: the first turn that leaves all that is read in sight, else the one that covers the least.
     std::optional<std::pair<std::size_t, Coverage>> best;
     for (std::size_t first = 0; first < slots.size(); ++first) {
         const Coverage covered = placeChatsInTurn(first);
-        if (covered == Coverage{}) return;
+        if (leavesReadInSight(covered)) return;
         if (!best || covered < best->second) best.emplace(first, covered);
     }
-    placeChatsInTurn(best->first);
+    if (best->first + 1 < slots.size()) placeChatsInTurn(best->first);
 }
 
 Balloons::Coverage Balloons::placeChatsInTurn(std::size_t first) {

@@ -62,6 +62,8 @@ private:
     /// What balloons cover, to be made least in this order: words cut short, or no room beside the seat at all; what
     /// is read; the buttons.
     using Coverage = std::array<float, 3>;
+    /// Whether the balloons have room beside their seats, their words whole, and cover nothing that is read.
+    static bool leavesReadInSight(const Coverage& covered);
 
     void announce(Slot slot, Caption words);
     /// Places every chat balloon afresh, the seats in turn from the `first` of `slots`, each clear of those placed
