@@ -3,6 +3,7 @@
 
 #include "account/UserSettings.h"
 #include "account/ui/Buttons.h"
+#include "account/ui/NotificationPanel.h"
 #include "account/ui/PanelAnimator.h"
 #include "sim/shots/LayoutCheck.h"
 #include "support/UiRig.h"
@@ -11,12 +12,15 @@
 #include "table/view/HandView.h"
 #include "table/view/PlayedCardsPanel.h"
 #include "table/view/SeatView.h"
+#include "table/view/TableTopBar.h"
 
 namespace vantorra::sim {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -119,6 +123,9 @@ TEST_F(LayoutCheck, AButtonsCaptionShrinksToStayOffItsRoundEnds) {
     EXPECT_THAT(findings(), IsEmpty());
 }
 
+/// How far above a part a balloon of the top seat puts the tip of its tail to cover the part's middle.
+constexpr float tipAbove = 24;
+
 /// A table's seat, a trick and what may stand over them.
 class TableCheck : public LayoutCheck {
 protected:
@@ -152,12 +159,30 @@ TEST_F(TableCheck, ABalloonBesideTheSeatsAndTheTrickPasses) {
     EXPECT_THAT(findings(), IsEmpty());
 }
 
-TEST_F(TableCheck, ABalloonOverTheTrickOrASeatIsFound) {
-    balloonAt(cardAt());
-    EXPECT_THAT(findings(), Contains(HasSubstr("/Look/Body covers Screens/Screen/Desk/deskCards/DeskCard_1")));
-    balloons.ClearBalloons();
-    balloonAt(seat.worldPosition());
-    EXPECT_THAT(findings(), Contains(HasSubstr("/Look/Body covers Screens/Screen/Seat/Widgets/ProfilePicture_1")));
+// The top seat's balloon, whose body hangs from the tip of its tail, just above each in turn.
+TEST_F(TableCheck, ABalloonOverWhatTheTableIsReadByIsFound) {
+    seat.showStatus(verbatim("3"));
+    seat.showTotal("+12");
+    auto& trump = screen.add<TrumpIcon>("Trump", {.at = {200, -500}});
+    trump.show(Trump::Spades);
+    auto& banner = ui.add<NotificationPanel>(Layer::Banners, "Banner", BannerLook{verbatim("TIME OVER!")});
+    banner.show();
+    Node& other = balloons.say(Slot::Left, verbatim("WELL PLAYED!"), 10s);
+    other.setPosition({150, 200});
+    engine.update(1s);
+    const auto middleOf = [](const std::string& path, const Node& node) {
+        return std::pair{path, node.worldPosition()};
+    };
+    for (const auto& [path, at] :
+         {middleOf("Desk/deskCards/DeskCard_1", desk.find("deskCards")->child(0)),
+          middleOf("Seat/Widgets/ProfilePicture_1", seat.picture()),
+          middleOf("Seat/Widgets/Badge", *seat.find("Widgets/Badge")),
+          middleOf("Seat/Widgets/totalPointsStatusText", *seat.find("Widgets/totalPointsStatusText")),
+          middleOf("Trump", trump), middleOf("Banner/Content", banner.content()),
+          middleOf("Balloons/Balloon_3/Look/Body/Words", *other.find("Look/Body/Words"))}) {
+        balloonAt(at - Vec2{0, tipAbove});
+        EXPECT_THAT(findings(), Contains(AllOf(HasSubstr("Balloon_2/Look/Body covers"), EndsWith(path))));
+    }
 }
 
 TEST_F(TableCheck, TheOpenPlayedCardsPanelOverASeatIsFound) {

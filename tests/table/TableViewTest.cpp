@@ -436,6 +436,10 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
     openHand.withdraw();
     play({Top});
     expectClear("the partner's card played");
+    // What the table tells him over it, as a move made for him and the stake brought down.
+    screen.notices().showTimedOut();
+    screen.notices().showStakeReduced();
+    chatAfter("banners", {Bottom, Right});
 }
 
 TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchSizedPlaceToTap) {

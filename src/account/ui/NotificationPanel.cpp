@@ -70,6 +70,12 @@ void NotificationPanel::slideIn() {
     tasks_.restart("wait").after(waitTime, [this] { SendItBackToFirstPos(); });
 }
 
+Rect NotificationPanel::restingRect() const {
+    const Rect now = child.worldRect();
+    const float by = restingPos().y - child.position().y;
+    return {now.left, now.top + by, now.right, now.bottom + by};
+}
+
 // The content is placed from the top of the screen.
 Vec2 NotificationPanel::hiddenPos() const {
     if (edge_ == BannerEdge::Top) return {0, -hiddenBeyond};

@@ -24,6 +24,8 @@ public:
     /// The parent of all that slides.
     Node& content() const { return child; }
     Label& label() const { return label_; }
+    /// Where the content stands on the screen once it has slid in.
+    Rect restingRect() const;
 
     /// Switches it on. One that is already there, or leaving, stays for the whole time again.
     void show();

@@ -30,6 +30,19 @@ const TextLayout& Text::layout() const {
     return *layout_;
 }
 
+Rect Text::inkRect() const {
+    const TextLayout& set = layout();
+    if (set.lines.empty()) return Rect::around(worldPosition(), {});
+    Rect ink = Rect::around(set.lines.front().centre, {});
+    for (const TextLine& line : set.lines) {
+        const Rect box = Rect::around(line.centre, {line.width, set.font.size});
+        ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
+               std::max(ink.bottom, box.bottom)};
+    }
+    const Transform transform = worldTransform();
+    return Rect::around(transform.apply(ink.centre()), transform.bounds(ink.size()).size());
+}
+
 void Text::draw(DrawList& list, const DrawState& state) const {
     const bool isBounded = state.size.x > 0 && state.size.y > 0;
     if (text_.empty() || (isBounded && !state.isOnScreen())) return;

@@ -25,6 +25,9 @@ public:
     /// Too long for its box even at the smallest size.
     bool overflows() const { return layout().overflows; }
     const TextLayout& layout() const;
+    /// What its lines cover on the screen, upright: less than its box where they are short, and all there is of it
+    /// where the box is unbounded. Nothing for an empty text.
+    Rect inkRect() const;
 
 private:
     void draw(DrawList& list, const DrawState& state) const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -13,9 +14,12 @@ constexpr Vec2 down{0, 1};
 constexpr Vec2 left{-1, 0};
 constexpr Vec2 right{1, 0};
 /// The middle of the table first: above the own seat, below the top one, above a side seat, where the edge of the
-/// screen leaves room; then round the seat.
-constexpr PerSlot<std::array<Vec2, 3>> sidesBySlot{{std::array{up, left, right}, std::array{up, down, left},
-                                                    std::array{down, right, left}, std::array{up, down, right}}};
+/// screen leaves room; then round the seat. Above the top seat lies the bar, or the open hand, whose cards are buttons
+/// and so are covered only where every other side would cover something read. `none` fills the sides a slot lacks.
+constexpr Vec2 none{};
+constexpr PerSlot<std::array<Vec2, 4>> sidesBySlot{{std::array{up, left, right, none}, std::array{up, down, left, none},
+                                                    std::array{down, right, left, up},
+                                                    std::array{up, down, right, none}}};
 /// How far from the ends of a side the tail leaves the body, clear of its rounded corners, and meets the seat.
 constexpr float balloonTailInset = 40;
 /// Between the body's tries along a side, from the middle outwards.
@@ -64,6 +68,17 @@ Vec2 tipOn(std::span<const Rect> parts, Vec2 picture, Vec2 outwards, float offse
     return {outwards.x < 0 ? -out : out, along};
 }
 
+/// How much of `rects` the body covers, each by the share of it.
+float coveredShare(const Rect& body, std::span<const Rect> rects) {
+    float covered = 0;
+    for (const Rect& rect : rects) {
+        const Rect common = body.intersection(rect);
+        if (!common.isEmpty() && !rect.isEmpty())
+            covered += common.width() * common.height() / (rect.width() * rect.height());
+    }
+    return covered;
+}
+
 /// 0, then -step, step, -2 step ... and at last `most` either way.
 std::vector<float> outwardsFromZero(float most) {
     std::vector<float> values{0};
@@ -87,10 +102,20 @@ Rect balloonBody(const BalloonAim& aim, Vec2 bodySize, float tailLength) {
     return Rect::around(centre, bodySize);
 }
 
-std::optional<BalloonAim> aimBesideSeat(Slot slot, std::span<const Rect> parts, Vec2 picture, Vec2 bodySize,
-                                        float tailLength, std::span<const Rect> obstacles, const Rect& room) {
+std::optional<BalloonPlace> placeBesideSeat(Slot slot, std::span<const Rect> parts, Vec2 picture, Vec2 bodySize,
+                                            float tailLength, std::span<const std::vector<Rect>> groups,
+                                            const Rect& room) {
     const Rect seat = spanning(parts);
+    // Only what a body beside the seat can reach is looked at.
+    const Rect within = grown(seat, std::max(bodySize.x, bodySize.y) + tailLength + gap);
+    std::vector<std::vector<Rect>> near(groups.size());
+    for (std::size_t group = 0; group < groups.size(); ++group)
+        std::ranges::copy_if(groups[group], std::back_inserter(near[group]),
+                             [&](const Rect& rect) { return rect.overlaps(within); });
+    std::optional<BalloonPlace> best;
+    BalloonPlace tried{.covered = std::vector<float>(groups.size())};
     for (const Vec2 outwards : sidesBySlot[slot]) {
+        if (outwards == none) continue;
         const bool isAcross = outwards.x == 0;
         // The tail leaves the body clear of its corners, and meets the seat clear of its ends.
         const float span = isAcross ? bodySize.x : bodySize.y;
@@ -109,16 +134,23 @@ std::optional<BalloonAim> aimBesideSeat(Slot slot, std::span<const Rect> parts, 
             const float least = std::max(-most, first + span / 2 + gap - along);
             const float greatest = std::min(most, last - span / 2 - gap - along);
             for (const float step : outwardsFromZero(most)) {
-                const float shift = least <= greatest ? std::clamp(step, least, greatest) : step;
-                const BalloonAim aim{tip, outwards, shift};
-                const Rect body = grown(balloonBody(aim, bodySize, tailLength), gap);
-                const bool isClear =
-                    std::ranges::none_of(obstacles, [&](const Rect& rect) { return body.overlaps(rect); });
-                if (isClear && isInside(body, room)) return aim;
+                tried.aim = {tip, outwards, least <= greatest ? std::clamp(step, least, greatest) : step};
+                const Rect body = balloonBody(tried.aim, bodySize, tailLength);
+                const Rect kept = grown(body, gap);
+                if (!isInside(kept, room)) continue;
+                tried.isClear = true;
+                for (std::size_t group = 0; group < near.size(); ++group) {
+                    tried.covered[group] = coveredShare(body, near[group]);
+                    tried.isClear = tried.isClear && std::ranges::none_of(near[group], [&](const Rect& rect) {
+                                        return kept.overlaps(rect);
+                                    });
+                }
+                if (tried.isClear) return tried;
+                if (!best || std::ranges::lexicographical_compare(tried.covered, best->covered)) best = tried;
             }
         }
     }
-    return std::nullopt;
+    return best;
 }
 
 }  // namespace vantorra

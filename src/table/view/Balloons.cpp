@@ -107,52 +107,87 @@ Node& Balloons::say(Slot slot, Caption words, Seconds destroyTime) {
 
 Node& Balloons::chat(Slot slot, Caption words, Seconds destroyTime) {
     Node& balloon = say(slot, std::move(words), destroyTime);
-    placeChat(balloon, slot);
+    PerSlot<bool> everybody;
+    std::ranges::fill(everybody, true);
+    // Where the new one would cover what is read, those that stand make room for it if they can.
+    if (!leavesReadInSight(placeChat(balloon, slot, everybody))) placeChatsAnew();
     return balloon;
 }
 
-void Balloons::placeChatsAnew() {
-    for (const Slot slot : slots)
-        if (Node* balloon = latest_[slot].get(); balloon && balloon->tag() != bidTag) placeChat(*balloon, slot);
+bool Balloons::leavesReadInSight(const Coverage& covered) {
+    return covered[0] == 0 && covered[1] == 0;
 }
 
-void Balloons::placeChat(Node& balloon, Slot slot) {
-    if (roomForChat) {
-        const BalloonRoom room = roomForChat(slot);
-        std::vector<Rect> readable = room.seatsAndTrick;
-        readable.insert(readable.end(), room.notices.begin(), room.notices.end());
-        std::vector<Rect> all = readable;
-        all.insert(all.end(), room.controls.begin(), room.controls.end());
-        // Words cut short are worse than a notice covered, which is worse than a button covered, which is worse than
-        // words set small.
-        for (const bool mayCut : {false, true})
-            if (aimClearOf(balloon, slot, room, all, mayCut) || aimClearOf(balloon, slot, room, readable, mayCut) ||
-                aimClearOf(balloon, slot, room, room.seatsAndTrick, mayCut))
-                return;
+void Balloons::placeChatsAnew() {
+    // All afresh, each seat going first in turn, so that one left where it stood does not push the others out of
+    // their places: the first turn that leaves all that is read in sight, else the one that covers the least.
+    std::optional<std::pair<std::size_t, Coverage>> best;
+    for (std::size_t first = 0; first < slots.size(); ++first) {
+        const Coverage covered = placeChatsInTurn(first);
+        if (leavesReadInSight(covered)) return;
+        if (!best || covered < best->second) best.emplace(first, covered);
     }
-    // Nowhere clear: where a bid would stand, in words of the usual size.
+    if (best->first + 1 < slots.size()) placeChatsInTurn(best->first);
+}
+
+Balloons::Coverage Balloons::placeChatsInTurn(std::size_t first) {
+    // The bid balloons stand where they are.
+    PerSlot<bool> placed;
+    for (const Slot slot : slots) placed[slot] = latest_[slot] && latest_[slot]->tag() == bidTag;
+    Coverage total{};
+    for (std::size_t turn = 0; turn < slots.size(); ++turn) {
+        const Slot slot = slots[(first + turn) % slots.size()];
+        if (Node* balloon = latest_[slot].get(); balloon && !placed[slot]) {
+            const Coverage covered = placeChat(*balloon, slot, placed);
+            std::ranges::transform(total, covered, total.begin(), std::plus{});
+        }
+        placed[slot] = true;
+    }
+    return total;
+}
+
+Balloons::Coverage Balloons::placeChat(Node& balloon, Slot slot, const PerSlot<bool>& others) {
+    if (roomForChat) {
+        BalloonRoom room = roomForChat(slot);
+        // What the other seats say is read as well.
+        for (const Slot other : slots)
+            if (const Node* said = latest_[other].get(); said && said != &balloon && others[other])
+                if (const Node* body = said->find("Look/Body")) room.read.push_back(body->worldRect());
+        // Words cut short are worse than anything covered.
+        for (const bool mayCut : {false, true})
+            if (const auto covered = placeBeside(balloon, slot, room, mayCut))
+                return {mayCut ? 1.0f : 0.0f, covered->front(), covered->back()};
+    }
+    // No room beside the seat: where a bid would stand, in words of the usual size.
     auto& fallback = static_cast<Balloon&>(balloon);
     fallback.setTextBox(mostTextSize);
     fallback.setPosition(geometry_.IhaleKozBalloonPositions[slot]);
     fallback.aim(inwardDirections[slot], 0);
+    return {2, 0, 0};
 }
 
-bool Balloons::aimClearOf(Node& node, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles,
-                          bool mayCut) {
+std::optional<std::vector<float>> Balloons::placeBeside(Node& node, Slot slot, const BalloonRoom& room, bool mayCut) {
     auto& balloon = static_cast<Balloon&>(node);
     Rect screen = geometry_.canvas;
     screen.top += geometry_.topBarHeight;
+    // A notice covered is worse than a button covered, which is worse than words set small.
+    const std::array groups{room.read, room.controls};
+    std::optional<std::pair<Vec2, BalloonPlace>> best;
     for (const Vec2 box : chatTextBoxes) {
         balloon.setTextBox(box);
         if (!mayCut && balloon.cutsWords()) continue;
-        const auto aim =
-            aimBesideSeat(slot, room.seat, room.picture, balloon.bodySize(), tailSize.y - 1, obstacles, screen);
-        if (!aim) continue;
-        balloon.setPosition(aim->tip);
-        balloon.aim(aim->outwards, aim->shift);
-        return true;
+        auto place = placeBesideSeat(slot, room.seat, room.picture, balloon.bodySize(), tailSize.y - 1, groups, screen);
+        if (!place) continue;
+        const bool isClear = place->isClear;
+        if (isClear || !best || std::ranges::lexicographical_compare(place->covered, best->second.covered))
+            best.emplace(box, std::move(*place));
+        if (isClear) break;
     }
-    return false;
+    if (!best) return std::nullopt;
+    balloon.setTextBox(best->first);
+    balloon.setPosition(best->second.aim.tip);
+    balloon.aim(best->second.aim.outwards, best->second.aim.shift);
+    return std::move(best->second.covered);
 }
 
 void Balloons::addBareCopy() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Node.h"
@@ -21,11 +23,11 @@ struct BalloonRoom {
     /// All that the seat shows, its picture first, and the middle of the picture, at which the tail points.
     std::vector<Rect> seat;
     Vec2 picture;
-    /// The seats and the places of the trick, always.
-    std::vector<Rect> seatsAndTrick;
-    /// The notices in the middle of the table and their arrows, where there is room to.
-    std::vector<Rect> notices;
-    /// The buttons and signs on the table, where there is room to.
+    /// What the player reads the table by: the seats, the places of the trick, the signs on the table's line, the
+    /// notices in its middle with their arrows, and the banners over it.
+    std::vector<Rect> read;
+    /// The buttons on the table, the cards of the own and the open hand among them, which a balloon covers before
+    /// anything that is read.
     std::vector<Rect> controls;
 };
 
@@ -57,9 +59,22 @@ public:
     void ClearBalloons() { destroyChildren(); }
 
 private:
+    /// What balloons cover, to be made least in this order: words cut short, or no room beside the seat at all; what
+    /// is read; the buttons.
+    using Coverage = std::array<float, 3>;
+    /// Whether the balloons have room beside their seats, their words whole, and cover nothing that is read.
+    static bool leavesReadInSight(const Coverage& covered);
+
     void announce(Slot slot, Caption words);
-    void placeChat(Node& balloon, Slot slot);
-    bool aimClearOf(Node& balloon, Slot slot, const BalloonRoom& room, const std::vector<Rect>& obstacles, bool mayCut);
+    /// Places every chat balloon afresh, the seats in turn from the `first` of `slots`, each clear of those placed
+    /// before it.
+    Coverage placeChatsInTurn(std::size_t first);
+    /// Beside its seat, clear of the balloons of the `others` that are set as well as of the table.
+    Coverage placeChat(Node& balloon, Slot slot, const PerSlot<bool>& others);
+    /// Sets the words in the box, of those that hold them whole unless `mayCut`, and stands the balloon in the place
+    /// beside its seat that covers the least; what it covers of what is read and of the buttons, or nothing where no
+    /// place fits on the screen.
+    std::optional<std::vector<float>> placeBeside(Node& balloon, Slot slot, const BalloonRoom& room, bool mayCut);
 
     Ui& ui_;
     const TableGeometry& geometry_;

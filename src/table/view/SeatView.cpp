@@ -162,12 +162,14 @@ SeatView::SeatView(NodeSetup setup, Ui& ui, const TableViewHooks& hooks, Slot sl
     clearDeal();
 }
 
-std::vector<const Node*> SeatView::shownParts() const {
-    std::vector<const Node*> parts;
+std::vector<Rect> SeatView::shownParts() const {
+    std::vector<Rect> parts;
     if (!widgets_.isShown() || widgets_.alpha() == 0) return parts;
-    for (const Node* part : widgets_.children())
-        if (part != &giftButton_ && part->isShown() && part->alpha() > 0 && part->size().x > 0 && part->size().y > 0)
-            parts.push_back(part);
+    for (const Node* part : widgets_.children()) {
+        if (part == &giftButton_ || !part->isShown() || part->alpha() == 0) continue;
+        const Rect rect = part == &total_ ? total_.inkRect() : part->worldRect();
+        if (!rect.isEmpty()) parts.push_back(rect);
+    }
     return parts;
 }
 

@@ -59,9 +59,10 @@ public:
     Node& giftButton() const { return giftButton_; }
     /// The parent of the seat's gift, which so follows the seat wherever it moves.
     Node& giftHolder() const { return giftHolder_; }
-    /// What the seat shows around the picture, the picture with it, that a balloon or a panel leaves in view. The gift
-    /// button, a control like any other, is not among them.
-    std::vector<const Node*> shownParts() const;
+    /// What the seat shows around the picture, the picture with it, that a balloon or a panel leaves in view, on the
+    /// screen: the total by its digits, which have no box of their own. The gift button, a control like any other, is
+    /// not among them.
+    std::vector<Rect> shownParts() const;
 
 private:
     void fadeSitterTo(float alpha);

@@ -4,6 +4,7 @@
 
 #include "account/UserSettings.h"
 #include "account/ui/CoinAmount.h"
+#include "account/ui/NotificationPanel.h"
 #include "account/ui/Theme.h"
 #include "account/ui/Ui.h"
 #include "platform/engine/Button.h"
@@ -73,25 +74,31 @@ UIManagerIhaleliIhalesizEsli::UIManagerIhaleliIhalesizEsli(Ui& ui, UserSettings&
 BalloonRoom UIManagerIhaleliIhalesizEsli::roomForChat(Slot slot) const {
     const SeatView& seat = seats_[slot];
     BalloonRoom room{.seat = {seat.picture().worldRect()}, .picture = seat.picture().worldPosition()};
-    for (const Node* part : seat.shownParts()) room.seat.push_back(part->worldRect());
+    std::ranges::copy(seat.shownParts(), std::back_inserter(room.seat));
     for (const Slot each : slots) {
         if (const auto place = desk_.restingPlace(each); place && each != trickPlaceForBalloons_)
-            room.seatsAndTrick.push_back(*place);
-        for (const Node* part : seats_[each].shownParts()) room.seatsAndTrick.push_back(part->worldRect());
+            room.read.push_back(*place);
+        std::ranges::copy(seats_[each].shownParts(), std::back_inserter(room.read));
     }
     // What the top bar shows on the table's line lies over the balloons, and would hide their words.
     for (const Node* node : topBar_.descendants())
-        if (isSignInSight(*node)) room.seatsAndTrick.push_back(node->worldRect());
-    for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_}) {
+        if (isSignInSight(*node)) room.read.push_back(node->worldRect());
+    for (const Node* layer : std::initializer_list<const Node*>{&seats_, &variantLayer_, &hand_}) {
         for (const Node* node : layer->descendants()) {
             // A notice is kept clear of from the moment it starts to fade in, and its arrow, the notice's image, along
             // all its bob.
             if (node->tag() == tableNoticeTag && node->isShown())
-                room.notices.push_back(grown(node->worldRect(), dynamic_cast<const Image*>(node) ? arrowBob : 0));
+                room.read.push_back(grown(node->worldRect(), dynamic_cast<const Image*>(node) ? arrowBob : 0));
+            else if (dynamic_cast<const TrumpIcon*>(node) && isSignInSight(*node))
+                room.read.push_back(node->worldRect());
             else if (isSignInSight(*node))
                 room.controls.push_back(node->worldRect());
         }
     }
+    // A banner lies over the balloons, where it has come to rest.
+    for (const Node* node : ui_.layer(Layer::Banners).children())
+        if (const auto* banner = dynamic_cast<const NotificationPanel*>(node); banner && banner->isShown())
+            room.read.push_back(banner->restingRect());
     return room;
 }
 

@@ -129,7 +129,7 @@ private:
 
     void checkTexts() {
         for (const Text* text : textsInSight(ui_.engine)) {
-            const Visible visible = visiblePart(*text, inkOf(*text));
+            const Visible visible = visiblePart(*text, text->inkRect());
             if (visible.rect.isEmpty()) continue;
             const TextLayout& layout = text->layout();
             const Vec2 across = text->worldTransform().xAxis;
@@ -154,7 +154,7 @@ private:
             if (!dynamic_cast<const Graphic*>(*sibling) || !isInSight(**sibling)) continue;
             const auto* other = dynamic_cast<const Text*>(*sibling);
             if (other && other->text().empty()) continue;
-            Rect room = other ? inkOf(*other) : (*sibling)->worldRect();
+            Rect room = other ? other->inkRect() : (*sibling)->worldRect();
             const float gap = dynamic_cast<const Image*>(*sibling) ? 0 : clearance;
             room = {room.left - gap, room.top - gap, room.right + gap, room.bottom + gap};
             if (meets(room, ink)) report(text, "runs into " + (*sibling)->path());

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/engine/Text.h"
+#include "platform/engine/Node.h"
 
 namespace vantorra::sim {
 
@@ -59,17 +59,6 @@ Rect inWorld(const Node& node, const Rect& local) {
                   std::max(bounds.bottom, point.y)};
     }
     return bounds;
-}
-
-Rect inkOf(const Text& text) {
-    const TextLayout& layout = text.layout();
-    Rect ink{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const TextLine& line : layout.lines) {
-        const Rect box = Rect::around(line.centre, {line.width, layout.font.size});
-        ink = {std::min(ink.left, box.left), std::min(ink.top, box.top), std::max(ink.right, box.right),
-               std::max(ink.bottom, box.bottom)};
-    }
-    return inWorld(text, ink);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 
 namespace vantorra {
 class Node;
-class Text;
 }  // namespace vantorra
 
 namespace vantorra::sim {
@@ -21,8 +20,6 @@ bool meets(const Rect& a, const Rect& b);
 float openSquare(const Rect& rect, const std::vector<Rect>& over);
 /// The upright bounds of a rectangle of the node's own space.
 Rect inWorld(const Node& node, const Rect& local);
-/// What the lines of a text cover, which may be less than its box.
-Rect inkOf(const Text& text);
 /// Whether an upright rectangle shares more than a sliver with the node's box, turned as the node is.
 bool meetsBox(const Rect& rect, const Node& node);
 
