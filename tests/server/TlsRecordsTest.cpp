@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -348,6 +349,34 @@ TEST(TlsRecords, ARecordThatIsNotAsTheProtocolSaysEndsTheConnection) {
         if (c.end == Step::Failed) {
             EXPECT_EQ(connection.server->write("answer"), Step::Failed);
         }
+    }
+}
+
+TEST(TlsRecords, BytesChangedAnywhereNeverComeThroughAsData) {
+    std::mt19937 random(20261230);
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        Connection connection;
+        std::string sent;
+        std::string sealed;
+        for (int message = 0; message < 4; ++message) {
+            const std::string text = "move " + std::to_string(round) + "." + std::to_string(message);
+            sent += text;
+            sealed += connection.clientSeals(text);
+        }
+        // A byte changed, one taken out or one put in, anywhere in the records.
+        const std::size_t at = random() % sealed.size();
+        switch (round % 3) {
+            case 0: sealed[at] = static_cast<char>(sealed[at] ^ (1 + random() % 255)); break;
+            case 1: sealed.erase(at, 1); break;
+            default: sealed.insert(at, 1, static_cast<char>(random()));
+        }
+        connection.send(sealed);
+        const std::string read = connection.serverReads(1 + random() % 64);
+        // What comes is what was sent, up to the record that was changed.
+        EXPECT_EQ(read, sent.substr(0, read.size()));
+        EXPECT_LT(read.size(), sent.size());
+        EXPECT_TRUE(connection.serverStep == Step::Failed || connection.serverStep == Step::WantsRead);
     }
 }
 
