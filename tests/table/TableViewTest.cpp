@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -440,6 +442,52 @@ TEST_P(TableViewOnEachScreen, ChatBalloonsLeaveTheSeatsAndTheTrickInSight) {
     screen.notices().showTimedOut();
     screen.notices().showStakeReduced();
     chatAfter("banners", {Bottom, Right});
+}
+
+TEST_P(TableViewOnEachScreen, ANoticeThatComesWhileChatBalloonsStandIsNotUnderThem) {
+    const Node& root = ada.client().engine.root();
+    for (const Slot slot : slots) {
+        screen.seats()[slot].show({.name = "Maximiliane Schwarzenberger"});
+        screen.seats().showTricks(slot, 0);
+        screen.seats().showTotal(slot, 2);
+    }
+    struct Case {
+        std::string table;
+        std::function<void(OpenHandView&)> before;
+        std::function<void(OpenHandView&)> comes;
+    };
+    // The notice comes a second after every seat has said the longest sentence of a language.
+    const std::vector<Case> cases{
+        {"the dummy's notice", [](OpenHandView&) {}, [](OpenHandView& hand) { hand.showDummyNotice(); }},
+        {"the partner's card to play", [](OpenHandView& hand) { hand.placeRow(thirteen, Trump::Spades); },
+         [](OpenHandView& hand) { hand.offer(cards("AS KS 9S 2S"), [](Card) {}); }},
+    };
+    for (const std::string_view words : longestQuickChats()) {
+        for (const Case& each : cases) {
+            const std::string table = each.table + ", " + std::string(words);
+            OpenHandView openHand(screen);
+            each.before(openHand);
+            world.runFor(1s);
+            for (const Slot slot : slots) screen.balloons().chat(slot, verbatim(std::string(words)), 10s);
+            world.runFor(1s);
+            each.comes(openHand);
+            world.runFor(1s);
+            int shown = 0;
+            for (const Node* notice : root.findTagged(tableNoticeTag)) {
+                if (!notice->isShown()) continue;
+                ++shown;
+                for (const Slot slot : slots) {
+                    const Rect body = root.find("Balloon_" + std::to_string(indexOf(slot)) + "/Look/Body")->worldRect();
+                    EXPECT_FALSE(body.overlaps(notice->worldRect()))
+                        << table << ": " << indexOf(slot) << " over " << notice->path();
+                }
+            }
+            EXPECT_GT(shown, 0) << table;
+            EXPECT_THAT(findingsOn("Balloon"), IsEmpty()) << table;
+            screen.balloons().ClearBalloons();
+            sitDown(fourSeats);
+        }
+    }
 }
 
 TEST_P(TableViewOnEachScreen, EveryPlayableCardOfTheOpenHandHasATouchSizedPlaceToTap) {

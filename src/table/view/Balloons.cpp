@@ -1,5 +1,8 @@
 #include "table/view/Balloons.h"
 
+#include <algorithm>
+#include <span>
+
 #include "account/ui/Effects.h"
 #include "table/view/BalloonPlacement.h"
 #include "table/view/TableGeometry.h"
@@ -10,6 +13,10 @@ namespace {
 constexpr auto bidTag = "IhaleKozBalloon";
 constexpr Seconds bidTime = 1500ms;
 constexpr Seconds fadeInTime = 1s;
+/// How often what is read on the table is looked at while a chat balloon stands: a notice that comes under one is
+/// left for less than half its fade.
+constexpr Seconds readCheckPeriod = 100ms;
+constexpr auto readCheckTask = "read";
 
 constexpr Vec2 tailSize{28, 18};
 constexpr Vec2 padding{44, 26};
@@ -31,6 +38,12 @@ float tailTurn(Vec2 outwards) {
     if (outwards.x < 0) return -90;
     if (outwards.x > 0) return 90;
     return outwards.y > 0 ? 180 : 0;
+}
+
+/// How many of `read` the balloon's body covers.
+std::size_t coveredBy(const Node& balloon, std::span<const Rect> read) {
+    const Rect body = balloon.find("Look/Body")->worldRect();
+    return static_cast<std::size_t>(std::ranges::count_if(read, [&](const Rect& rect) { return body.overlaps(rect); }));
 }
 
 /// Its position is the tip of its tail. The words are upright whichever way that points.
@@ -111,7 +124,27 @@ Node& Balloons::chat(Slot slot, Caption words, Seconds destroyTime) {
     std::ranges::fill(everybody, true);
     // Where the new one would cover what is read, those that stand make room for it if they can.
     if (!leavesReadInSight(placeChat(balloon, slot, everybody))) placeChatsAnew();
+    if (roomForChat && !tasks_.isRunning(readCheckTask))
+        tasks_.restart(readCheckTask).every(readCheckPeriod, [this] { keepWhatIsReadInSight(); });
     return balloon;
+}
+
+void Balloons::keepWhatIsReadInSight() {
+    bool isAnyStanding = false;
+    bool coversMore = false;
+    for (const Slot slot : slots) {
+        const Node* balloon = latest_[slot].get();
+        if (!balloon || balloon->tag() == bidTag) continue;
+        isAnyStanding = true;
+        // Only a change in what is read counts, not an arrow's bob beside a balloon.
+        const std::vector<Rect> read = roomForChat(slot).read;
+        if (read.size() == placedAmong_[slot].read) continue;
+        const Among now{read.size(), coveredBy(*balloon, read)};
+        coversMore = coversMore || now.covered > placedAmong_[slot].covered;
+        placedAmong_[slot] = now;
+    }
+    if (!isAnyStanding) return tasks_.stop(readCheckTask);
+    if (coversMore) placeChatsAnew();
 }
 
 bool Balloons::leavesReadInSight(const Coverage& covered) {
@@ -149,21 +182,33 @@ Balloons::Coverage Balloons::placeChatsInTurn(std::size_t first) {
 Balloons::Coverage Balloons::placeChat(Node& balloon, Slot slot, const PerSlot<bool>& others) {
     if (roomForChat) {
         BalloonRoom room = roomForChat(slot);
+        const std::size_t tableRead = room.read.size();
+        const auto among = [&] {
+            placedAmong_[slot] = {tableRead, coveredBy(balloon, std::span(room.read).first(tableRead))};
+        };
         // What the other seats say is read as well.
         for (const Slot other : slots)
             if (const Node* said = latest_[other].get(); said && said != &balloon && others[other])
                 if (const Node* body = said->find("Look/Body")) room.read.push_back(body->worldRect());
         // Words cut short are worse than anything covered.
         for (const bool mayCut : {false, true})
-            if (const auto covered = placeBeside(balloon, slot, room, mayCut))
+            if (const auto covered = placeBeside(balloon, slot, room, mayCut)) {
+                among();
                 return {mayCut ? 1.0f : 0.0f, covered->front(), covered->back()};
+            }
+        placeWhereABidStands(balloon, slot);
+        among();
+        return {2, 0, 0};
     }
-    // No room beside the seat: where a bid would stand, in words of the usual size.
+    placeWhereABidStands(balloon, slot);
+    return {2, 0, 0};
+}
+
+void Balloons::placeWhereABidStands(Node& balloon, Slot slot) {
     auto& fallback = static_cast<Balloon&>(balloon);
     fallback.setTextBox(mostTextSize);
     fallback.setPosition(geometry_.IhaleKozBalloonPositions[slot]);
     fallback.aim(inwardDirections[slot], 0);
-    return {2, 0, 0};
 }
 
 std::optional<std::vector<float>> Balloons::placeBeside(Node& node, Slot slot, const BalloonRoom& room, bool mayCut) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Tasks.h"
 #include "rules/Slot.h"
 #include "rules/Trump.h"
 
@@ -47,7 +48,8 @@ public:
     void showTrump(Slot slot, Trump trump);
     /// Any words, for `destroyTime`. A seat's new balloon takes the place of its last one.
     Node& say(Slot slot, Caption words, Seconds destroyTime);
-    /// What a player says: beside his seat, where it covers neither a seat nor the trick, for `destroyTime`.
+    /// What a player says: beside his seat, where it covers neither a seat nor the trick, for `destroyTime`. While it
+    /// stands, a notice or anything else that is read and comes under it makes the chat balloons be placed anew.
     Node& chat(Slot slot, Caption words, Seconds destroyTime);
     /// Places the chat balloons still shown beside their seats again, after what they keep clear of has moved.
     void placeChatsAnew();
@@ -62,10 +64,18 @@ private:
     /// What balloons cover, to be made least in this order: words cut short, or no room beside the seat at all; what
     /// is read; the buttons.
     using Coverage = std::array<float, 3>;
+    /// What a chat balloon was placed among: how many things were read on the table, and how many of them it covers.
+    struct Among {
+        std::size_t read = 0;
+        std::size_t covered = 0;
+    };
     /// Whether the balloons have room beside their seats, their words whole, and cover nothing that is read.
     static bool leavesReadInSight(const Coverage& covered);
 
     void announce(Slot slot, Caption words);
+    /// Places the chat balloons anew once what is read on the table has changed and one of them covers more of it
+    /// than where it was placed; ends when none stands.
+    void keepWhatIsReadInSight();
     /// Places every chat balloon afresh, the seats in turn from the `first` of `slots`, each clear of those placed
     /// before it.
     Coverage placeChatsInTurn(std::size_t first);
@@ -75,10 +85,14 @@ private:
     /// beside its seat that covers the least; what it covers of what is read and of the buttons, or nothing where no
     /// place fits on the screen.
     std::optional<std::vector<float>> placeBeside(Node& balloon, Slot slot, const BalloonRoom& room, bool mayCut);
+    /// No room beside the seat: where a bid would stand, in words of the usual size.
+    void placeWhereABidStands(Node& balloon, Slot slot);
 
     Ui& ui_;
     const TableGeometry& geometry_;
     PerSlot<Handle<Node>> latest_;
+    PerSlot<Among> placedAmong_{};
+    Tasks tasks_{*this};
 };
 
 }  // namespace vantorra
