@@ -42,8 +42,7 @@ TEST_P(LinkOverSocket, ClientThatStopsReadingIsDropped) {
     rig.hear(ada, 2);
 
     const RawLink deaf(rig);
-    deaf.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
-    deaf.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
+    deaf.signIn(account.ticket);
     deaf.say(R"({"op":"join","name":"table"})");
     EXPECT_EQ(rig.hear(ada), Diary{"playerJoined 2"});
     rig.runUntil([&] {
@@ -63,8 +62,7 @@ TEST_P(LinkOverSocket, BackedUpLinkGetsEveryFrameWholeAndInOrderWithItsPongBetwe
     rig.hear(ada, 2);
 
     const RawLink slow(rig, 4096);
-    slow.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
-    slow.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
+    slow.signIn(account.ticket);
     slow.say(R"({"op":"join","name":"table"})");
     EXPECT_EQ(rig.hear(ada), Diary{"playerJoined 2"});
     // The slow link says it is there after each batch, as a client does, so that however long the moves take to send

@@ -66,6 +66,11 @@ void RawLink::write(const std::string& bytes) const {
     }
 }
 
+void RawLink::signIn(const std::string& ticket) const {
+    say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
+    say(R"({"op":"signIn","ticket":")" + ticket + R"("})");
+}
+
 void RawLink::writeUnsealed(const std::string& bytes) const {
     send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }

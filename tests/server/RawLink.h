@@ -32,6 +32,8 @@ public:
     /// As one frame of up to 64 KiB, masked with zeros.
     static std::string frame(const std::string& text, int opcode = 1, bool isFinal = true);
     void say(const std::string& text, int opcode = 1) const { write(frame(text, opcode)); }
+    /// Says hello to the rooms and signs in with `ticket`.
+    void signIn(const std::string& ticket) const;
     void write(const std::string& bytes) const;
     /// Straight onto the socket, past TLS.
     void writeUnsealed(const std::string& bytes) const;

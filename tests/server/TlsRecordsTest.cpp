@@ -387,8 +387,7 @@ TEST(TlsRecords, ALinkWhoseRecordDoesNotOpenIsDroppedAndThePlayersPlayOn) {
     ada.rooms.createRoom("table", {});
     rig.hear(ada, 2);
     const RawLink stranger(rig);
-    stranger.say(R"({"op":"hello","protocol":1,"service":"rooms","version":"1"})");
-    stranger.say(R"({"op":"signIn","ticket":")" + account.ticket + R"("})");
+    stranger.signIn(account.ticket);
     stranger.say(R"({"op":"join","name":"table"})");
     EXPECT_EQ(rig.hear(ada), std::vector<std::string>{"playerJoined 2"});
     // A record of the right form whose seal does not open.
